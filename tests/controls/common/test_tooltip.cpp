@@ -1,0 +1,116 @@
+#include "VelCommon.h"
+#include "VelToolTip.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace vel;
+
+namespace {
+struct OwnerFixture {
+    OwnerFixture()
+    {
+        window.resize(300, 200);
+        window.move(50, 50);
+        owner = new QWidget(&window);
+        owner->setGeometry(20, 20, 120, 30);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    VelToolTip* make(int style, bool centred = false, int opacity = 100, int hover = -1)
+    {
+        return CreateToolTip(owner, handle, "Body\r\nsecond line", style, centred, 1, "Title",
+                             0, 0xFFFFFF, hover, -1, opacity);
+    }
+    QWidget window;
+    QWidget* owner = nullptr;
+    QPointer<VelToolTip> handle;
+};
+} // namespace
+
+TEST(VelToolTipTest, CreatingAgainReplacesTheOldTip)
+{
+    OwnerFixture f;
+    VelToolTip* first = f.make(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(f.handle.data(), first);
+    QPointer<VelToolTip> watch(first);
+    VelToolTip* second = f.make(2);
+    EXPECT_TRUE(watch.isNull()) << "the old tip is destroyed";
+    EXPECT_EQ(f.handle.data(), second);
+    EXPECT_TRUE(second->isBalloon());
+    EXPECT_EQ(second->toolRect(), QRect(0, 0, 120, 30));
+    EXPECT_EQ(second->settings().title, "Title");
+    EXPECT_EQ(second->settings().icon, 1);
+    EXPECT_EQ(second->effectiveHoverDelay(), VelToolTip::kDefaultHoverDelayMs);
+    DestroyToolTip(f.handle);
+    EXPECT_TRUE(f.handle.isNull());
+    EXPECT_EQ(CreateToolTip(nullptr, f.handle, "b", 0, false, 0, "t", 0, 0, -1, -1, 100), nullptr);
+}
+
+TEST(VelToolTipTest, OpacityBelowHundredIsTranslucent)
+{
+    OwnerFixture f;
+    EXPECT_DOUBLE_EQ(f.make(0, false, 100)->windowOpacity(), 1.0);
+    // 50 percent -> alpha 127
+    EXPECT_EQ(static_cast<int>(std::lround(f.make(0, false, 50)->windowOpacity() * 255)), 127);
+    EXPECT_EQ(static_cast<int>(std::lround(f.make(0, false, 0)->windowOpacity() * 255)), 0);
+    EXPECT_FALSE(SetWindowOpacity(f.owner, 256));
+    EXPECT_FALSE(SetWindowOpacity(nullptr, 10));
+}
+
+TEST(VelToolTipTest, ActiveOnlyStylesWaitForTheActiveWindow)
+{
+    OwnerFixture f;
+    const QPoint inside = f.owner->mapToGlobal(QPoint(10, 10));
+    for (int style = 0; style < 4; ++style) {
+        VelToolTip* tip = f.make(style);
+        EXPECT_TRUE(tip->showAt(inside)) << style;
+        EXPECT_TRUE(tip->isVisible());
+        tip->hideTip();
+    }
+    // Another window becomes active: only styles 1 and 3 still show.
+    QWidget other;
+    other.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&other));
+    other.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(f.window.isActiveWindow());
+    for (int style = 0; style < 4; ++style) {
+        VelToolTip* tip = f.make(style);
+        EXPECT_EQ(tip->showAt(inside), style == 1 || style == 3) << style;
+    }
+    // Outside the tool rectangle nothing shows.
+    EXPECT_FALSE(f.make(1)->showAt(f.owner->mapToGlobal(QPoint(130, 10))));
+}
+
+TEST(VelToolTipTest, CentredTipStandsBelowTheControl)
+{
+    OwnerFixture f;
+    VelToolTip* tip = f.make(0, true);
+    ASSERT_TRUE(tip->showAt(f.owner->mapToGlobal(QPoint(3, 3))));
+    const QPoint ownerBottomCentre = f.owner->mapToGlobal(QPoint(60, 30));
+    EXPECT_EQ(tip->geometry().top(), ownerBottomCentre.y());
+    EXPECT_LE(std::abs(tip->x() + tip->width() / 2 - ownerBottomCentre.x()), 1);
+    // Title and both body lines fit: wider than the title alone, two lines high.
+    const QImage shot = tip->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    EXPECT_GT(tip->height(), 2 * tip->fontMetrics().height());
+}
+
+TEST(VelToolTipTest, ShowsAfterTheHoverDelayAndHidesOnPress)
+{
+    OwnerFixture f;
+    VelToolTip* tip = f.make(0, false, 100, 1);
+    QCursor::setPos(f.owner->mapToGlobal(QPoint(10, 10)));
+    QTest::mouseMove(f.owner, QPoint(10, 10));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 3000));
+    QTest::mousePress(f.owner, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(tip->isVisible());
+}
