@@ -1,0 +1,64 @@
+#include "AppSettings.h"
+
+#include "Twips.h"
+
+#include <QSettings>
+#include <QWidget>
+
+#include <memory>
+
+namespace dl {
+namespace {
+
+QString& storeFile()
+{
+    static QString path;
+    return path;
+}
+
+std::unique_ptr<QSettings> openStore()
+{
+    std::unique_ptr<QSettings> s;
+    if (!storeFile().isEmpty())
+        s = std::make_unique<QSettings>(storeFile(), QSettings::IniFormat);
+    else
+        s = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "Application", "Dayloom");
+    s->beginGroup("Dayloom");
+    return s;
+}
+
+} // namespace
+
+void SetUserStoreFile(const QString& path)
+{
+    storeFile() = path;
+}
+
+QString GetAppSetting(const QString& key, const QString& defaultValue)
+{
+    const auto s = openStore();
+    const QVariant v = s->value(key);
+    return v.isValid() ? v.toString() : defaultValue;
+}
+
+void SaveAppSetting(const QString& key, const QString& value)
+{
+    auto s = openStore();
+    s->setValue(key, value);
+}
+
+void SaveWindowPos(const QWidget& w)
+{
+    const int state = w.isMinimized() ? 1 : w.isMaximized() ? 2 : 0;
+    SaveAppSetting("WindowState", QString::number(state));
+    if (state != 0)
+        return;
+    const QRect g = w.geometry();
+    auto single = [](int pixels) { return QString::number(static_cast<float>(PixelsToTwips(pixels)), 'g', 7); };
+    SaveAppSetting("WindowTop", single(g.top()));
+    SaveAppSetting("WindowLeft", single(g.left()));
+    SaveAppSetting("WindowWidth", single(g.width()));
+    SaveAppSetting("WindowHeight", single(g.height()));
+}
+
+} // namespace dl

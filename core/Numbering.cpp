@@ -1,0 +1,121 @@
+#include "Numbering.h"
+
+#include "SharedState.h"
+
+namespace dl {
+namespace {
+
+qint32 newNumber(const char* table, const char* field)
+{
+    try {
+        const auto rs = DB().OpenRecordset(
+            QStringLiteral("SELECT MAX(%1) AS MaxNo FROM %2").arg(QLatin1String(field), QLatin1String(table)));
+        const QVariant v = rs.Field(QStringLiteral("MaxNo"));
+        return v.isNull() ? 1 : static_cast<qint32>(v.toLongLong() + 1);
+    } catch (const DlError& e) {
+        ReportError(e);
+        return -1;
+    }
+}
+
+template <class T>
+T lookup(const char* sql, qint32 no, T none, T onError)
+{
+    try {
+        const auto rs = DB().OpenRecordset(QString::fromLatin1(sql), {no});
+        if (rs.RecordCount() == 0 || rs.Field(0).isNull())
+            return none;
+        if constexpr (std::is_same_v<T, QString>)
+            return rs.Field(0).toString();
+        else
+            return static_cast<T>(rs.Field(0).toLongLong());
+    } catch (const DlError& e) {
+        ReportError(e);
+        return onError;
+    }
+}
+
+} // namespace
+
+qint32 GetNewInboxNo() { return newNumber("TInboxTable", "IbNo"); }
+qint32 GetNewSMNo() { return newNumber("TSmTable", "SmNo"); }
+qint32 GetNewNANo() { return newNumber("TNextActionTable", "NaNo"); }
+qint32 GetNewLkNo() { return newNumber("TLookUpTable", "LkNo"); }
+qint32 GetNewPrjNo() { return newNumber("TProjectTable", "PrjNo"); }
+qint32 GetNewSdayNo() { return newNumber("TSpecialDayTable", "SdayNo"); }
+qint32 GetNewFrNo() { return newNumber("TFReviewTable", "FrNo"); }
+qint32 GetNewContNo() { return newNumber("TContactTable", "ContNo"); }
+qint32 GetNewNtNo() { return newNumber("TNoteTable", "NtNo"); }
+qint32 GetNewCiNo() { return newNumber("TCalInfoTable", "CiNo"); }
+
+QString GetLkCatName(qint32 lkNo)
+{
+    return lookup<QString>("SELECT LkCatName FROM TLookUpTable WHERE LkNo = ?1", lkNo, QString(), QString());
+}
+
+qint32 GetLkNo(const QString& kind, const QString& name)
+{
+    try {
+        const auto rs = DB().OpenRecordset(
+            QStringLiteral("SELECT LkNo FROM TLookUpTable WHERE LkCatID = ?1 AND LkCatName = ?2"), {kind, name});
+        return rs.RecordCount() > 0 ? static_cast<qint32>(rs.Long(QStringLiteral("LkNo"))) : 0;
+    } catch (const DlError& e) {
+        ReportError(e);
+        return -1;
+    }
+}
+
+QString GetPrjTitle(qint32 prjNo)
+{
+    return lookup<QString>("SELECT PrjTitle FROM TProjectTable WHERE PrjNo = ?1", prjNo, QString(), "-1");
+}
+
+QString GetPrjStatus(qint32 prjNo)
+{
+    return lookup<QString>("SELECT PrjStatus FROM TProjectTable WHERE PrjNo = ?1", prjNo, QString(), "-1");
+}
+
+qint16 GetPrjPrivateChk(qint32 prjNo)
+{
+    return lookup<qint16>("SELECT PrjPrivateChk FROM TProjectTable WHERE PrjNo = ?1", prjNo, 0, -1);
+}
+
+QString GetContLook(qint32 contNo)
+{
+    return lookup<QString>("SELECT ContLook FROM TContactTable WHERE ContNo = ?1", contNo, QString(), "-1");
+}
+
+qint16 GetContPrivateChk(qint32 contNo)
+{
+    return lookup<qint16>("SELECT ContPrivateChk FROM TContactTable WHERE ContNo = ?1", contNo, 0, -1);
+}
+
+qint32 CountCatUse(qint32 catNo, const QString& tableName)
+{
+    static const struct {
+        const char* table;
+        const char* field;
+    } tables[] = {
+        {"TNextActionTable", "NaCat"}, {"TProjectTable", "PrjCat"}, {"TSpecialDayTable", "SdayCat"},
+        {"TInboxTable", "IbCat"},      {"TFReviewTable", "FrCat"},  {"TNoteTable", "NtCat"},
+        {"TContactTable", "ContCat"},  {"TSmTable", "SmCat"},       {"TCalInfoTable", "CiCat"},
+    };
+    try {
+        for (const auto& t : tables) {
+            if (tableName != QLatin1String(t.table))
+                continue;
+            const auto rs = DB().OpenRecordset(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?1")
+                                                   .arg(QLatin1String(t.table), QLatin1String(t.field)),
+                                               {catNo});
+            return static_cast<qint32>(rs.Field(0).toLongLong());
+        }
+        throw DlError(db::kErrTableNotFound,
+                      QStringLiteral("입력 테이블 또는 쿼리 '%1'을(를) 찾을 수 없습니다.").arg(tableName),
+                      db::ErrorSource());
+    } catch (const DlError& e) {
+        ReportErrorStop(e);
+        return 0;
+    }
+}
+
+} // namespace dl

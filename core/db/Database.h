@@ -1,0 +1,192 @@
+#pragma once
+
+#include "DlError.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace dl::db {
+
+// Error numbers the program tests or shows.
+enum DbErrorNo : long {
+    kErrGeneral = 3000,
+    kErrNoCurrentRecord = 3021,
+    kErrDuplicateKey = 3022,
+    kErrFileNotFound = 3024,
+    kErrNotDataFileOrPassword = 3031,
+    kErrFileInUse = 3045,
+    kErrTableNotFound = 3078,
+    kErrRecordDeleted = 3167,
+    kErrItemNotFound = 3265,
+    kErrObjectClosed = 3420,
+};
+
+QString ErrorSource();
+
+class Database;
+
+// The rows of one query, read at once. Moving, reading fields by name
+// (case-insensitive, Null as an invalid QVariant) and counting rows.
+class Recordset {
+public:
+    Recordset() = default;
+
+    bool Eof() const { return pos_ >= rows_.size(); }
+    bool Bof() const { return rows_.empty(); }
+    void MoveFirst() { pos_ = 0; }
+    void MoveNext()
+    {
+        if (pos_ < rows_.size())
+            ++pos_;
+    }
+    void MoveLast() { pos_ = rows_.empty() ? 0 : rows_.size() - 1; }
+    long RecordCount() const { return static_cast<long>(rows_.size()); }
+
+    // The current row's field; throws 3021 at the end, 3265 for an unknown field.
+    const QVariant& Field(const QString& name) const;
+    const QVariant& Field(int index) const;
+    QString Text(const QString& name) const;  // Null gives ""
+    qint64 Long(const QString& name) const;   // Null gives 0
+    bool IsNull(const QString& name) const { return Field(name).isNull(); }
+
+    int FieldCount() const { return static_cast<int>(names_.size()); }
+    const QStringList& FieldNames() const { return names_; }
+    void Close() { rows_.clear(); pos_ = 0; }
+
+private:
+    friend class Database;
+    int columnIndex(const QString& name) const;
+    QStringList names_;
+    QHash<QString, int> index_;  // lower-case name -> column
+    std::vector<std::vector<QVariant>> rows_;
+    std::size_t pos_ = 0;
+};
+
+// One table opened for finding a row by its PrimaryKey and for adding and
+// changing rows. Edits write by key: a row deleted meanwhile is reported, and
+// nothing else is ever overwritten.
+class Table {
+public:
+    Table(Database& db, const QString& name);
+
+    const QString& Name() const { return name_; }
+    const QString& KeyField() const { return key_; }
+
+    // Finds the row whose key equals the value; false (NoMatch) when none.
+    bool Seek(const QVariant& key);
+    bool NoMatch() const { return !current_; }
+
+    const QVariant& Field(const QString& name) const;
+    QString Text(const QString& name) const;
+    qint64 Long(const QString& name) const;
+
+    void AddNew();
+    void Edit();                                   // needs a current row (3021)
+    void SetField(const QString& name, const QVariant& value);
+    void Update();                                 // writes AddNew/Edit
+    void CancelUpdate();
+    void Delete();                                 // deletes the current row
+
+private:
+    enum class Mode { None, Add, Edit };
+    int columnIndex(const QString& name) const;
+    Database& db_;
+    QString name_;
+    QString key_;
+    QStringList columns_;
+    QHash<QString, int> index_;
+    std::vector<QVariant> row_;
+    std::vector<bool> changed_;
+    QVariant currentKey_;
+    bool current_ = false;
+    Mode mode_ = Mode::None;
+};
+
+// The open data file. Opened exclusively: while it is open no other process
+// (or connection) can open it.
+class Database {
+public:
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens an existing file with the password; throws DlError.
+    static std::unique_ptr<Database> Open(const QString& path, const QString& password, bool exclusive = true);
+    // Makes a new, empty file protected by the password; throws if it exists.
+    static std::unique_ptr<Database> Create(const QString& path, const QString& password);
+
+    Recordset OpenRecordset(const QString& sql, const QVariantList& params = {});
+    // Runs a statement that returns no rows; returns the number of rows changed.
+    long Execute(const QString& sql, const QVariantList& params = {});
+    Table OpenTable(const QString& name) { return Table(*this, name); }
+
+    bool TableExists(const QString& name);
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    bool InTransaction() const { return transDepth_ > 0; }
+
+    // Writes a copy of the whole database into a new file with the same password.
+    void ExportTo(const QString& path, const QString& password);
+
+    void Close();
+    bool IsOpen() const { return db_ != nullptr; }
+    const QString& Path() const { return path_; }
+
+    // Runs an engine call and turns a failure into a DlError.
+    void check(int rc, const QString& context = QString()) const;
+
+private:
+    friend class Table;
+    Database() = default;
+    sqlite3_stmt* prepare(const QString& sql);
+    void release(sqlite3_stmt* stmt);
+    void bind(sqlite3_stmt* stmt, const QVariantList& params);
+    [[noreturn]] void fail(int rc, const QString& context = QString()) const;
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    int transDepth_ = 0;
+    struct Cached {
+        sqlite3_stmt* stmt = nullptr;
+        bool busy = false;
+    };
+    QHash<QString, Cached> cache_;
+};
+
+// Begins a transaction and rolls it back unless Commit() was called.
+class Transaction {
+public:
+    explicit Transaction(Database& db) : db_(db) { db_.BeginTrans(); }
+    ~Transaction()
+    {
+        if (!done_) {
+            try {
+                db_.Rollback();
+            } catch (...) {
+            }
+        }
+    }
+    void Commit()
+    {
+        db_.CommitTrans();
+        done_ = true;
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+} // namespace dl::db

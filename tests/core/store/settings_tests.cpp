@@ -1,0 +1,200 @@
+#include "StoreFixture.h"
+
+#include "AppPath.h"
+#include "AppSettings.h"
+#include "Ini.h"
+#include "MsgBox.h"
+#include "Preferences.h"
+
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+
+using namespace dl;
+
+namespace {
+
+QString readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+void writeFile(const QString& path, const QString& text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+}
+
+} // namespace
+
+class SettingsTest : public StoreFixture {};
+
+TEST_F(SettingsTest, MissingFileGivesDefaultsAndTheFirstWriteCreatesIt)
+{
+    ASSERT_FALSE(QFile::exists(IniPath()));
+    EXPECT_EQ(ReadINI("1", "Sep1", "["), "[");
+    WriteINI("CMBSET", "PSort", "제목");
+    EXPECT_TRUE(QFile::exists(IniPath()));
+    EXPECT_EQ(ReadINI("cmbset", "psort", "상태"), "제목");
+}
+
+TEST_F(SettingsTest, WritesChangeValuesInPlaceAndKeepEverythingElse)
+{
+    writeFile(IniPath(), "; my notes\n[1]\nTime24=True\nSep1=<\n\n[CMBSET]\nACat=21\n");
+    WriteINI("1", "time24", "False");
+    WriteINI("1", "ShowLun", "0");
+    WriteINI("CMBSET", "PSort", "사용자정의");
+    WriteINI("New", "Key", "값");
+    EXPECT_EQ(readFile(IniPath()),
+              "; my notes\n[1]\ntime24=False\nSep1=<\nShowLun=0\n\n[CMBSET]\nACat=21\nPSort=사용자정의\n\n[New]\nKey=값\n");
+}
+
+TEST_F(SettingsTest, EmptyValueGivesTheDefaultAndLongValuesAreKeptWhole)
+{
+    const QString longValue(300, QChar('x'));
+    writeFile(IniPath(), "[1]\nSep1=\nBackupDir=" + longValue + "\nSep2=  \"}\"  \n");
+    EXPECT_EQ(ReadINI("1", "Sep1", "["), "[");
+    EXPECT_EQ(ReadINI("1", "BackupDir", ""), longValue);
+    EXPECT_EQ(ReadINI("1", "Sep2", "]"), "}");
+}
+
+TEST_F(SettingsTest, FailedWriteIsShown)
+{
+    // A folder in the file's place cannot be written as a file.
+    QDir().mkpath(IniPath());
+    MsgBoxScript boxes;
+    WriteINI("1", "Time24", "1");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "An error occured while writing profile!");
+    EXPECT_EQ(boxes.last().icon(), vbInformation);
+    EXPECT_EQ(boxes.last().title, "Dayloom");
+}
+
+TEST(IniConversions, BooleansNumbersAndWholeNumbers)
+{
+    struct BoolCase {
+        const char* text;
+        std::optional<bool> value;
+    } bools[] = {{"True", true}, {"FALSE", false}, {"true", true}, {"1", true}, {"0", false},
+                 {"-1", true},   {"2.5", true},    {"yes", std::nullopt}, {"", std::nullopt}};
+    for (const auto& c : bools)
+        EXPECT_EQ(IniToBool(c.text), c.value) << c.text;
+
+    struct LongCase {
+        const char* text;
+        std::optional<qint32> value;
+    } longs[] = {{"255", 255}, {"abc", 0}, {"12abc", 12}, {"  -7", -7}, {"2.5", 2}, {"3.5", 4},
+                 {"16711680", 16711680}, {"99999999999", std::nullopt}};
+    for (const auto& c : longs)
+        EXPECT_EQ(IniToLong(c.text), c.value) << c.text;
+
+    EXPECT_EQ(IniToInt("40000"), std::nullopt);
+    EXPECT_EQ(IniToInt("15"), std::optional<qint16>(15));
+    EXPECT_EQ(IniToWholeLong("20"), std::optional<qint32>(20));
+    EXPECT_EQ(IniToWholeLong("20x"), std::nullopt);
+}
+
+TEST_F(SettingsTest, LoadPreferencesUsesDefaultsForMissingKeys)
+{
+    Pref = Preferences{};
+    Pref.Time24 = true;  // proves the reading replaces every value
+    LoadPreferences();
+    const Preferences d;
+    EXPECT_EQ(Pref.SearchOpt, "0100010000");
+    EXPECT_FALSE(Pref.Time24);
+    EXPECT_EQ(Pref.HomeDayAct, 2);
+    EXPECT_EQ(Pref.HomeDayReview, 2);
+    EXPECT_EQ(Pref.HomeDayWF, 3);
+    EXPECT_EQ(Pref.PrjClrII, 16711680);
+    EXPECT_EQ(Pref.SDayClr, 12615680);
+    EXPECT_EQ(Pref.APrjShowNo, 15);
+    EXPECT_EQ(Pref.BackupDir, DataDir() + "/");
+    EXPECT_EQ(Pref.BackupNo, 20);
+}
+
+TEST_F(SettingsTest, LoadPreferencesConvertsEachKeyAndSurvivesBadValues)
+{
+    writeFile(IniPath(),
+              "[1]\nLvGridLine=maybe\nLvLineColor=True\nTime24=1\nHomeDay=2\nShowLun=false\n"
+              "PrjClrIng=abc\nActClrPast=65280\nTPrjShowNo=99999\nSep1=  (  \nSep2=\nBackupNo=ten\nExitBackup=-1\n");
+    LoadPreferences();
+    EXPECT_TRUE(Pref.LvGridLine);  // "maybe" gives the key's default
+    EXPECT_TRUE(Pref.LvLineColor);  // the keys after it are still read
+    EXPECT_TRUE(Pref.Time24);
+    EXPECT_EQ(Pref.HomeDayAct, 2);
+    EXPECT_EQ(Pref.HomeDayReview, 0);
+    EXPECT_EQ(Pref.HomeDayWF, 0);
+    EXPECT_FALSE(Pref.ShowLun);
+    EXPECT_EQ(Pref.PrjClrIng, 0);
+    EXPECT_EQ(Pref.ActClrPast, 65280);
+    EXPECT_EQ(Pref.TPrjShowNo, 8);  // out of the Integer range: default
+    EXPECT_EQ(Pref.Sep1, "(");
+    EXPECT_EQ(Pref.Sep2, "]");
+    EXPECT_EQ(Pref.BackupNo, 20);
+    EXPECT_TRUE(Pref.ExitBackup);
+
+    writeFile(IniPath(), "[1]\nHomeDay=abc\n");
+    LoadPreferences();
+    EXPECT_EQ(Pref.HomeDayAct, 0);
+    EXPECT_EQ(Pref.HomeDayReview, 0);
+    EXPECT_EQ(Pref.HomeDayWF, 0);
+}
+
+TEST_F(SettingsTest, ComboSettingsWriteLookupNumbersOrText)
+{
+    RegisterComboText("ACat", [] { return QStringLiteral("모두"); });
+    RegisterComboText("PCat", [] { return QStringLiteral("범주없음"); });
+    RegisterComboText("WCat", [] { return QStringLiteral("없는 범주"); });
+    RegisterComboText("AAt", [] { return QStringLiteral("@대기"); });
+    RegisterComboText("PSort", [] { return QStringLiteral("제목"); });
+    WriteINI("CMBSET", "MCat", "26");  // memo view not loaded: left as it is
+    SaveComboSettings();
+    for (const char* k : {"ACat", "PCat", "WCat", "AAt", "PSort"})
+        UnregisterComboText(k);
+    EXPECT_EQ(ReadINI("CMBSET", "ACat", "x"), "0");
+    EXPECT_EQ(ReadINI("CMBSET", "PCat", "x"), "21");
+    EXPECT_EQ(ReadINI("CMBSET", "WCat", "x"), "0");
+    EXPECT_EQ(ReadINI("CMBSET", "AAt", "x"), "30");
+    EXPECT_EQ(ReadINI("CMBSET", "PSort", "x"), "제목");
+    EXPECT_EQ(ReadINI("CMBSET", "MCat", "x"), "26");
+    EXPECT_EQ(ReadINI("CMBSET", "DAt", "x"), "x");
+}
+
+TEST_F(SettingsTest, StoredChoicesThatNoLongerExistFallBack)
+{
+    WriteINI("CMBSET", "ACat", "21");
+    WriteINI("CMBSET", "PCat", "999");
+    WriteINI("CMBSET", "WCat", "-3");
+    WriteINI("CMBSET", "PSort", "없는정렬");
+    EXPECT_EQ(ReadCmbSetCategory("ACat"), "범주없음");
+    EXPECT_EQ(ReadCmbSetCategory("PCat"), "모두");
+    EXPECT_EQ(ReadCmbSetCategory("WCat"), "모두");
+    EXPECT_EQ(ReadCmbSetCategory("ICat"), "모두");
+    const QStringList sorts{"상태", "제목", "사용자정의"};
+    EXPECT_EQ(ReadCmbSetSort("PSort", sorts), "상태");
+    WriteINI("CMBSET", "PSort", "제목");
+    EXPECT_EQ(ReadCmbSetSort("PSort", sorts), "제목");
+}
+
+TEST_F(SettingsTest, WindowPlacementKeepsNormalSizesWhenMaximised)
+{
+    EXPECT_EQ(GetAppSetting("WindowLeft", "1500"), "1500");
+    QWidget w;
+    w.setGeometry(100, 50, 800, 600);
+    w.show();
+    SaveWindowPos(w);
+    EXPECT_EQ(GetAppSetting("WindowState", "x"), "0");
+    EXPECT_EQ(GetAppSetting("WindowWidth", "x"), "12000");
+    EXPECT_EQ(GetAppSetting("WindowHeight", "x"), "9000");
+    const QString left = GetAppSetting("WindowLeft", "x");
+    w.showMaximized();
+    ASSERT_TRUE(w.isMaximized());
+    SaveWindowPos(w);
+    EXPECT_EQ(GetAppSetting("WindowState", "x"), "2");
+    EXPECT_EQ(GetAppSetting("WindowWidth", "x"), "12000");
+    EXPECT_EQ(GetAppSetting("WindowLeft", "x"), left);
+}
