@@ -58,7 +58,6 @@ QString GetUrlText(const QString& address, long limit, std::chrono::milliseconds
 
     QNetworkReply* reply = manager.get(request); // owned by the manager
     QByteArray body;
-    bool timedOut = false;
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
@@ -72,24 +71,22 @@ QString GetUrlText(const QString& address, long limit, std::chrono::milliseconds
     };
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, take);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(timeout);
     loop.exec();
     timer.stop();
 
-    const bool finished = reply->isFinished();
-    if (finished)
+    if (reply->isFinished()) {
         take();
-    const bool full = body.size() >= limit;
-    if (!finished)
+        if (reply->error() != QNetworkReply::NoError && body.size() < limit)
+            return {};
+    } else {
+        // Stopped by the limit or by the time-out: the rest is not wanted.
+        const bool full = body.size() >= limit;
         reply->abort();
-    if (!full && (timedOut || !finished))
-        return {};
-    if (reply->error() != QNetworkReply::NoError && !(full && reply->error() == QNetworkReply::OperationCanceledError))
-        return {};
+        if (!full)
+            return {};
+    }
     if (!statusIsSuccess(*reply))
         return {};
     return QString::fromUtf8(body);
