@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QLabel;
+class QTreeWidget;
+class QWidget;
+
+namespace dl {
+
+// The core never includes a view. Views and windows make themselves known
+// here, by their documented names, and the core and the main window reach
+// them only through what is registered.
+
+// ---- view factories -------------------------------------------------------
+// A view module registers how to make its view window once at start-up; the
+// main window loads the registered views in ViewLoadOrder() as its children.
+using ViewFactory = std::function<QWidget*(QWidget* parent)>;
+void RegisterViewFactory(const QString& form, int viewId, ViewFactory create);
+// The factory of a form, or an empty function.
+ViewFactory FindViewFactory(const QString& form);
+int ViewIdOf(const QString& form);  // -1 when not registered
+// frmAction, frmProject, frmCont, frmInbox, frmSM, frmMemo, frmJournal, frmReview, frmWeek, frmHome
+const QStringList& ViewLoadOrder();
+
+// ---- public procedures of loaded windows ----------------------------------
+// A loaded view registers its public procedures ("SetActionList", ...) and
+// removes them all when it unloads.
+void RegisterViewProc(const QString& form, const QString& proc, std::function<void()> fn);
+// Runs the procedure; false (and nothing run) when that window or procedure
+// is not loaded.
+bool CallViewProc(const QString& form, const QString& proc);
+bool HasViewProc(const QString& form, const QString& proc);
+
+// A loaded view's lists, by name ("lvList", "lvWeek(3)", ...), each with the
+// label that shows its row count, if any.
+void RegisterViewList(const QString& form, const QString& list, QTreeWidget* widget, QLabel* countLabel = nullptr);
+QTreeWidget* ViewList(const QString& form, const QString& list);
+QLabel* ViewListCountLabel(const QString& form, const QString& list);
+
+// Forgets everything a window registered (procedures and lists).
+void UnregisterView(const QString& form);
+
+// ---- commands -------------------------------------------------------------
+// The handlers behind menu entries and toolbar buttons, by the entry's name
+// ("mnuEdit_New_Action", "mnuTool_Pref", ...). A window that exists registers
+// the commands that open it; a menu entry whose command is not registered
+// does nothing.
+void RegisterCommand(const QString& name, std::function<void()> fn);
+bool RunCommand(const QString& name);
+bool HasCommand(const QString& name);
+
+} // namespace dl
