@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n
   libsqlcipher-dev libsodium-dev
   googletest libgmock-dev libgtest-dev
   fonts-noto-cjk

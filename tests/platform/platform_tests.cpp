@@ -99,3 +99,15 @@ TEST(Clock, TestsCanFixToday)
     SetClockForTests(QDateTime());
     EXPECT_EQ(Today(), QDate::currentDate());
 }
+
+#include "Icons.h"
+
+TEST(Icons, KnownKeysGiveAPictureAndUnknownOnesNothing)
+{
+    EXPECT_TRUE(HasIcon("icoNew"));
+    const QImage img = IconPixmap("icoNew", 16).toImage();
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.size(), QSize(16, 16));
+    EXPECT_FALSE(HasIcon("noSuchIcon"));
+    EXPECT_TRUE(Icon("noSuchIcon").isNull());
+}
