@@ -1,0 +1,147 @@
+#include "VelControlBase.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace vel {
+
+VelControlBase::VelControlBase(const QString& controlName, const QString& className,
+                               QWidget* parent)
+    : QWidget(parent), controlName_(controlName)
+{
+    setProperty("velControl", true);
+    setProperty("velClassName", className);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+VelControlBase::~VelControlBase()
+{
+    DestroyToolTip(toolTip_);
+}
+
+void VelControlBase::checkRange(int value, int lo, int hi, const QString& property) const
+{
+    if (value < lo || value > hi)
+        throw InvalidPropertyValue(controlName_, property);
+}
+
+void VelControlBase::tipChanged(const QString& name)
+{
+    emit PropertyChanged(name);
+    rebuildToolTip();
+}
+
+void VelControlBase::rebuildToolTip()
+{
+    CreateToolTip(this, toolTip_, tip_.bodyText, tip_.style, tip_.centered, tip_.icon,
+                  tip_.titleText, tip_.foreColor, tip_.backColor, tip_.hoverTime, tip_.popupTime,
+                  tip_.opacity);
+}
+
+void VelControlBase::SetMouseCursor(int value)
+{
+    checkRange(value, 0, 14, QStringLiteral("MouseCursor"));
+    mouseCursor_ = value;
+    emit PropertyChanged(QStringLiteral("MouseCursor"));
+}
+
+void VelControlBase::SetMouseIcon(const QPixmap& value)
+{
+    mouseIcon_ = value;
+    emit PropertyChanged(QStringLiteral("MouseIcon"));
+}
+
+void VelControlBase::SetToolTipOpacity(int value)
+{
+    checkRange(value, 0, 100, QStringLiteral("ToolTipOpacity"));
+    tip_.opacity = value;
+    tipChanged(QStringLiteral("ToolTipOpacity"));
+}
+
+void VelControlBase::SetToolTipIcon(int value)
+{
+    checkRange(value, 0, 3, QStringLiteral("ToolTipIcon"));
+    tip_.icon = value;
+    tipChanged(QStringLiteral("ToolTipIcon"));
+}
+
+void VelControlBase::SetToolTipPopupTime(int value)
+{
+    tip_.popupTime = value;
+    tipChanged(QStringLiteral("ToolTipPopupTime"));
+}
+
+void VelControlBase::SetToolTipHoverTime(int value)
+{
+    tip_.hoverTime = value;
+    tipChanged(QStringLiteral("ToolTipHoverTime"));
+}
+
+void VelControlBase::SetToolTipBackColor(int value)
+{
+    tip_.backColor = value;
+    tipChanged(QStringLiteral("ToolTipBackColor"));
+}
+
+void VelControlBase::SetToolTipForeColor(int value)
+{
+    tip_.foreColor = value;
+    tipChanged(QStringLiteral("ToolTipForeColor"));
+}
+
+void VelControlBase::SetToolTipStyle(int value)
+{
+    checkRange(value, 0, 3, QStringLiteral("ToolTipStyle"));
+    tip_.style = value;
+    tipChanged(QStringLiteral("ToolTipStyle"));
+}
+
+void VelControlBase::SetToolTipCentered(bool value)
+{
+    tip_.centered = value;
+    tipChanged(QStringLiteral("ToolTipCentered"));
+}
+
+void VelControlBase::SetToolTipTitleText(const QString& value)
+{
+    tip_.titleText = value;
+    tipChanged(QStringLiteral("ToolTipTitleText"));
+}
+
+void VelControlBase::SetToolTipBodyText(const QString& value)
+{
+    tip_.bodyText = value;
+    tipChanged(QStringLiteral("ToolTipBodyText"));
+}
+
+bool VelControlBase::ensureImageSize()
+{
+    const QSize want(std::max(1, width()), std::max(1, height()));
+    if (image_.size() == want)
+        return false;
+    image_ = QPixmap(want);
+    image_.fill(Qt::white);
+    return true;
+}
+
+void VelControlBase::applyCursor()
+{
+    SetCurrentCursor(mouseCursor_, mouseIcon_);
+    SetClassCursor(this, mouseCursor_, mouseIcon_);
+}
+
+void VelControlBase::paintEvent(QPaintEvent*)
+{
+    if (image_.size() != size()) {
+        try {
+            composeImage();
+        } catch (const VelError& e) {
+            ReportError(e);
+        }
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, image_);
+}
+
+} // namespace vel
