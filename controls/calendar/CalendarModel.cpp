@@ -1,20 +1,11 @@
 #include "CalendarModel.h"
 
+#include "VelCommon.h"
+
 #include <QDate>
 
-#include <cmath>
 
 namespace vel::cal {
-
-qint64 RoundHalfEven(double value)
-{
-    const double lower = std::floor(value);
-    const double diff = value - lower;
-    qint64 result = static_cast<qint64>(lower);
-    if (diff > 0.5 || (diff == 0.5 && (result % 2) != 0))
-        ++result;
-    return result;
-}
 
 namespace {
 
@@ -87,8 +78,8 @@ DayGrid BuildDayGrid(int year, int month)
 
 void ComputeCells(Geometry& g)
 {
-    g.cellWidth = static_cast<int>(RoundHalfEven(g.controlWidth / 7.0));
-    g.cellHeight = static_cast<int>(RoundHalfEven((g.controlHeight - g.headerHeight) / 6.0));
+    g.cellWidth = RoundHalfEven(g.controlWidth / 7.0);
+    g.cellHeight = RoundHalfEven((g.controlHeight - g.headerHeight) / 6.0);
 }
 
 int SnapWidth(int width)

@@ -18,9 +18,6 @@ struct DateError : std::exception {
     const char* what() const noexcept override { return "date out of range"; }
 };
 
-// Nearest whole number, halves to the even number.
-qint64 RoundHalfEven(double value);
-
 // Days of the month; years 0..29 mean 2000..2029 and 30..99 mean 1930..1999,
 // a month outside 1..12 counts on from January of the year (0 is the December
 // before, 13 the next January). Throws DateError when the date is refused.

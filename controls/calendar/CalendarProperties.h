@@ -15,16 +15,16 @@
 
 namespace vel::cal {
 
-// Windows colour numbers (red in the low byte).
-inline constexpr quint32 kBlack = 0x000000;
-inline constexpr quint32 kWhite = 0xFFFFFF;
-inline constexpr quint32 kGrey = 0x808080;
-inline constexpr quint32 kDarkGrey = 0x404040;
-inline constexpr quint32 kLightGrey = 0xE0E0E0;
-inline constexpr quint32 kPaleYellow = 0xC0FFFF;   // 255, 255, 192
-inline constexpr quint32 kLightOrange = 0x80C0FF;  // 255, 192, 128
-inline constexpr quint32 kBlue = 0xFF0000;         // 0, 0, 255
-inline constexpr quint32 kRed = 0x0000FF;          // 255, 0, 0
+// Windows colour numbers (red in the low byte; top bit set: a system colour).
+inline constexpr qint32 kBlack = 0x000000;
+inline constexpr qint32 kWhite = 0xFFFFFF;
+inline constexpr qint32 kGrey = 0x808080;
+inline constexpr qint32 kDarkGrey = 0x404040;
+inline constexpr qint32 kLightGrey = 0xE0E0E0;
+inline constexpr qint32 kPaleYellow = 0xC0FFFF;   // 255, 255, 192
+inline constexpr qint32 kLightOrange = 0x80C0FF;  // 255, 192, 128
+inline constexpr qint32 kBlue = 0xFF0000;         // 0, 0, 255
+inline constexpr qint32 kRed = 0x0000FF;          // 255, 0, 0
 
 // Enumerations of the control; the values are what the properties accept.
 enum BackStyle { BACK_DEFAULT = 0, BACK_GD_VERTICAL = 1, BACK_GD_HORIZONTAL = 2, BACK_PICTURE = 3 };
@@ -60,24 +60,24 @@ struct CalendarProperties {
     qint32 ScheduleListTitleAlignMargin = 0;
     qint32 ScheduleListTitleAlign = 0;
     bool ScheduleListDropShadow = false;
-    quint32 ScheduleListTitleColor = 0;
-    quint32 ScheduleListTitleBackColor2 = 0;
-    quint32 ScheduleListTitleBackColor1 = 0;
+    qint32 ScheduleListTitleColor = 0;
+    qint32 ScheduleListTitleBackColor2 = 0;
+    qint32 ScheduleListTitleBackColor1 = 0;
     qint32 ScheduleListTitleBackStyle = 0;
     qint32 ScheduleListBackStyle = 0;
     quint8 ScheduleListTextHMargin = 0;
     quint8 ScheduleListTextWMargin = 0;
     std::optional<QFont> ScheduleListFont;
-    quint32 ScheduleListTextColor = 0;
-    quint32 ScheduleListBorderColor = 0;
-    quint32 ScheduleListBackColor = 0;
+    qint32 ScheduleListTextColor = 0;
+    qint32 ScheduleListBorderColor = 0;
+    qint32 ScheduleListBackColor = 0;
     QString ToolTipBodyText;
     QString ToolTipTitleText;
     bool ToolTipCentered = false;
     qint32 ToolTipStyle = 0;
     quint8 ToolTipOpacity = 0;
-    quint32 ToolTipForeColor = 0;
-    quint32 ToolTipBackColor = 0;
+    qint32 ToolTipForeColor = 0;
+    qint32 ToolTipBackColor = 0;
     qint32 ToolTipHoverTime = 0;
     qint32 ToolTipPopupTime = 0;
     qint32 ToolTipIcon = 0;
@@ -86,29 +86,29 @@ struct CalendarProperties {
     quint8 SelDate = 0;
     qint32 SelColorStyle = 0;
     qint32 SelDateEffectSize = 0;
-    quint32 SubTextColor = 0;
-    quint32 ScheduleColor = 0;
-    quint32 SelColor2 = 0;
-    quint32 SelColor1 = 0;
-    quint32 SatDayColor = 0;
-    quint32 SunDayColor = 0;
+    qint32 SubTextColor = 0;
+    qint32 ScheduleColor = 0;
+    qint32 SelColor2 = 0;
+    qint32 SelColor1 = 0;
+    qint32 SatDayColor = 0;
+    qint32 SunDayColor = 0;
     quint8 Month = 0;
     qint32 DateTextPos = 0;
     qint16 Year = 0;
     qint32 DayTextLang = 0;
-    quint32 DateTextColor = 0;
+    qint32 DateTextColor = 0;
     std::optional<QFont> DayTextFont;
     std::optional<QFont> SubTextFont;
     std::optional<QFont> DateTextFont;
     qint32 DayBackColorStyle = 0;
     qint32 DayHeightMargin = 0;
-    quint32 DayTextColor = 0;
-    quint32 DayBackColor2 = 0;
-    quint32 DayBackColor1 = 0;
+    qint32 DayTextColor = 0;
+    qint32 DayBackColor2 = 0;
+    qint32 DayBackColor1 = 0;
     qint32 BackStyle = 0;
-    quint32 BackColor1 = 0;
-    quint32 BackColor2 = 0;
-    quint32 BorderColor = 0;
+    qint32 BackColor1 = 0;
+    qint32 BackColor2 = 0;
+    qint32 BorderColor = 0;
     // Pixel size of BackPicture, stored under "BackPicture_Width/_Height".
     qint32 BackPictureWidth = 0;
     qint32 BackPictureHeight = 0;

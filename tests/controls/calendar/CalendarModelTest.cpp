@@ -12,6 +12,11 @@ struct DaysCase {
     int days;
 };
 
+void PrintTo(const DaysCase& c, std::ostream* os)
+{
+    *os << c.year << "-" << c.month;
+}
+
 class NumDaysTest : public ::testing::TestWithParam<DaysCase> {};
 
 TEST_P(NumDaysTest, CountsTheDaysOfTheMonth)
@@ -61,6 +66,11 @@ struct LayoutCase {
     std::vector<Placed> placed;
     std::vector<int> emptyRows;  // rows 1..6 that hold no day
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << c.year << "-" << c.month;
+}
 
 class DayGridTest : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -126,16 +136,6 @@ TEST(DayGrid, FindSearchesColumnByColumn)
     EXPECT_FALSE(g.find(32, col, row));
 }
 
-TEST(RoundHalfEven, RoundsHalvesToTheEvenNumber)
-{
-    EXPECT_EQ(RoundHalfEven(0.5), 0);
-    EXPECT_EQ(RoundHalfEven(1.5), 2);
-    EXPECT_EQ(RoundHalfEven(2.5), 2);
-    EXPECT_EQ(RoundHalfEven(2.51), 3);
-    EXPECT_EQ(RoundHalfEven(-0.5), 0);
-    EXPECT_EQ(RoundHalfEven(-1.5), -2);
-}
-
 struct SnapCase {
     int width;
     int height;
@@ -143,6 +143,11 @@ struct SnapCase {
     int snappedWidth;
     int snappedHeight;
 };
+
+void PrintTo(const SnapCase& c, std::ostream* os)
+{
+    *os << c.width << "x" << c.height << " header " << c.header;
+}
 
 class SnapTest : public ::testing::TestWithParam<SnapCase> {};
 

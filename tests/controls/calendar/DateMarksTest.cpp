@@ -23,6 +23,11 @@ struct AddScript {
     std::vector<AddStep> steps;
 };
 
+void PrintTo(const AddScript& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class AddScheduleRule : public ::testing::TestWithParam<AddScript> {};
 
 TEST_P(AddScheduleRule, FollowsTheIndexRule)
