@@ -359,12 +359,8 @@ private:
 
 // ---- the control ------------------------------------------------------------------
 
-VelTextBox::VelTextBox(QWidget* parent) : QWidget(parent)
+VelTextBox::VelTextBox(QWidget* parent) : VelControlBase(kControlName, kClassName, parent)
 {
-    setProperty("velControl", true);
-    setProperty("velClassName", kClassName);
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     maintxt_ = new VelTextBoxEdit(this);
     setFocusProxy(maintxt_);
     setFocusPolicy(Qt::StrongFocus);
@@ -382,7 +378,6 @@ VelTextBox::VelTextBox(QWidget* parent) : QWidget(parent)
 VelTextBox::~VelTextBox()
 {
     DestroyToolTip(tipEdit_);
-    DestroyToolTip(tipOwn_);
 }
 
 QLineEdit* VelTextBox::Maintxt() const { return maintxt_; }
@@ -401,18 +396,18 @@ void VelTextBox::Refuse(const QString& property) const
 
 void VelTextBox::ClearProperties()
 {
-    backColor_ = borderColor_ = textColor_ = maskColor_ = tipForeColor_ = tipBackColor_ = 0;
-    borderTextMargin_ = maxLength_ = mouseCursor_ = tipStyle_ = tipOpacity_ = 0;
-    tipHoverTime_ = tipPopupTime_ = tipIcon_ = mask_ = wrongSound_ = textAlign_ = 0;
+    backColor_ = borderColor_ = textColor_ = maskColor_ = tip_.foreColor = tip_.backColor = 0;
+    borderTextMargin_ = maxLength_ = mouseCursor_ = tip_.style = tip_.opacity = 0;
+    tip_.hoverTime = tip_.popupTime = tip_.icon = mask_ = wrongSound_ = textAlign_ = 0;
     storedText_.clear();
     passwordChar_.clear();
     mouseIcon_ = QPixmap();
-    tipBody_.clear();
-    tipTitle_.clear();
+    tip_.bodyText.clear();
+    tip_.titleText.clear();
     customMask_.clear();
     promptChar_.clear();
     customSound_.clear();
-    tipCentered_ = locked_ = maskShow_ = enabled_ = false;
+    tip_.centered = locked_ = maskShow_ = enabled_ = false;
     textFont_.reset();
 }
 
@@ -427,16 +422,16 @@ void VelTextBox::InitProperties()
         borderTextMargin_ = 4;
         borderColor_ = 0;
         backColor_ = kWhite;
-        tipHoverTime_ = -1;
-        tipPopupTime_ = -1;
-        tipIcon_ = 0;
-        tipOpacity_ = 100;
-        tipBackColor_ = kWhite;
-        tipForeColor_ = 0;
-        tipStyle_ = 0;
-        tipCentered_ = false;
-        tipTitle_ = QStringLiteral("Title");
-        tipBody_ = Name();
+        tip_.hoverTime = -1;
+        tip_.popupTime = -1;
+        tip_.icon = 0;
+        tip_.opacity = 100;
+        tip_.backColor = kWhite;
+        tip_.foreColor = 0;
+        tip_.style = 0;
+        tip_.centered = false;
+        tip_.titleText = QStringLiteral("Title");
+        tip_.bodyText = Name();
         mask_ = tb::MK_NOT_VTB;
         promptChar_ = QStringLiteral("_");
         wrongSound_ = tb::IS_NOT_VTB;
@@ -469,16 +464,16 @@ void VelTextBox::ReadProperties(const PropertyBag& bag)
         mouseCursor_ = bag.Read(QStringLiteral("MouseCursor")).toInt();
         mouseIcon_ = ReadPicture(bag.Read(QStringLiteral("MouseIcon")));
         textColor_ = ReadColour(bag.Read(QStringLiteral("TextColor")));
-        tipOpacity_ = bag.Read(QStringLiteral("ToolTipOpacity")).toInt();
-        tipIcon_ = bag.Read(QStringLiteral("ToolTipIcon")).toInt();
-        tipPopupTime_ = bag.Read(QStringLiteral("ToolTipPopupTime")).toInt();
-        tipHoverTime_ = bag.Read(QStringLiteral("ToolTipHoverTime")).toInt();
-        tipBackColor_ = ReadColour(bag.Read(QStringLiteral("ToolTipBackColor")));
-        tipForeColor_ = ReadColour(bag.Read(QStringLiteral("ToolTipForeColor")));
-        tipStyle_ = bag.Read(QStringLiteral("ToolTipStyle")).toInt();
-        tipCentered_ = bag.Read(QStringLiteral("ToolTipCentered")).toBool();
-        tipTitle_ = bag.Read(QStringLiteral("ToolTipTitleText")).toString();
-        tipBody_ = bag.Read(QStringLiteral("ToolTipBodyText")).toString();
+        tip_.opacity = bag.Read(QStringLiteral("ToolTipOpacity")).toInt();
+        tip_.icon = bag.Read(QStringLiteral("ToolTipIcon")).toInt();
+        tip_.popupTime = bag.Read(QStringLiteral("ToolTipPopupTime")).toInt();
+        tip_.hoverTime = bag.Read(QStringLiteral("ToolTipHoverTime")).toInt();
+        tip_.backColor = ReadColour(bag.Read(QStringLiteral("ToolTipBackColor")));
+        tip_.foreColor = ReadColour(bag.Read(QStringLiteral("ToolTipForeColor")));
+        tip_.style = bag.Read(QStringLiteral("ToolTipStyle")).toInt();
+        tip_.centered = bag.Read(QStringLiteral("ToolTipCentered")).toBool();
+        tip_.titleText = bag.Read(QStringLiteral("ToolTipTitleText")).toString();
+        tip_.bodyText = bag.Read(QStringLiteral("ToolTipBodyText")).toString();
         locked_ = bag.Read(QStringLiteral("Locked")).toBool();
         mask_ = bag.Read(QStringLiteral("Mask")).toInt();
         promptChar_ = bag.Read(QStringLiteral("PromptChar")).toString();
@@ -514,16 +509,16 @@ void VelTextBox::WriteProperties(PropertyBag& bag) const
         bag.Write(QStringLiteral("MouseCursor"), mouseCursor_);
         bag.Write(QStringLiteral("MouseIcon"), mouseIcon_);
         bag.Write(QStringLiteral("TextColor"), textColor_);
-        bag.Write(QStringLiteral("ToolTipOpacity"), tipOpacity_);
-        bag.Write(QStringLiteral("ToolTipIcon"), tipIcon_);
-        bag.Write(QStringLiteral("ToolTipPopupTime"), tipPopupTime_);
-        bag.Write(QStringLiteral("ToolTipHoverTime"), tipHoverTime_);
-        bag.Write(QStringLiteral("ToolTipBackColor"), tipBackColor_);
-        bag.Write(QStringLiteral("ToolTipForeColor"), tipForeColor_);
-        bag.Write(QStringLiteral("ToolTipStyle"), tipStyle_);
-        bag.Write(QStringLiteral("ToolTipCentered"), tipCentered_);
-        bag.Write(QStringLiteral("ToolTipTitleText"), tipTitle_);
-        bag.Write(QStringLiteral("ToolTipBodyText"), tipBody_);
+        bag.Write(QStringLiteral("ToolTipOpacity"), tip_.opacity);
+        bag.Write(QStringLiteral("ToolTipIcon"), tip_.icon);
+        bag.Write(QStringLiteral("ToolTipPopupTime"), tip_.popupTime);
+        bag.Write(QStringLiteral("ToolTipHoverTime"), tip_.hoverTime);
+        bag.Write(QStringLiteral("ToolTipBackColor"), tip_.backColor);
+        bag.Write(QStringLiteral("ToolTipForeColor"), tip_.foreColor);
+        bag.Write(QStringLiteral("ToolTipStyle"), tip_.style);
+        bag.Write(QStringLiteral("ToolTipCentered"), tip_.centered);
+        bag.Write(QStringLiteral("ToolTipTitleText"), tip_.titleText);
+        bag.Write(QStringLiteral("ToolTipBodyText"), tip_.bodyText);
         bag.Write(QStringLiteral("Locked"), locked_);
         bag.Write(QStringLiteral("Mask"), mask_);
         bag.Write(QStringLiteral("PromptChar"), promptChar_);
@@ -546,20 +541,6 @@ void VelTextBox::SetTextFont(const QFont& font)
     textFont_ = font;
     Changed(QStringLiteral("TextFont"));
     rfTextBoxSetting();
-}
-
-void VelTextBox::SetMouseIcon(const QPixmap& icon)
-{
-    mouseIcon_ = icon;
-    Changed(QStringLiteral("MouseIcon"));
-}
-
-void VelTextBox::SetMouseCursor(int value)
-{
-    if (value < 0 || value > 14)
-        Refuse(QStringLiteral("MouseCursor"));
-    mouseCursor_ = value;
-    Changed(QStringLiteral("MouseCursor"));
 }
 
 void VelTextBox::SetMaxLength(int value)
@@ -613,82 +594,6 @@ void VelTextBox::SetBackColor(qint32 value)
     Changed(QStringLiteral("BackColor"));
     rfTextBoxSetting();
     rfAllPaint();
-}
-
-void VelTextBox::SetToolTipHoverTime(int value)
-{
-    tipHoverTime_ = value;
-    Changed(QStringLiteral("ToolTipHoverTime"));
-    rfAllToolTipCreate();
-}
-
-void VelTextBox::SetToolTipPopupTime(int value)
-{
-    tipPopupTime_ = value;
-    Changed(QStringLiteral("ToolTipPopupTime"));
-    rfAllToolTipCreate();
-}
-
-void VelTextBox::SetToolTipIcon(int value)
-{
-    if (value < 0 || value > 3)
-        Refuse(QStringLiteral("ToolTipIcon"));
-    tipIcon_ = value;
-    Changed(QStringLiteral("ToolTipIcon"));
-    rfAllToolTipCreate();
-}
-
-void VelTextBox::SetToolTipOpacity(int value)
-{
-    if (value < 0 || value > 100)
-        Refuse(QStringLiteral("ToolTipOpacity"));
-    tipOpacity_ = value;
-    Changed(QStringLiteral("ToolTipOpacity"));
-    rfAllToolTipCreate();
-}
-
-void VelTextBox::SetToolTipBackColor(qint32 value)
-{
-    tipBackColor_ = value;
-    Changed(QStringLiteral("ToolTipBackColor"));
-    rfAllToolTipCreate();
-}
-
-void VelTextBox::SetToolTipForeColor(qint32 value)
-{
-    tipForeColor_ = value;
-    Changed(QStringLiteral("ToolTipForeColor"));
-    rfAllToolTipCreate();
-}
-
-void VelTextBox::SetToolTipStyle(int value)
-{
-    if (value < 0 || value > 3)
-        Refuse(QStringLiteral("ToolTipStyle"));
-    tipStyle_ = value;
-    Changed(QStringLiteral("ToolTipStyle"));
-    rfAllToolTipCreate();
-}
-
-void VelTextBox::SetToolTipCentered(bool value)
-{
-    tipCentered_ = value;
-    Changed(QStringLiteral("ToolTipCentered"));
-    rfAllToolTipCreate();
-}
-
-void VelTextBox::SetToolTipTitleText(const QString& value)
-{
-    tipTitle_ = value;
-    Changed(QStringLiteral("ToolTipTitleText"));
-    rfAllToolTipCreate();
-}
-
-void VelTextBox::SetToolTipBodyText(const QString& value)
-{
-    tipBody_ = value;
-    Changed(QStringLiteral("ToolTipBodyText"));
-    rfAllToolTipCreate();
 }
 
 void VelTextBox::SetLocked(bool value)
@@ -799,8 +704,6 @@ void VelTextBox::SetSelLength(int value)
         maintxt_->setSelection(start, length);
 }
 
-void VelTextBox::SetFocus() { maintxt_->setFocus(Qt::OtherFocusReason); }
-
 // ---- layout and painting ---------------------------------------------------------------
 
 void VelTextBox::rfTextMaxLength()
@@ -853,7 +756,7 @@ void VelTextBox::rfTextBoxSetting()
     });
 }
 
-void VelTextBox::ComposeSurface()
+void VelTextBox::composeImage()
 {
     const int w = width();
     const int h = height();
@@ -865,14 +768,14 @@ void VelTextBox::ComposeSurface()
         FillSolidRect(p, backColor_, 0, w, 0, h);
         DrawRectBorder(p, 1, borderColor_, 0, w, 0, h);
     }
-    surface_ = image;
+    image_ = image;
 }
 
 void VelTextBox::rfAllPaint()
 {
     RunProcedure(Name(), QStringLiteral("rfAllPaint"), QStringLiteral("F1"), [&] {
         rfTextBoxSetting();
-        ComposeSurface();
+        composeImage();
         update();
     });
 }
@@ -880,10 +783,9 @@ void VelTextBox::rfAllPaint()
 void VelTextBox::rfAllToolTipCreate()
 {
     RunProcedure(Name(), QStringLiteral("rfAllToolTipCreate"), QStringLiteral("F2"), [&] {
-        CreateToolTip(maintxt_, tipEdit_, tipBody_, tipStyle_, tipCentered_, tipIcon_, tipTitle_,
-                      tipForeColor_, tipBackColor_, tipHoverTime_, tipPopupTime_, tipOpacity_);
-        CreateToolTip(this, tipOwn_, tipBody_, tipStyle_, tipCentered_, tipIcon_, tipTitle_,
-                      tipForeColor_, tipBackColor_, tipHoverTime_, tipPopupTime_, tipOpacity_);
+        CreateToolTip(maintxt_, tipEdit_, tip_.bodyText, tip_.style, tip_.centered, tip_.icon, tip_.titleText,
+                      tip_.foreColor, tip_.backColor, tip_.hoverTime, tip_.popupTime, tip_.opacity);
+        VelControlBase::rebuildToolTip();
     });
 }
 
@@ -911,18 +813,14 @@ void VelTextBox::rfWrongSoundPlay()
     });
 }
 
-void VelTextBox::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.drawPixmap(0, 0, surface_);
-}
+void VelTextBox::rebuildToolTip() { rfAllToolTipCreate(); }
 
 void VelTextBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     // Failures here are skipped: the next step still runs.
     try {
-        ComposeSurface();
+        composeImage();
     } catch (const std::exception&) {
     }
     try {
@@ -937,8 +835,7 @@ void VelTextBox::mouseMoveEvent(QMouseEvent* event)
     try {
         RunProcedure(Name(), QStringLiteral("UserControl_MouseMove"), QStringLiteral("E7"), [&] {
             cursorApplied_ = false;
-            SetCurrentCursor(mouseCursor_, mouseIcon_);
-            SetClassCursor(this, mouseCursor_, mouseIcon_);
+            applyCursor();
         });
     } catch (const VelError& err) {
         ReportFailure(err);

@@ -16,6 +16,7 @@
 
 #include "MaskEditor.h"
 #include "PropertyBag.h"
+#include "VelControlBase.h"
 #include "VelToolTip.h"
 
 #include <QFont>
@@ -32,11 +33,9 @@ namespace vel {
 
 class VelTextBoxEdit;
 
-class VelTextBox : public QWidget {
+class VelTextBox : public VelControlBase {
     Q_OBJECT
     Q_PROPERTY(QFont TextFont READ TextFont WRITE SetTextFont)
-    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE SetMouseIcon)
-    Q_PROPERTY(int MouseCursor READ MouseCursor WRITE SetMouseCursor)
     Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
     Q_PROPERTY(QString PasswordChar READ PasswordChar WRITE SetPasswordChar)
     Q_PROPERTY(qint32 TextColor READ TextColor WRITE SetTextColor)
@@ -44,16 +43,6 @@ class VelTextBox : public QWidget {
     Q_PROPERTY(int BorderTextMargin READ BorderTextMargin WRITE SetBorderTextMargin)
     Q_PROPERTY(qint32 BorderColor READ BorderColor WRITE SetBorderColor)
     Q_PROPERTY(qint32 BackColor READ BackColor WRITE SetBackColor)
-    Q_PROPERTY(int ToolTipHoverTime READ ToolTipHoverTime WRITE SetToolTipHoverTime)
-    Q_PROPERTY(int ToolTipPopupTime READ ToolTipPopupTime WRITE SetToolTipPopupTime)
-    Q_PROPERTY(int ToolTipIcon READ ToolTipIcon WRITE SetToolTipIcon)
-    Q_PROPERTY(int ToolTipOpacity READ ToolTipOpacity WRITE SetToolTipOpacity)
-    Q_PROPERTY(qint32 ToolTipBackColor READ ToolTipBackColor WRITE SetToolTipBackColor)
-    Q_PROPERTY(qint32 ToolTipForeColor READ ToolTipForeColor WRITE SetToolTipForeColor)
-    Q_PROPERTY(int ToolTipStyle READ ToolTipStyle WRITE SetToolTipStyle)
-    Q_PROPERTY(bool ToolTipCentered READ ToolTipCentered WRITE SetToolTipCentered)
-    Q_PROPERTY(QString ToolTipTitleText READ ToolTipTitleText WRITE SetToolTipTitleText)
-    Q_PROPERTY(QString ToolTipBodyText READ ToolTipBodyText WRITE SetToolTipBodyText)
     Q_PROPERTY(bool Locked READ Locked WRITE SetLocked)
     Q_PROPERTY(int Mask READ Mask WRITE SetMask)
     Q_PROPERTY(QString PromptChar READ PromptChar WRITE SetPromptChar)
@@ -83,10 +72,6 @@ public:
 
     QFont TextFont() const;
     void SetTextFont(const QFont& font);
-    QPixmap MouseIcon() const { return mouseIcon_; }
-    void SetMouseIcon(const QPixmap& icon);
-    int MouseCursor() const { return mouseCursor_; }
-    void SetMouseCursor(int value);
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int value);
     QString PasswordChar() const { return passwordChar_; }
@@ -102,26 +87,6 @@ public:
     qint32 BackColor() const { return backColor_; }
     void SetBackColor(qint32 value);
 
-    int ToolTipHoverTime() const { return tipHoverTime_; }
-    void SetToolTipHoverTime(int value);
-    int ToolTipPopupTime() const { return tipPopupTime_; }
-    void SetToolTipPopupTime(int value);
-    int ToolTipIcon() const { return tipIcon_; }
-    void SetToolTipIcon(int value);
-    int ToolTipOpacity() const { return tipOpacity_; }
-    void SetToolTipOpacity(int value);
-    qint32 ToolTipBackColor() const { return tipBackColor_; }
-    void SetToolTipBackColor(qint32 value);
-    qint32 ToolTipForeColor() const { return tipForeColor_; }
-    void SetToolTipForeColor(qint32 value);
-    int ToolTipStyle() const { return tipStyle_; }
-    void SetToolTipStyle(int value);
-    bool ToolTipCentered() const { return tipCentered_; }
-    void SetToolTipCentered(bool value);
-    QString ToolTipTitleText() const { return tipTitle_; }
-    void SetToolTipTitleText(const QString& value);
-    QString ToolTipBodyText() const { return tipBody_; }
-    void SetToolTipBodyText(const QString& value);
 
     bool Locked() const { return locked_; }
     void SetLocked(bool value);
@@ -151,16 +116,13 @@ public:
     int SelLength() const;
     void SetSelLength(int value);
 
-    // Gives the inner editor the keyboard focus.
-    Q_INVOKABLE void SetFocus();
-
     // The inner editor (what has the focus and takes the keys).
     QLineEdit* Maintxt() const;
     // The two tooltips: the inner editor's and the control's own.
     VelToolTip* EditToolTip() const { return tipEdit_; }
-    VelToolTip* OwnToolTip() const { return tipOwn_; }
+    VelToolTip* OwnToolTip() const { return toolTip_; }
     // The control's composed image (background and border) as last painted.
-    const QPixmap& Surface() const { return surface_; }
+    const QPixmap& Surface() const { return image_; }
 
     // The wrong-input sound goes through this player: `choice` is the
     // WrongSound value (1..5 beep, 6 the CustomSound wave file). The default
@@ -183,10 +145,10 @@ signals:
     // The whole control gained or lost the keyboard focus.
     void GotFocus();
     void LostFocus();
-    void PropertyChanged(const QString& name);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void rebuildToolTip() override;
+    void composeImage() override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -205,7 +167,6 @@ private:
     void rfAllToolTipCreate();
     void rfSelDrawMask();
     void rfWrongSoundPlay();
-    void ComposeSurface();
 
     // Handlers of the inner editor.
     void Maintxt_Change();
@@ -215,8 +176,6 @@ private:
     void ReplaceText(const QString& text, bool guarded);
 
     VelTextBoxEdit* maintxt_ = nullptr;
-    QPixmap surface_;
-    QPointer<VelToolTip> tipOwn_;
     QPointer<VelToolTip> tipEdit_;
 
     bool cursorApplied_ = false;
@@ -230,18 +189,6 @@ private:
     QString storedText_;
     QString passwordChar_;
     int maxLength_ = 0;
-    int mouseCursor_ = 0;
-    QPixmap mouseIcon_;
-    QString tipBody_;
-    QString tipTitle_;
-    bool tipCentered_ = false;
-    int tipStyle_ = 0;
-    int tipOpacity_ = 0;
-    qint32 tipForeColor_ = 0;
-    qint32 tipBackColor_ = 0;
-    int tipHoverTime_ = 0;
-    int tipPopupTime_ = 0;
-    int tipIcon_ = 0;
     bool locked_ = false;
     int mask_ = 0;
     bool maskShow_ = false;
