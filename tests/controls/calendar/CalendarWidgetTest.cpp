@@ -304,6 +304,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {"down 2 4 4", "up 2 4 4", "click"}}),
     [](const ::testing::TestParamInfo<ClickCase>& info) { return std::to_string(info.index); });
 
+TEST_F(ShownCalendar, APressOnAnEmptyCellLeavesNoSelectionUntilTheMonthIsSet)
+{
+    QTest::mouseClick(cal, Qt::LeftButton, Qt::NoModifier, centre(2, 6));
+    ASSERT_EQ(cal->SelDate(), 0);
+    cal->setMonth(5);  // the same month: the selection becomes its last day
+    EXPECT_EQ(cal->SelDate(), 31);
+    EXPECT_EQ(shown().pixelColor(FarCorner(cal->cellRect(1, 6))), Rgb(cal->SelColor1()));
+}
+
 TEST_F(ShownCalendar, MovesReportTheCellUnderThePointer)
 {
     Send(cal, QEvent::MouseMove, centre(3, 0), Qt::NoButton);
