@@ -22,13 +22,6 @@ const ControlRegistrar registrar(QString::fromLatin1(VelCheckButton::kClassName)
                                      return c;
                                  });
 
-int fontPoints(const QFont& f)
-{
-    if (f.pointSizeF() > 0)
-        return RoundHalfEven(f.pointSizeF());
-    return f.pixelSize() > 0 ? RoundHalfEven(f.pixelSize() * 72.0 / 96.0) : 0;
-}
-
 } // namespace
 
 VelCheckButton::VelCheckButton(QWidget* parent)
@@ -417,8 +410,7 @@ void VelCheckButton::SetControlType(int v)
 
 QFont VelCheckButton::fontFor(const QFont& f) const
 {
-    return MakeFont(f.family(), fontPoints(f), f.italic(), f.strikeOut(), f.underline(), f.bold(),
-                    this);
+    return FontForProperty(f, this);
 }
 
 double VelCheckButton::geometryT() const

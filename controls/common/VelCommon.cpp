@@ -288,6 +288,17 @@ void SelectFont(QPainter& dc, const QString& name, int points, bool italic, bool
     dc.setFont(MakeFont(name, points, italic, strikethrough, underline, bold, dc.device()));
 }
 
+QFont FontForProperty(const QFont& property, const QPaintDevice* device)
+{
+    int points = 0;
+    if (property.pointSizeF() > 0)
+        points = RoundHalfEven(property.pointSizeF());
+    else if (property.pixelSize() > 0)
+        points = RoundHalfEven(property.pixelSize() * 72.0 / 96.0);
+    return MakeFont(property.family(), points, property.italic(), property.strikeOut(),
+                    property.underline(), property.bold(), device);
+}
+
 int GetTextWidth(QPainter& dc, const QString& text)
 {
     return QFontMetrics(dc.font(), dc.device()).horizontalAdvance(text);

@@ -112,6 +112,10 @@ void SelectFont(QPainter& dc, const QString& name, int points, bool italic, bool
 // The font a control's font property gives (whole points, halves to even).
 QFont MakeFont(const QString& name, int points, bool italic, bool strikethrough, bool underline,
                bool bold, const QPaintDevice* device = nullptr);
+// The font SelectFont makes from a control's font property: its family, its
+// size rounded to whole points (halves to even), italic, strikethrough,
+// underline and bold.
+QFont FontForProperty(const QFont& property, const QPaintDevice* device = nullptr);
 int GetTextWidth(QPainter& dc, const QString& text);
 int GetTextHeight(QPainter& dc, const QString& text);
 // Writes the text with its top-left corner at (x, y). Opaque fills the text's

@@ -1,0 +1,491 @@
+#include "VelLabel.h"
+
+#include "VelRegistry.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+using namespace vel;
+
+namespace {
+
+const QString kName = QStringLiteral("VelLabel");
+
+const ControlRegistrar registrar(QString::fromLatin1(VelLabel::kClassName),
+                                 [](QWidget* parent, const PropertyBag* settings) -> QWidget* {
+                                     auto* c = new VelLabel(parent);
+                                     if (settings)
+                                         c->ReadProperties(*settings);
+                                     return c;
+                                 });
+
+} // namespace
+
+VelLabel::VelLabel(QWidget* parent)
+    : VelControlBase(kName, QString::fromLatin1(kClassName), parent)
+{
+    setFocusPolicy(Qt::ClickFocus);
+    handleEvent(QStringLiteral("UserControl_Initialize"), QStringLiteral("E1"), [&] {
+        dcFont_ = QFont();
+        iconW_ = iconH_ = 0;
+        toolTip_ = nullptr;
+    });
+    InitProperties();
+    // Started when the label is shown (and Enabled); stopped until then.
+    mouseCheck_.setInterval(10);
+    connect(&mouseCheck_, &QTimer::timeout, this, &VelLabel::onMouseCheck);
+}
+
+VelLabel::~VelLabel() = default;
+
+// ---- values ----------------------------------------------------------------
+
+void VelLabel::setBlank()
+{
+    backColor_ = 0;
+    text_.clear();
+    textFont_.reset();
+    textColor_ = 0;
+    icon_ = QPixmap();
+    textAlign_ = textAlignMargin_ = iconAndTextMargin_ = 0;
+    focusFrame_ = false;
+    mouseCursor_ = 0;
+    mouseIcon_ = QPixmap();
+    tip_ = ToolTipValues{};
+    textBackColor1_ = textBackColor2_ = 0;
+    textBackMargin_ = textBackStyle_ = 0;
+    enabled_ = false;
+    iconW_ = iconH_ = 0;
+}
+
+void VelLabel::InitProperties()
+{
+    handleEvent(QStringLiteral("UserControl_InitProperties"), QStringLiteral("E2"), [&] {
+        backColor_ = TranslateColor(SystemColor(kSysButtonFace));
+        text_ = kName;
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(9);
+        f.setBold(true);
+        textFont_ = f;
+        dcFont_ = FontForProperty(f, this);
+        textColor_ = 0;
+        icon_ = QPixmap();
+        textAlign_ = 0;
+        textAlignMargin_ = 0;
+        iconAndTextMargin_ = 8;
+        focusFrame_ = false;
+        mouseCursor_ = 0;
+        mouseIcon_ = QPixmap();
+        tip_.icon = 0;
+        tip_.popupTime = -1;
+        tip_.hoverTime = -1;
+        tip_.backColor = TranslateColor(SystemColor(kSysInfoBackground));
+        tip_.foreColor = TranslateColor(SystemColor(kSysInfoText));
+        tip_.opacity = 100;
+        tip_.style = 0;
+        tip_.centered = false;
+        tip_.titleText = QStringLiteral("Title");
+        tip_.bodyText = kName;
+        textBackColor1_ = 1753603;
+        textBackColor2_ = 9885565;
+        textBackMargin_ = 4;
+        textBackStyle_ = TS_NOT_VLB;
+        enabled_ = true;
+    });
+}
+
+void VelLabel::WriteProperties(PropertyBag& bag) const
+{
+    RunProcedure(kName, QStringLiteral("UserControl_WriteProperties"), QStringLiteral("E5"), [&] {
+        bag.Write("BackColor", backColor_);
+        bag.Write("Text", text_);
+        bag.Write("TextFont", textFont_ ? QVariant(*textFont_) : QVariant());
+        bag.Write("TextColor", textColor_);
+        bag.Write("Icon", icon_.isNull() ? QVariant() : QVariant(icon_));
+        bag.Write("IconAndTextMargin", iconAndTextMargin_);
+        bag.Write("TextAlign", textAlign_);
+        bag.Write("TextAlignMargin", textAlignMargin_);
+        bag.Write("Focus", focusFrame_);
+        bag.Write("MouseCursor", mouseCursor_);
+        bag.Write("MouseIcon", mouseIcon_.isNull() ? QVariant() : QVariant(mouseIcon_));
+        bag.Write("ToolTipIcon", tip_.icon);
+        bag.Write("ToolTipPopupTime", tip_.popupTime);
+        bag.Write("ToolTipHoverTime", tip_.hoverTime);
+        bag.Write("ToolTipBackColor", tip_.backColor);
+        bag.Write("ToolTipForeColor", tip_.foreColor);
+        bag.Write("ToolTipOpacity", tip_.opacity);
+        bag.Write("ToolTipStyle", tip_.style);
+        bag.Write("ToolTipCentered", tip_.centered);
+        bag.Write("ToolTipTitleText", tip_.titleText);
+        bag.Write("ToolTipBodyText", tip_.bodyText);
+        bag.Write("TextBackColor1", textBackColor1_);
+        bag.Write("TextBackColor2", textBackColor2_);
+        bag.Write("TextBackMargin", textBackMargin_);
+        bag.Write("TextBackStyle", textBackStyle_);
+        bag.Write("Enabled", enabled_);
+    });
+}
+
+void VelLabel::ReadProperties(const PropertyBag& bag)
+{
+    setBlank();
+    RunProcedure(kName, QStringLiteral("UserControl_ReadProperties"), QStringLiteral("E4"), [&] {
+        backColor_ = bag.Read("BackColor").toInt();
+        text_ = bag.Read("Text").toString();
+        const QVariant font = bag.Read("TextFont");
+        if (font.typeId() == QMetaType::QFont) {
+            textFont_ = font.value<QFont>();
+            dcFont_ = FontForProperty(*textFont_, this);
+        }
+        textColor_ = bag.Read("TextColor").toInt();
+        icon_ = bag.Read("Icon").value<QPixmap>();
+        iconAndTextMargin_ = bag.Read("IconAndTextMargin").toInt();
+        textAlign_ = bag.Read("TextAlign").toInt();
+        textAlignMargin_ = bag.Read("TextAlignMargin").toInt();
+        focusFrame_ = bag.Read("Focus").toBool();
+        mouseCursor_ = bag.Read("MouseCursor").toInt();
+        mouseIcon_ = bag.Read("MouseIcon").value<QPixmap>();
+        tip_.icon = bag.Read("ToolTipIcon").toInt();
+        tip_.popupTime = bag.Read("ToolTipPopupTime").toInt();
+        tip_.hoverTime = bag.Read("ToolTipHoverTime").toInt();
+        tip_.backColor = bag.Read("ToolTipBackColor").toInt();
+        tip_.foreColor = bag.Read("ToolTipForeColor").toInt();
+        tip_.opacity = bag.Read("ToolTipOpacity").toInt();
+        tip_.style = bag.Read("ToolTipStyle").toInt();
+        tip_.centered = bag.Read("ToolTipCentered").toBool();
+        tip_.titleText = bag.Read("ToolTipTitleText").toString();
+        tip_.bodyText = bag.Read("ToolTipBodyText").toString();
+        textBackColor1_ = bag.Read("TextBackColor1").toInt();
+        textBackColor2_ = bag.Read("TextBackColor2").toInt();
+        textBackMargin_ = bag.Read("TextBackMargin").toInt();
+        textBackStyle_ = bag.Read("TextBackStyle").toInt();
+        enabled_ = bag.Read("Enabled").toBool();
+
+        rfGetIconWH();
+        setAccessibleName(text_);
+        rebuildToolTip();
+        rfAllPaint();
+        setEnabled(enabled_);
+    });
+}
+
+// ---- property procedures -------------------------------------------------------
+
+void VelLabel::SetBackColor(int v)
+{
+    backColor_ = TranslateColor(v);
+    emit PropertyChanged(QStringLiteral("BackColor"));
+    rfAllPaint();
+}
+
+void VelLabel::SetText(const QString& v)
+{
+    text_ = v;
+    emit PropertyChanged(QStringLiteral("Text"));
+    rfAllPaint();
+}
+
+void VelLabel::SetTextFont(const QFont& v)
+{
+    textFont_ = v;
+    emit PropertyChanged(QStringLiteral("TextFont"));
+    rfAllPaint();
+}
+
+void VelLabel::SetTextColor(int v)
+{
+    textColor_ = TranslateColor(v);
+    emit PropertyChanged(QStringLiteral("TextColor"));
+    rfAllPaint();
+}
+
+void VelLabel::SetIcon(const QPixmap& v)
+{
+    icon_ = v;
+    emit PropertyChanged(QStringLiteral("Icon"));
+    rfGetIconWH();
+    rfAllPaint();
+}
+
+void VelLabel::SetTextAlign(int v)
+{
+    checkRange(v, 0, 2, QStringLiteral("TextAlign"));
+    textAlign_ = v;
+    emit PropertyChanged(QStringLiteral("TextAlign"));
+    rfAllPaint();
+}
+
+void VelLabel::SetTextAlignMargin(int v)
+{
+    textAlignMargin_ = v;
+    emit PropertyChanged(QStringLiteral("TextAlignMargin"));
+    rfAllPaint();
+}
+
+void VelLabel::SetIconAndTextMargin(int v)
+{
+    iconAndTextMargin_ = v;
+    emit PropertyChanged(QStringLiteral("IconAndTextMargin"));
+    rfAllPaint();
+}
+
+void VelLabel::SetFocusFrame(bool v)
+{
+    focusFrame_ = v;
+    emit PropertyChanged(QStringLiteral("Focus"));
+}
+
+void VelLabel::SetTextBackColor1(int v)
+{
+    textBackColor1_ = v;
+    emit PropertyChanged(QStringLiteral("TextBackColor1"));
+    rfAllPaint();
+}
+
+void VelLabel::SetTextBackColor2(int v)
+{
+    textBackColor2_ = v;
+    emit PropertyChanged(QStringLiteral("TextBackColor2"));
+    rfAllPaint();
+}
+
+void VelLabel::SetTextBackMargin(int v)
+{
+    textBackMargin_ = v;
+    emit PropertyChanged(QStringLiteral("TextBackMargin"));
+    rfAllPaint();
+}
+
+void VelLabel::SetTextBackStyle(int v)
+{
+    checkRange(v, 0, 6, QStringLiteral("TextBackStyle"));
+    textBackStyle_ = v;
+    emit PropertyChanged(QStringLiteral("TextBackStyle"));
+    rfAllPaint();
+}
+
+void VelLabel::SetEnabled(bool v)
+{
+    enabled_ = v;
+    emit PropertyChanged(QStringLiteral("Enabled"));
+    setEnabled(v);
+}
+
+// ---- drawing -----------------------------------------------------------------
+
+void VelLabel::rfGetIconWH()
+{
+    RunProcedure(kName, QStringLiteral("rfGetIconWH"), QStringLiteral("F3"), [&] {
+        if (icon_.isNull())
+            return;
+        iconW_ = icon_.width();
+        iconH_ = icon_.height();
+    });
+}
+
+void VelLabel::rfDrawIcon(QPainter& dc, int x, int y, int w, int h)
+{
+    RunProcedure(kName, QStringLiteral("rfDrawIcon"), QStringLiteral("F2"), [&] {
+        dc.drawPixmap(QRect(x, y, w, h), icon_);
+    });
+}
+
+void VelLabel::rfAllPaint()
+{
+    composeImage();
+    update();
+}
+
+void VelLabel::paintNow()
+{
+    try {
+        rfAllPaint();
+    } catch (const VelError& e) {
+        ReportError(e);
+    }
+}
+
+void VelLabel::composeImage()
+{
+    RunProcedure(kName, QStringLiteral("rfAllPaint"), QStringLiteral("F1"), [&] {
+        ensureImageSize();
+        const int W = image_.width();
+        const int H = image_.height();
+        QPainter dc(&image_);
+        FillSolidRect(dc, backColor_, 0, W, 0, H);
+        if (textFont_)
+            dcFont_ = FontForProperty(*textFont_, this);
+        dc.setFont(dcFont_);
+
+        const qint32 light = LightenColor(70, textBackColor1_);
+        const qint32 dark = DarkenColor(30, textBackStyle_ == TS_DEFAULT_BEVEL_VLB ? textBackColor1_
+                                                                                    : textBackColor2_);
+        const int tw = GetTextWidth(dc, text_);
+        const int th = GetTextHeight(dc, text_);
+        const int ty = RoundHalfEven(H / 2.0 - th / 2.0);
+        const int iy = RoundHalfEven(H / 2.0 - iconH_ / 2.0);
+
+        const int top = ty - textBackMargin_;
+        const int bottom = ty + th + textBackMargin_;
+        bool bevel = false;
+        switch (textBackStyle_) {
+        case TS_DEFAULT_VLB:
+            FillSolidRect(dc, textBackColor1_, 0, W, top, bottom);
+            break;
+        case TS_DEFAULT_BEVEL_VLB:
+            FillSolidRect(dc, textBackColor1_, 0, W, top, bottom);
+            bevel = true;
+            break;
+        case TS_GD_HORIZONTAL_VLB:
+        case TS_GD_HORIZONTAL_BEVEL_VLB:
+            DrawGradient(dc, textBackColor1_, textBackColor2_, 0, W, top, bottom, false);
+            bevel = textBackStyle_ == TS_GD_HORIZONTAL_BEVEL_VLB;
+            break;
+        case TS_GD_VERTICAL_VLB:
+        case TS_GD_VERTICAL_BEVEL_VLB:
+            DrawGradient(dc, textBackColor1_, textBackColor2_, 0, W, top, bottom, true);
+            bevel = textBackStyle_ == TS_GD_VERTICAL_BEVEL_VLB;
+            break;
+        default:
+            break;
+        }
+        if (bevel) {
+            DrawLine(dc, light, 1, top + 1, W - 1, top + 1);
+            DrawLine(dc, light, 1, top + 1, 1, bottom - 2);
+            DrawLine(dc, dark, 1, bottom - 2, W - 1, bottom - 2);
+            DrawLine(dc, dark, W - 2, top + 2, W - 2, bottom - 1);
+        }
+
+        int textX = 0;
+        int frameTop = 1;
+        int frameBottom = H - 1;
+        if (icon_.isNull()) {
+            if (textAlign_ == 0)
+                textX = textAlignMargin_;
+            else if (textAlign_ == 1)
+                textX = W - textAlignMargin_ - tw;
+            else
+                textX = RoundHalfEven(W / 2.0 - tw / 2.0);
+        } else {
+            int iconX = 0;
+            if (textAlign_ == 0)
+                iconX = textAlignMargin_;
+            else if (textAlign_ == 1)
+                iconX = W - (iconW_ + tw + iconAndTextMargin_ + textAlignMargin_);
+            else
+                iconX = RoundHalfEven(W / 2.0 - (iconW_ + tw + iconAndTextMargin_) / 2.0);
+            textX = iconX + iconW_ + iconAndTextMargin_;
+            rfDrawIcon(dc, iconX, iy, iconW_, iconH_);
+            frameTop = iy;
+            frameBottom = iy + iconH_;
+        }
+        DrawTextAt(dc, textColor_, textX, ty, text_, 0, false);
+        if (focusFrame_ && hasFocus_)
+            DrawFocusFrame(dc, 1, W - 1, frameTop, frameBottom);
+    });
+}
+
+// ---- handlers ----------------------------------------------------------------
+
+void VelLabel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    paintNow();
+}
+
+void VelLabel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (enabled_)
+        mouseCheck_.start();
+    else
+        mouseCheck_.stop();
+}
+
+void VelLabel::onMouseCheck()
+{
+    try {
+        const bool over = IsMouseOver(this);
+        if (over && !hover_) {
+            hover_ = true;
+            rfAllPaint();
+            emit MouseOver();
+        } else if (!over && hover_) {
+            hover_ = false;
+            rfAllPaint();
+            emit MouseOut();
+        }
+    } catch (const VelError& e) {
+        ReportError(e);
+    }
+}
+
+void VelLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressedInside_ = true;
+    emit MouseDown(MouseButtonCode(event->button()), ShiftCode(event->modifiers()),
+                   static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
+}
+
+void VelLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    const short button = MouseButtonsCode(event->buttons());
+    const short shift = ShiftCode(event->modifiers());
+    const QPointF pos = event->position();
+    handleEvent(QStringLiteral("UserControl_MouseMove"), QStringLiteral("E3"), [&] {
+        if (!hover_) {
+            applyCursor();
+            rfAllPaint();
+        }
+        emit MouseMove(button, shift, static_cast<float>(pos.x()), static_cast<float>(pos.y()));
+    });
+}
+
+void VelLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = event->button() == Qt::LeftButton && pressedInside_
+        && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        pressedInside_ = false;
+    // The platform's order: the release is reported first, then the click.
+    emit MouseUp(MouseButtonCode(event->button()), ShiftCode(event->modifiers()),
+                 static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
+    if (click)
+        emit Click();
+}
+
+void VelLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit DbClick();
+}
+
+void VelLabel::keyPressEvent(QKeyEvent* event)
+{
+    emit KeyDown(VirtualKeyCode(event->key()), ShiftCode(event->modifiers()));
+    if (!event->text().isEmpty() && event->text().at(0).unicode() < 0x8000)
+        emit KeyPress(static_cast<short>(event->text().at(0).unicode()));
+    QWidget::keyPressEvent(event);
+}
+
+void VelLabel::keyReleaseEvent(QKeyEvent* event)
+{
+    emit KeyUp(VirtualKeyCode(event->key()), ShiftCode(event->modifiers()));
+    QWidget::keyReleaseEvent(event);
+}
+
+void VelLabel::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    hasFocus_ = true;
+    paintNow();
+}
+
+void VelLabel::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    hasFocus_ = false;
+    paintNow();
+}
