@@ -1,7 +1,5 @@
 #include "CalendarProperties.h"
 
-#include <cstring>
-
 namespace vel::cal {
 
 QFont DefaultFont()
@@ -36,15 +34,6 @@ CalendarProperties DefaultProperties(const QDate& today)
     p.ScheduleListTextColor = kGrey;
     p.ScheduleListBorderColor = kDarkGrey;
     p.ScheduleListBackColor = kPaleYellow;
-    p.ToolTipCentered = false;
-    p.ToolTipStyle = 0;
-    p.ToolTipOpacity = 100;
-    p.ToolTipForeColor = kBlack;
-    p.ToolTipBackColor = kWhite;
-    p.ToolTipHoverTime = -1;
-    p.ToolTipPopupTime = -1;
-    p.ToolTipIcon = 0;
-    p.MouseCursor = 0;
     p.SelDate = static_cast<quint8>(today.day());
     p.SelColorStyle = SEL_DEFAULT_BV;
     p.SelDateEffectSize = 0;
@@ -72,36 +61,6 @@ CalendarProperties DefaultProperties(const QDate& today)
     p.BackColor2 = kWhite;
     p.BorderColor = kBlack;
     return p;
-}
-
-std::optional<std::pair<int, int>> RangeOf(const char* property)
-{
-    struct Rule {
-        const char* name;
-        int low;
-        int high;
-    };
-    static constexpr Rule kRules[] = {
-        {"DayTextAlign", 0, 2},
-        {"ScheduleListTextAlign", 0, 2},
-        {"ScheduleListTitleAlign", 0, 2},
-        {"ScheduleListTitleBackStyle", 0, 5},
-        {"ScheduleListBackStyle", 0, 1},
-        {"ToolTipStyle", 0, 3},
-        {"ToolTipOpacity", 0, 100},
-        {"ToolTipIcon", 0, 3},
-        {"MouseCursor", 0, 14},
-        {"SelColorStyle", 0, 5},
-        {"Month", 1, 12},
-        {"DateTextPos", 0, 4},
-        {"DayTextLang", 0, 3},
-        {"DayBackColorStyle", 0, 5},
-        {"BackStyle", 0, 3},
-    };
-    for (const Rule& r : kRules)
-        if (std::strcmp(r.name, property) == 0)
-            return std::make_pair(r.low, r.high);
-    return std::nullopt;
 }
 
 }  // namespace vel::cal

@@ -1,8 +1,7 @@
 #pragma once
 
 // The calendar's stored properties as plain data: the values of a newly
-// placed control, the zero values a loaded control starts from, and the
-// ranges the setters check.
+// placed control and the zero values a loaded control starts from.
 
 #include <QDate>
 #include <QFont>
@@ -11,7 +10,6 @@
 #include <QtGlobal>
 
 #include <optional>
-#include <utility>
 
 namespace vel::cal {
 
@@ -48,6 +46,8 @@ enum SelColorStyle {
 enum DateTextPos { POS_LEFTTOP = 0, POS_LEFTBOTTOM = 1, POS_RIGHTTOP = 2, POS_RIGHTBOTTOM = 3, POS_CENTER = 4 };
 enum Alignment { ALIGN_LEFT = 0, ALIGN_RIGHT = 1, ALIGN_CENTER = 2 };
 
+// The calendar's own properties; the tooltip and pointer properties are the
+// family's control base's.
 struct CalendarProperties {
     QPixmap BackPicture;
     QString DayText;
@@ -71,18 +71,6 @@ struct CalendarProperties {
     qint32 ScheduleListTextColor = 0;
     qint32 ScheduleListBorderColor = 0;
     qint32 ScheduleListBackColor = 0;
-    QString ToolTipBodyText;
-    QString ToolTipTitleText;
-    bool ToolTipCentered = false;
-    qint32 ToolTipStyle = 0;
-    quint8 ToolTipOpacity = 0;
-    qint32 ToolTipForeColor = 0;
-    qint32 ToolTipBackColor = 0;
-    qint32 ToolTipHoverTime = 0;
-    qint32 ToolTipPopupTime = 0;
-    qint32 ToolTipIcon = 0;
-    QPixmap MouseIcon;
-    qint32 MouseCursor = 0;
     quint8 SelDate = 0;
     qint32 SelColorStyle = 0;
     qint32 SelDateEffectSize = 0;
@@ -119,9 +107,5 @@ QFont DefaultFont();
 
 // The properties of a newly placed control showing the given day.
 CalendarProperties DefaultProperties(const QDate& today);
-
-// Allowed range of a range-checked property other than SelDate (whose range
-// depends on the month shown); empty for a property without a range check.
-std::optional<std::pair<int, int>> RangeOf(const char* property);
 
 }  // namespace vel::cal

@@ -150,19 +150,25 @@ private:
 
 // ---- set-up and tear-down ---------------------------------------------------
 
-VelCalendar::VelCalendar(QWidget* parent) : QWidget(parent), draw_(1, 1), shown_(1, 1)
+VelCalendar::VelCalendar(QWidget* parent)
+    : VelControlBase(kControl, QString::fromLatin1(kClassName), parent), draw_(1, 1)
 {
-    setProperty("velClassName", QString::fromLatin1(kClassName));
-    setProperty("velControl", true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     draw_.fill(Qt::white);
-    shown_.fill(Qt::white);
+    image_ = draw_;
 
     // A newly placed control: the defaults, today's date; no tooltip yet.
-    RunProcedure(kControl, QStringLiteral("UserControl_InitProperties"), QStringLiteral("E3"),
-                 [&] { p_ = cal::DefaultProperties(QDate::currentDate()); });
+    RunProcedure(kControl, QStringLiteral("UserControl_InitProperties"), QStringLiteral("E3"), [&] {
+        p_ = cal::DefaultProperties(QDate::currentDate());
+        tip_ = ToolTipValues{};
+        tip_.opacity = 100;
+        tip_.foreColor = cal::kBlack;
+        tip_.backColor = cal::kWhite;
+        tip_.hoverTime = -1;
+        tip_.popupTime = -1;
+        mouseCursor_ = 0;
+        mouseIcon_ = QPixmap();
+    });
     // The design surface of a new control, 26 x 24 pixels.
     resize(26, 24);
     rfResize();
@@ -172,10 +178,6 @@ VelCalendar::~VelCalendar()
 {
     try {
         closeList();
-    } catch (...) {
-    }
-    try {
-        DestroyToolTip(tip_);
     } catch (...) {
     }
 }
@@ -206,18 +208,19 @@ void VelCalendar::ReadProperties(const PropertyBag& bag)
         p.ScheduleListTextColor = ReadInt(bag, "ScheduleListTextColor");
         p.ScheduleListBorderColor = ReadInt(bag, "ScheduleListBorderColor");
         p.ScheduleListBackColor = ReadInt(bag, "ScheduleListBackColor");
-        p.ToolTipBodyText = bag.Read(QStringLiteral("ToolTipBodyText")).toString();
-        p.ToolTipTitleText = bag.Read(QStringLiteral("ToolTipTitleText")).toString();
-        p.ToolTipCentered = bag.Read(QStringLiteral("ToolTipCentered")).toBool();
-        p.ToolTipStyle = ReadInt(bag, "ToolTipStyle");
-        p.ToolTipOpacity = static_cast<quint8>(ReadInt(bag, "ToolTipOpacity"));
-        p.ToolTipForeColor = ReadInt(bag, "ToolTipForeColor");
-        p.ToolTipBackColor = ReadInt(bag, "ToolTipBackColor");
-        p.ToolTipHoverTime = ReadInt(bag, "ToolTipHoverTime");
-        p.ToolTipPopupTime = ReadInt(bag, "ToolTipPopupTime");
-        p.ToolTipIcon = ReadInt(bag, "ToolTipIcon");
-        p.MouseIcon = ReadPicture(bag, "MouseIcon");
-        p.MouseCursor = ReadInt(bag, "MouseCursor");
+        ToolTipValues tip;
+        tip.bodyText = bag.Read(QStringLiteral("ToolTipBodyText")).toString();
+        tip.titleText = bag.Read(QStringLiteral("ToolTipTitleText")).toString();
+        tip.centered = bag.Read(QStringLiteral("ToolTipCentered")).toBool();
+        tip.style = ReadInt(bag, "ToolTipStyle");
+        tip.opacity = static_cast<quint8>(ReadInt(bag, "ToolTipOpacity"));
+        tip.foreColor = ReadInt(bag, "ToolTipForeColor");
+        tip.backColor = ReadInt(bag, "ToolTipBackColor");
+        tip.hoverTime = ReadInt(bag, "ToolTipHoverTime");
+        tip.popupTime = ReadInt(bag, "ToolTipPopupTime");
+        tip.icon = ReadInt(bag, "ToolTipIcon");
+        const QPixmap mouseIcon = ReadPicture(bag, "MouseIcon");
+        const int mouseCursor = ReadInt(bag, "MouseCursor");
         p.SelDate = static_cast<quint8>(ReadInt(bag, "SelDate"));
         p.SelColorStyle = ReadInt(bag, "SelColorStyle");
         p.SelDateEffectSize = ReadInt(bag, "SelDateEffectSize");
@@ -247,9 +250,12 @@ void VelCalendar::ReadProperties(const PropertyBag& bag)
         p.BackPictureWidth = ReadInt(bag, "BackPicture_Width");
         p.BackPictureHeight = ReadInt(bag, "BackPicture_Height");
         p_ = std::move(p);
+        tip_ = tip;
+        mouseIcon_ = mouseIcon;
+        mouseCursor_ = mouseCursor;
 
         setWindowTitle(kControl);
-        rfMakeToolTip();
+        rebuildToolTip();
         QWidget::setEnabled(p_.Enabled);
         rfAllPaint();
     });
@@ -293,18 +299,18 @@ void VelCalendar::WriteProperties(PropertyBag& bag) const
         i32("ScheduleListTextColor", p_.ScheduleListTextColor);
         i32("ScheduleListBorderColor", p_.ScheduleListBorderColor);
         i32("ScheduleListBackColor", p_.ScheduleListBackColor);
-        text("ToolTipBodyText", p_.ToolTipBodyText);
-        text("ToolTipTitleText", p_.ToolTipTitleText);
-        flag("ToolTipCentered", p_.ToolTipCentered);
-        i32("ToolTipStyle", p_.ToolTipStyle);
-        i16("ToolTipOpacity", p_.ToolTipOpacity);
-        i32("ToolTipForeColor", p_.ToolTipForeColor);
-        i32("ToolTipBackColor", p_.ToolTipBackColor);
-        i32("ToolTipHoverTime", p_.ToolTipHoverTime);
-        i32("ToolTipPopupTime", p_.ToolTipPopupTime);
-        i32("ToolTipIcon", p_.ToolTipIcon);
-        picture("MouseIcon", p_.MouseIcon);
-        i32("MouseCursor", p_.MouseCursor);
+        text("ToolTipBodyText", tip_.bodyText);
+        text("ToolTipTitleText", tip_.titleText);
+        flag("ToolTipCentered", tip_.centered);
+        i32("ToolTipStyle", tip_.style);
+        i16("ToolTipOpacity", tip_.opacity);
+        i32("ToolTipForeColor", tip_.foreColor);
+        i32("ToolTipBackColor", tip_.backColor);
+        i32("ToolTipHoverTime", tip_.hoverTime);
+        i32("ToolTipPopupTime", tip_.popupTime);
+        i32("ToolTipIcon", tip_.icon);
+        picture("MouseIcon", mouseIcon_);
+        i32("MouseCursor", mouseCursor_);
         i16("SelDate", p_.SelDate);
         i32("SelColorStyle", p_.SelColorStyle);
         i32("SelDateEffectSize", p_.SelDateEffectSize);
@@ -516,96 +522,6 @@ void VelCalendar::setScheduleListBackColor(qint32 colour)
     notify("ScheduleListBackColor");
 }
 
-void VelCalendar::setToolTipBodyText(const QString& text)
-{
-    p_.ToolTipBodyText = text;
-    notify("ToolTipBodyText");
-    rfMakeToolTip();
-}
-
-void VelCalendar::setToolTipTitleText(const QString& text)
-{
-    p_.ToolTipTitleText = text;
-    notify("ToolTipTitleText");
-    rfMakeToolTip();
-}
-
-void VelCalendar::setToolTipCentered(bool value)
-{
-    p_.ToolTipCentered = value;
-    notify("ToolTipCentered");
-    rfMakeToolTip();
-}
-
-void VelCalendar::setToolTipStyle(int value)
-{
-    setRanged("ToolTipStyle", value, 0, 3, [&] {
-        p_.ToolTipStyle = value;
-        notify("ToolTipStyle");
-        rfMakeToolTip();
-    });
-}
-
-void VelCalendar::setToolTipOpacity(int value)
-{
-    setRanged("ToolTipOpacity", value, 0, 100, [&] {
-        p_.ToolTipOpacity = static_cast<quint8>(value);
-        notify("ToolTipOpacity");
-        rfMakeToolTip();
-    });
-}
-
-void VelCalendar::setToolTipForeColor(qint32 colour)
-{
-    p_.ToolTipForeColor = colour;
-    notify("ToolTipForeColor");
-    rfMakeToolTip();
-}
-
-void VelCalendar::setToolTipBackColor(qint32 colour)
-{
-    p_.ToolTipBackColor = colour;
-    notify("ToolTipBackColor");
-    rfMakeToolTip();
-}
-
-void VelCalendar::setToolTipHoverTime(qint32 value)
-{
-    p_.ToolTipHoverTime = value;
-    notify("ToolTipHoverTime");
-    rfMakeToolTip();
-}
-
-void VelCalendar::setToolTipPopupTime(qint32 value)
-{
-    p_.ToolTipPopupTime = value;
-    notify("ToolTipPopupTime");
-    rfMakeToolTip();
-}
-
-void VelCalendar::setToolTipIcon(int value)
-{
-    setRanged("ToolTipIcon", value, 0, 3, [&] {
-        p_.ToolTipIcon = value;
-        notify("ToolTipIcon");
-        rfMakeToolTip();
-    });
-}
-
-void VelCalendar::setMouseIcon(const QPixmap& icon)
-{
-    p_.MouseIcon = icon;
-    notify("MouseIcon");
-}
-
-void VelCalendar::setMouseCursor(int value)
-{
-    setRanged("MouseCursor", value, 0, 14, [&] {
-        p_.MouseCursor = value;
-        notify("MouseCursor");
-    });
-}
-
 void VelCalendar::setSelDate(int day)
 {
     setRanged("SelDate", day, 1, 255, [&] {
@@ -738,24 +654,12 @@ void VelCalendar::setBackColor1(qint32 colour) { setColour("BackColor1", p_.Back
 void VelCalendar::setBackColor2(qint32 colour) { setColour("BackColor2", p_.BackColor2, colour); }
 void VelCalendar::setBorderColor(qint32 colour) { setColour("BorderColor", p_.BorderColor, colour); }
 
-void VelCalendar::rfMakeToolTip()
-{
-    CreateToolTip(this, tip_, p_.ToolTipBodyText, p_.ToolTipStyle, p_.ToolTipCentered,
-                  p_.ToolTipIcon, p_.ToolTipTitleText, p_.ToolTipForeColor, p_.ToolTipBackColor,
-                  p_.ToolTipHoverTime, p_.ToolTipPopupTime, p_.ToolTipOpacity);
-}
-
 void VelCalendar::DestroyTooltip()
 {
     RunProcedure(kControl, QStringLiteral("DestroyTooltip"), QStringLiteral("M7"), [&] {
-        if (tip_)
-            DestroyToolTip(tip_);
+        if (toolTip_)
+            DestroyToolTip(toolTip_);
     });
-}
-
-VelToolTip* VelCalendar::toolTip() const
-{
-    return tip_.data();
 }
 
 // ---- the grid and its geometry ---------------------------------------------------
@@ -791,17 +695,17 @@ QRect VelCalendar::cellRect(int column, int row) const
                  geom_.cellWidth, geom_.cellHeight);
 }
 
-void VelCalendar::selectFont(QPainter& dc, const QFont& font, int points) const
-{
-    SelectFont(dc, font.family(), points, font.italic(), font.strikeOut(), font.underline(),
-               font.bold());
-}
-
 namespace {
+// The point size of a font property, rounded to whole points (halves to even).
 int WholePoints(const QFont& font)
 {
-    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
-    return RoundHalfEven(points);
+    return font.pointSizeF() > 0 ? RoundHalfEven(font.pointSizeF())
+                                 : RoundHalfEven(font.pixelSize() * 72.0 / 96.0);
+}
+
+void SelectPropertyFont(QPainter& dc, const QFont& font)
+{
+    dc.setFont(FontForProperty(font, dc.device()));
 }
 }  // namespace
 
@@ -809,7 +713,7 @@ void VelCalendar::updateHeaderHeight(QPainter& dc)
 {
     if (!p_.DayTextFont)
         return;
-    selectFont(dc, *p_.DayTextFont, WholePoints(*p_.DayTextFont));
+    SelectPropertyFont(dc, *p_.DayTextFont);
     geom_.headerHeight = GetTextHeight(dc, QStringLiteral(" ")) + p_.DayHeightMargin;
 }
 
@@ -853,7 +757,27 @@ void VelCalendar::rfResize()
 
 void VelCalendar::rfAllPaint()
 {
-    RunProcedure(kControl, QStringLiteral("rfAllPaint"), QStringLiteral("F1"), [&] {
+    RunProcedure(kControl, QStringLiteral("rfAllPaint"), QStringLiteral("F1"), [&] { composeAll(); });
+    // Show the result in one piece.
+    image_ = draw_;
+    ++paintCount_;
+    update();
+}
+
+void VelCalendar::composeImage()
+{
+    // The window shows an image of another size (the last full repaint
+    // failed): compose one for the present size.
+    geom_.controlWidth = width();
+    geom_.controlHeight = height();
+    draw_ = QPixmap(std::max(1, geom_.controlWidth), std::max(1, geom_.controlHeight));
+    draw_.fill(Qt::white);
+    RunProcedure(kControl, QStringLiteral("rfAllPaint"), QStringLiteral("F1"), [&] { composeAll(); });
+    image_ = draw_;
+}
+
+void VelCalendar::composeAll()
+{
         QPainter dc(&draw_);
         updateHeaderHeight(dc);
         cal::ComputeCells(geom_);
@@ -889,11 +813,6 @@ void VelCalendar::rfAllPaint()
         rfDrawCalendarLine(dc);
         rfDrawNum(dc);
         rfSetSubText(dc);
-    });
-    // Show the result in one piece.
-    shown_ = draw_;
-    ++paintCount_;
-    update();
 }
 
 namespace {
@@ -1010,7 +929,7 @@ void VelCalendar::rfDrawWeek(QPainter& dc)
     RunProcedure(kControl, QStringLiteral("rfDrawWeek"), QStringLiteral("F5"), [&] {
         if (!p_.DayTextFont)
             return;
-        selectFont(dc, *p_.DayTextFont, WholePoints(*p_.DayTextFont));
+        SelectPropertyFont(dc, *p_.DayTextFont);
         static const char16_t* const kEnglish[] = {u"Sun", u"Mon", u"Tue", u"Wed", u"Thu", u"Fri", u"Sat"};
         static const char16_t* const kKorean[] = {u"일", u"월", u"화", u"수", u"목", u"금", u"토"};
         static const char16_t* const kChinese[] = {u"日", u"月", u"火", u"水", u"木", u"\uF90A", u"土"};
@@ -1061,7 +980,7 @@ void VelCalendar::rfDrawNum(QPainter& dc)
     RunProcedure(kControl, QStringLiteral("rfDrawNum"), QStringLiteral("F4"), [&] {
         if (!p_.DateTextFont)
             return;
-        selectFont(dc, *p_.DateTextFont, WholePoints(*p_.DateTextFont));
+        SelectPropertyFont(dc, *p_.DateTextFont);
         const int n = rfGetNumDays(p_.Year, p_.Month);
         int c = cal::FirstWeekday(p_.Year, p_.Month);
         int w = 0;
@@ -1116,9 +1035,11 @@ void VelCalendar::rfSelectDrawString(QPainter& dc, qint32 colour, const QString&
         const bool effect = p_.DateTextPos == cal::POS_CENTER && day == p_.SelDate &&
                             p_.DateTextFont && p_.SelDateEffectSize > WholePoints(*p_.DateTextFont);
         if (effect) {
-            selectFont(dc, *p_.DateTextFont, p_.SelDateEffectSize);
+            const QFont& f = *p_.DateTextFont;
+            SelectFont(dc, f.family(), p_.SelDateEffectSize, f.italic(), f.strikeOut(), f.underline(),
+                       f.bold());
             DrawTextRect(dc, colour, l, t, r, b, label, 0, false, flags);
-            selectFont(dc, *p_.DateTextFont, WholePoints(*p_.DateTextFont));
+            SelectPropertyFont(dc, *p_.DateTextFont);
         } else {
             DrawTextRect(dc, colour, l, t, r, b, label, 0, false, flags);
         }
@@ -1146,7 +1067,7 @@ void VelCalendar::rfSetSubText(QPainter& dc)
             return;  // centred numbers leave no corner for a sub-text
         }
         if (p_.SubTextFont)
-            selectFont(dc, *p_.SubTextFont, WholePoints(*p_.SubTextFont));
+            SelectPropertyFont(dc, *p_.SubTextFont);
         for (const cal::SubTextEntry& e : marks_.subTexts()) {
             if (e.Year != p_.Year || e.Month != p_.Month)
                 continue;
@@ -1322,7 +1243,6 @@ void VelCalendar::ScheduleListOpen(qint16 lYear, uchar lMonth, uchar lDay, const
     RunProcedure(kControl, QStringLiteral("ScheduleListOpen"), QStringLiteral("M15"), [&] {
         closeList();
         const QFont font = p_.ScheduleListFont.value_or(QFont());
-        const int points = p_.ScheduleListFont ? WholePoints(font) : 0;
 
         // Measure the title and every row of the date.
         const qint32 n = marks_.GetDateScheduleNum(lYear, lMonth, lDay);
@@ -1331,7 +1251,7 @@ void VelCalendar::ScheduleListOpen(qint16 lYear, uchar lMonth, uchar lDay, const
         {
             QPixmap probe(1, 1);
             QPainter dc(&probe);
-            selectFont(dc, font, points);
+            SelectPropertyFont(dc, font);
             textWidth = GetTextWidth(dc, lTitle);
             for (qint32 i = 0; i <= n; ++i)
                 textWidth = std::max(textWidth, GetTextWidth(dc, marks_.GetSchedule(lYear, lMonth, lDay, i)));
@@ -1344,7 +1264,7 @@ void VelCalendar::ScheduleListOpen(qint16 lYear, uchar lMonth, uchar lDay, const
         list_ = QPixmap(std::max(1, W), std::max(1, H));
         list_.fill(Qt::white);
         QPainter dc(&list_);
-        selectFont(dc, font, points);
+        SelectPropertyFont(dc, font);
 
         // Title band.
         const int band = p_.ScheduleListTitleBackStyle;
@@ -1416,12 +1336,6 @@ void VelCalendar::ScheduleListOpen(qint16 lYear, uchar lMonth, uchar lDay, const
 
 // ---- Qt events -----------------------------------------------------------------------
 
-void VelCalendar::paintEvent(QPaintEvent* event)
-{
-    QPainter p(this);
-    p.drawPixmap(event->rect(), shown_, event->rect());
-}
-
 void VelCalendar::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -1453,8 +1367,7 @@ void VelCalendar::mouseMoveEvent(QMouseEvent* event)
             }
         }
     }
-    SetCurrentCursor(p_.MouseCursor, p_.MouseIcon);
-    SetClassCursor(this, p_.MouseCursor, p_.MouseIcon);
+    applyCursor();
 }
 
 void VelCalendar::mousePressEvent(QMouseEvent* event)

@@ -5,6 +5,9 @@
 // per date, short sub-texts in the cells and a pop-up list of one date's
 // schedules. Registered as "VelLibrary_VelCalendar.VelCalendar".
 //
+// The tooltip and pointer properties (ToolTip..., MouseCursor, MouseIcon) and
+// PropertyChanged come from the family's control base.
+//
 // Errors: a refused property value throws vel::VelError 380 with the source
 // "VelLibrary.VelCalendar.<property>"; a failure inside a method or a drawing
 // routine throws vel::kFamilyError with "VelCalendar Error(<code>)". Failures
@@ -13,6 +16,7 @@
 #include "CalendarModel.h"
 #include "CalendarProperties.h"
 #include "DateMarks.h"
+#include "VelControlBase.h"
 
 #include <QFont>
 #include <QPixmap>
@@ -28,7 +32,7 @@ namespace cal {
 class ScheduleListWindow;
 }
 
-class VelCalendar : public QWidget {
+class VelCalendar : public VelControlBase {
     Q_OBJECT
     Q_PROPERTY(QPixmap BackPicture READ BackPicture WRITE setBackPicture)
     Q_PROPERTY(QString DayText READ DayText WRITE setDayText)
@@ -52,18 +56,6 @@ class VelCalendar : public QWidget {
     Q_PROPERTY(qint32 ScheduleListTextColor READ ScheduleListTextColor WRITE setScheduleListTextColor)
     Q_PROPERTY(qint32 ScheduleListBorderColor READ ScheduleListBorderColor WRITE setScheduleListBorderColor)
     Q_PROPERTY(qint32 ScheduleListBackColor READ ScheduleListBackColor WRITE setScheduleListBackColor)
-    Q_PROPERTY(QString ToolTipBodyText READ ToolTipBodyText WRITE setToolTipBodyText)
-    Q_PROPERTY(QString ToolTipTitleText READ ToolTipTitleText WRITE setToolTipTitleText)
-    Q_PROPERTY(bool ToolTipCentered READ ToolTipCentered WRITE setToolTipCentered)
-    Q_PROPERTY(int ToolTipStyle READ ToolTipStyle WRITE setToolTipStyle)
-    Q_PROPERTY(int ToolTipOpacity READ ToolTipOpacity WRITE setToolTipOpacity)
-    Q_PROPERTY(qint32 ToolTipForeColor READ ToolTipForeColor WRITE setToolTipForeColor)
-    Q_PROPERTY(qint32 ToolTipBackColor READ ToolTipBackColor WRITE setToolTipBackColor)
-    Q_PROPERTY(qint32 ToolTipHoverTime READ ToolTipHoverTime WRITE setToolTipHoverTime)
-    Q_PROPERTY(qint32 ToolTipPopupTime READ ToolTipPopupTime WRITE setToolTipPopupTime)
-    Q_PROPERTY(int ToolTipIcon READ ToolTipIcon WRITE setToolTipIcon)
-    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon)
-    Q_PROPERTY(int MouseCursor READ MouseCursor WRITE setMouseCursor)
     Q_PROPERTY(int SelDate READ SelDate WRITE setSelDate)
     Q_PROPERTY(int SelColorStyle READ SelColorStyle WRITE setSelColorStyle)
     Q_PROPERTY(qint32 SelDateEffectSize READ SelDateEffectSize WRITE setSelDateEffectSize)
@@ -149,30 +141,6 @@ public:
     void setScheduleListBorderColor(qint32 colour);
     qint32 ScheduleListBackColor() const { return p_.ScheduleListBackColor; }
     void setScheduleListBackColor(qint32 colour);
-    QString ToolTipBodyText() const { return p_.ToolTipBodyText; }
-    void setToolTipBodyText(const QString& text);
-    QString ToolTipTitleText() const { return p_.ToolTipTitleText; }
-    void setToolTipTitleText(const QString& text);
-    bool ToolTipCentered() const { return p_.ToolTipCentered; }
-    void setToolTipCentered(bool value);
-    int ToolTipStyle() const { return p_.ToolTipStyle; }
-    void setToolTipStyle(int value);
-    int ToolTipOpacity() const { return p_.ToolTipOpacity; }
-    void setToolTipOpacity(int value);
-    qint32 ToolTipForeColor() const { return p_.ToolTipForeColor; }
-    void setToolTipForeColor(qint32 colour);
-    qint32 ToolTipBackColor() const { return p_.ToolTipBackColor; }
-    void setToolTipBackColor(qint32 colour);
-    qint32 ToolTipHoverTime() const { return p_.ToolTipHoverTime; }
-    void setToolTipHoverTime(qint32 value);
-    qint32 ToolTipPopupTime() const { return p_.ToolTipPopupTime; }
-    void setToolTipPopupTime(qint32 value);
-    int ToolTipIcon() const { return p_.ToolTipIcon; }
-    void setToolTipIcon(int value);
-    QPixmap MouseIcon() const { return p_.MouseIcon; }
-    void setMouseIcon(const QPixmap& icon);
-    int MouseCursor() const { return p_.MouseCursor; }
-    void setMouseCursor(int value);
     int SelDate() const { return p_.SelDate; }
     void setSelDate(int day);
     int SelColorStyle() const { return p_.SelColorStyle; }
@@ -257,16 +225,12 @@ public:
     int cellHeight() const { return geom_.cellHeight; }
     // The rectangle of the cell in column 0..6, row 1..6 (row 0: the header).
     QRect cellRect(int column, int row) const;
-    // The last composed image (what the window shows).
-    QPixmap image() const { return shown_; }
     // How many full repaints have run (a change that is not drawn adds none).
     int paintCount() const { return paintCount_; }
     QWidget* scheduleListWindow() const;
-    VelToolTip* toolTip() const;
     const cal::DateMarks& marks() const { return marks_; }
 
 signals:
-    void PropertyChanged(const QString& name);
     void Click();
     void DbClick();
     void KeyDown(qint16 KeyCode, qint16 Shift);
@@ -277,7 +241,7 @@ signals:
     void MousePositionUp(qint16 Button, uchar X, uchar Y);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void composeImage() override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -292,11 +256,11 @@ private:
     void setRanged(const char* property, int value, int low, int high, Step&& step);
     void setColour(const char* property, qint32& field, qint32 colour);
     void notify(const char* property);
-    void rfMakeToolTip();
 
     // Drawing.
     void rfResize();
     void rfAllPaint();
+    void composeAll();
     void updateHeaderHeight(QPainter& dc);
     int rfGetNumDays(int year, int month) const;
     bool rfIsValidDay(int year, int month, int day) const;
@@ -310,7 +274,6 @@ private:
     void rfSelectDrawString(QPainter& dc, qint32 colour, const QString& label, const QRect& rect,
                             int day);
     void rfSetSubText(QPainter& dc);
-    void selectFont(QPainter& dc, const QFont& font, int points) const;
 
     void closeList();
     void setLastMouse(const QPointF& pos);
@@ -319,10 +282,8 @@ private:
     cal::DateMarks marks_;
     cal::DayGrid grid_;
     cal::Geometry geom_;
-    QPixmap draw_;   // composed off-screen
-    QPixmap shown_;  // the image the window shows
-    QPixmap list_;   // the schedule list's image
-    QPointer<VelToolTip> tip_;
+    QPixmap draw_;  // composed off-screen; copied to image_ when whole
+    QPixmap list_;  // the schedule list's image
     QPointer<cal::ScheduleListWindow> listWindow_;
     int lastMouseX_ = 0;
     int lastMouseY_ = 0;

@@ -49,7 +49,7 @@ TEST(CalendarDefaults, NewControlShowsTodayWithTheDocumentedLook)
     EXPECT_EQ(cal.ToolTipHoverTime(), -1);
     EXPECT_EQ(cal.ToolTipPopupTime(), -1);
     EXPECT_EQ(cal.ToolTipBackColor(), RGBColor(255, 255, 255));
-    EXPECT_EQ(cal.toolTip(), nullptr) << "a new control has no tooltip yet";
+    EXPECT_EQ(cal.toolTipWindow(), nullptr) << "a new control has no tooltip yet";
     for (const QFont& f : {cal.DayTextFont(), cal.DateTextFont(), cal.SubTextFont(), cal.ScheduleListFont()}) {
         EXPECT_EQ(f.family(), "Arial");
         EXPECT_EQ(f.pointSize(), 9);
@@ -96,7 +96,7 @@ TEST_P(RangeCheck, RefusesWithError380AndKeepsTheValue)
     EXPECT_EQ(changed.at(0).at(0).toString(), c.property);
 }
 
-template <void (VelCalendar::*Set)(int), int (VelCalendar::*Get)() const>
+template <auto Set, auto Get>
 RangeCase Ranged(const char* property, int refused, int accepted)
 {
     return RangeCase{property, [](VelCalendar& c, int v) { (c.*Set)(v); },
@@ -113,10 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Ranged<&V::setScheduleListTitleAlign, &V::ScheduleListTitleAlign>("ScheduleListTitleAlign", 3, 1),
                       Ranged<&V::setScheduleListTitleBackStyle, &V::ScheduleListTitleBackStyle>("ScheduleListTitleBackStyle", 6, 0),
                       Ranged<&V::setScheduleListBackStyle, &V::ScheduleListBackStyle>("ScheduleListBackStyle", 2, 0),
-                      Ranged<&V::setToolTipStyle, &V::ToolTipStyle>("ToolTipStyle", 4, 3),
-                      Ranged<&V::setToolTipOpacity, &V::ToolTipOpacity>("ToolTipOpacity", 101, 50),
-                      Ranged<&V::setToolTipIcon, &V::ToolTipIcon>("ToolTipIcon", 4, 3),
-                      Ranged<&V::setMouseCursor, &V::MouseCursor>("MouseCursor", 15, 14),
+                      Ranged<&V::SetToolTipStyle, &V::ToolTipStyle>("ToolTipStyle", 4, 3),
+                      Ranged<&V::SetToolTipOpacity, &V::ToolTipOpacity>("ToolTipOpacity", 101, 50),
+                      Ranged<&V::SetToolTipIcon, &V::ToolTipIcon>("ToolTipIcon", 4, 3),
+                      Ranged<&V::SetMouseCursor, &V::MouseCursor>("MouseCursor", 15, 14),
                       Ranged<&V::setSelColorStyle, &V::SelColorStyle>("SelColorStyle", 6, 5),
                       Ranged<&V::setMonth, &V::Month>("Month", 13, 12),
                       Ranged<&V::setMonth, &V::Month>("Month", 0, 1),
@@ -199,7 +199,7 @@ TEST(CalendarNotices, EverySetterNotifiesUnderItsOwnName)
     cal.setScheduleListTitleBackStyle(2);
     cal.setScheduleListFont(QFont("Serif"));
     cal.setSubTextFont(QFont("Serif"));
-    cal.setToolTipBodyText("body");
+    cal.SetToolTipBodyText("body");
     cal.setEnabledProperty(false);
     cal.setYear(2020);
     const QStringList expected{"BackColor2",      "DayHeightMargin", "ScheduleListTitleBackStyle",
@@ -231,24 +231,24 @@ TEST(CalendarColours, SystemColoursAreTranslatedWhereTheTableSaysSo)
     EXPECT_EQ(cal.BackColor1(), SystemColorRgb(kSysWindow));
     cal.setScheduleListTitleColor(system);
     EXPECT_EQ(cal.ScheduleListTitleColor(), SystemColorRgb(kSysWindow));
-    cal.setToolTipBackColor(system);
+    cal.SetToolTipBackColor(system);
     EXPECT_EQ(cal.ToolTipBackColor(), system);
-    cal.setToolTipForeColor(system);
+    cal.SetToolTipForeColor(system);
     EXPECT_EQ(cal.ToolTipForeColor(), system);
 }
 
 TEST(CalendarToolTip, MadeByATooltipPropertyAndDestroyedOnRequest)
 {
     VelCalendar cal;
-    cal.setToolTipTitleText("title");
-    ASSERT_NE(cal.toolTip(), nullptr);
-    EXPECT_EQ(cal.toolTip()->settings().title, "title");
-    cal.setToolTipOpacity(50);
-    ASSERT_NE(cal.toolTip(), nullptr);
+    cal.SetToolTipTitleText("title");
+    ASSERT_NE(cal.toolTipWindow(), nullptr);
+    EXPECT_EQ(cal.toolTipWindow()->settings().title, "title");
+    cal.SetToolTipOpacity(50);
+    ASSERT_NE(cal.toolTipWindow(), nullptr);
     cal.DestroyTooltip();
-    EXPECT_EQ(cal.toolTip(), nullptr);
+    EXPECT_EQ(cal.toolTipWindow(), nullptr);
     cal.DestroyTooltip();  // nothing left to destroy
-    EXPECT_EQ(cal.toolTip(), nullptr);
+    EXPECT_EQ(cal.toolTipWindow(), nullptr);
 }
 
 // ---- stored settings ---------------------------------------------------------------
@@ -263,7 +263,7 @@ TEST(CalendarSettings, EveryKeyIsWrittenAndReadBackExactly)
     cal.setDayText("A;B");
     cal.setDayTextLang(3);
     cal.setBackColor1(RGBColor(10, 20, 30));
-    cal.setToolTipOpacity(0);
+    cal.SetToolTipOpacity(0);
     cal.setScheduleListTextHMargin(200);
     QFont serif("Serif");
     serif.setPointSize(12);
@@ -271,7 +271,7 @@ TEST(CalendarSettings, EveryKeyIsWrittenAndReadBackExactly)
     cal.setDateTextFont(serif);
     QPixmap icon(16, 16);
     icon.fill(Qt::red);
-    cal.setMouseIcon(icon);
+    cal.SetMouseIcon(icon);
 
     PropertyBag bag;
     cal.WriteProperties(bag);
@@ -298,7 +298,7 @@ TEST(CalendarSettings, EveryKeyIsWrittenAndReadBackExactly)
     EXPECT_TRUE(loaded.DateTextFont().italic());
     EXPECT_EQ(loaded.MouseIcon().size(), QSize(16, 16));
     EXPECT_EQ(loaded.windowTitle(), "VelCalendar");
-    EXPECT_NE(loaded.toolTip(), nullptr) << "loading makes the tooltip";
+    EXPECT_NE(loaded.toolTipWindow(), nullptr) << "loading makes the tooltip";
 
     PropertyBag again;
     loaded.WriteProperties(again);

@@ -47,7 +47,7 @@ TEST_F(ShownCalendar, SizeSnapsToWholeCellsPlusTheOutline)
     EXPECT_EQ(cal->size(), QSize(295, hh + 181));
     cal->resize(20, hh - 5);  // no room at all: one pixel past the header
     EXPECT_EQ(cal->size(), QSize(15, hh + 1));
-    EXPECT_EQ(cal->image().size(), cal->size());
+    EXPECT_EQ(cal->memoryImage().size(), cal->size());
 }
 
 TEST_F(ShownCalendar, PictureBackgroundTakesThePictureSize)
@@ -72,7 +72,7 @@ TEST_F(ShownCalendar, DrawsSelectionMarksAndDayColoursAtTheirCells)
     ASSERT_TRUE(cal->AddHoliDay(2010, 5, 19));
     ASSERT_TRUE(cal->AddSchedule(2010, 5, 20, 0, "1"));
     const QImage image = shown();
-    EXPECT_EQ(image, cal->image().toImage().convertToFormat(QImage::Format_RGB32))
+    EXPECT_EQ(image, cal->memoryImage().toImage().convertToFormat(QImage::Format_RGB32))
         << "the window shows the composed image as it is";
 
     const QColor white(255, 255, 255);
