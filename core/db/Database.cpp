@@ -47,6 +47,9 @@ QString ErrorSource()
 
 int Recordset::columnIndex(const QString& name) const
 {
+    const auto hit = exact_.constFind(name);
+    if (hit != exact_.constEnd())
+        return hit.value();
     const auto it = index_.constFind(name.toLower());
     if (it == index_.constEnd())
         throw makeError(kErrItemNotFound, QStringLiteral("이 컬렉션에 '%1' 항목이 없습니다.").arg(name));
@@ -138,6 +141,8 @@ std::unique_ptr<Database> Database::Open(const QString& path, const QString& pas
     sqlite3_busy_timeout(db->db_, 0);
     // Reading the schema proves the password (a wrong one reads as "not a database").
     db->OpenRecordset(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    // Pages are decrypted as they are read: keep the whole working set in memory.
+    db->Execute(QStringLiteral("PRAGMA cache_size=-65536"));
     if (exclusive) {
         db->Execute(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
         // Taking the write lock once keeps it until the file is closed.
@@ -263,6 +268,8 @@ Recordset Database::OpenRecordset(const QString& sql, const QVariantList& params
     for (int i = 0; i < cols; ++i) {
         const QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
         rs.names_ << name;
+        if (!rs.exact_.contains(name))
+            rs.exact_.insert(name, i);
         const QString lower = name.toLower();
         if (!rs.index_.contains(lower))
             rs.index_.insert(lower, i);

@@ -66,6 +66,7 @@ private:
     friend class Database;
     int columnIndex(const QString& name) const;
     QStringList names_;
+    QHash<QString, int> exact_;  // name as the query spelt it -> column
     QHash<QString, int> index_;  // lower-case name -> column
     std::vector<std::vector<QVariant>> rows_;
     std::size_t pos_ = 0;
