@@ -1,0 +1,557 @@
+#include "VelButton.h"
+
+#include "VelRegistry.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcutEvent>
+
+using namespace vel;
+
+namespace {
+
+const QString kName = QStringLiteral("VelButton");
+
+const ControlRegistrar registrar(QString::fromLatin1(VelButton::kClassName),
+                                 [](QWidget* parent, const PropertyBag* settings) -> QWidget* {
+                                     auto* c = new VelButton(parent);
+                                     if (settings)
+                                         c->ReadProperties(*settings);
+                                     return c;
+                                 });
+
+// The stored keys, in the order they are written.
+const char* const kKeys[] = {
+    "Text", "TextFont", "TextColor", "Enabled", "Icon", "IconAndTextMargin", "BackColor",
+    "FaceStyle", "FaceColor1", "FaceColor2", "BorderColor", "BorderWidth", "BorderRound",
+    "DisabledFaceColor", "DisabledTextColor", "HoverEffect", "HoverColor", "PressEffect",
+    "PressColor", "FocusEffect", "FocusColor", "MouseCursor", "MouseIcon", "ToolTipOpacity",
+    "ToolTipIcon", "ToolTipPopupTime", "ToolTipHoverTime", "ToolTipBackColor",
+    "ToolTipForeColor", "ToolTipStyle", "ToolTipCentered", "ToolTipTitleText", "ToolTipBodyText",
+};
+
+} // namespace
+
+VelButton::VelButton(QWidget* parent)
+    : VelControlBase(kName, QString::fromLatin1(kClassName), parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    InitProperties();
+}
+
+VelButton::~VelButton() = default;
+
+QString VelButton::DisplayText(const QString& caption, int* mnemonicIndex)
+{
+    QString out;
+    int mnemonic = -1;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+            ++i;
+            if (caption[i] != QLatin1Char('&') && mnemonic < 0)
+                mnemonic = static_cast<int>(out.size());
+        }
+        out += caption[i];
+    }
+    if (mnemonicIndex)
+        *mnemonicIndex = mnemonic;
+    return out;
+}
+
+// ---- values ----------------------------------------------------------------
+
+void VelButton::setBlank()
+{
+    text_.clear();
+    textFont_.reset();
+    textColor_ = 0;
+    enabled_ = false;
+    icon_ = QPixmap();
+    iconAndTextMargin_ = 0;
+    backColor_ = faceColor1_ = faceColor2_ = borderColor_ = 0;
+    faceStyle_ = borderWidth_ = borderRound_ = 0;
+    disabledFaceColor_ = disabledTextColor_ = 0;
+    hoverEffect_ = pressEffect_ = focusEffect_ = false;
+    hoverColor_ = pressColor_ = focusColor_ = 0;
+    mouseCursor_ = 0;
+    mouseIcon_ = QPixmap();
+    tip_ = ToolTipValues{};
+}
+
+void VelButton::InitProperties()
+{
+    text_ = kName;
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(9);
+    textFont_ = f;
+    textColor_ = RGBColor(32, 32, 32);
+    enabled_ = true;
+    icon_ = QPixmap();
+    iconAndTextMargin_ = 4;
+    backColor_ = TranslateColor(SystemColor(kSysButtonFace));
+    faceStyle_ = FACE_GRADIENT;
+    faceColor1_ = RGBColor(253, 253, 253);
+    faceColor2_ = RGBColor(229, 233, 239);
+    borderColor_ = RGBColor(150, 160, 175);
+    borderWidth_ = 1;
+    borderRound_ = 1;
+    disabledFaceColor_ = RGBColor(240, 240, 240);
+    disabledTextColor_ = RGBColor(160, 160, 160);
+    hoverEffect_ = true;
+    hoverColor_ = RGBColor(204, 228, 247);
+    pressEffect_ = true;
+    pressColor_ = RGBColor(166, 204, 236);
+    focusEffect_ = true;
+    focusColor_ = RGBColor(0, 120, 215);
+    mouseCursor_ = 0;
+    tip_.opacity = 100;
+    tip_.icon = 0;
+    tip_.popupTime = -1;
+    tip_.hoverTime = -1;
+    tip_.backColor = TranslateColor(SystemColor(kSysInfoBackground));
+    tip_.foreColor = TranslateColor(SystemColor(kSysInfoText));
+    tip_.style = 0;
+    tip_.centered = false;
+    tip_.titleText = QString();
+    tip_.bodyText = QString();
+    updateShortcut();
+}
+
+void VelButton::WriteProperties(PropertyBag& bag) const
+{
+    for (const char* key : kKeys) {
+        QVariant v = property(key);
+        if (v.typeId() == QMetaType::QPixmap && v.value<QPixmap>().isNull())
+            v = QVariant();
+        if (QLatin1String(key) == QLatin1String("TextFont") && !textFont_)
+            v = QVariant();
+        bag.Write(QString::fromLatin1(key), v);
+    }
+}
+
+void VelButton::ReadProperties(const PropertyBag& bag)
+{
+    setBlank();
+    text_ = bag.Read("Text").toString();
+    const QVariant font = bag.Read("TextFont");
+    if (font.typeId() == QMetaType::QFont)
+        textFont_ = font.value<QFont>();
+    textColor_ = bag.Read("TextColor").toInt();
+    enabled_ = bag.Read("Enabled").toBool();
+    icon_ = bag.Read("Icon").value<QPixmap>();
+    iconAndTextMargin_ = bag.Read("IconAndTextMargin").toInt();
+    backColor_ = bag.Read("BackColor").toInt();
+    faceStyle_ = bag.Read("FaceStyle").toInt();
+    faceColor1_ = bag.Read("FaceColor1").toInt();
+    faceColor2_ = bag.Read("FaceColor2").toInt();
+    borderColor_ = bag.Read("BorderColor").toInt();
+    borderWidth_ = bag.Read("BorderWidth").toInt();
+    borderRound_ = bag.Read("BorderRound").toInt();
+    disabledFaceColor_ = bag.Read("DisabledFaceColor").toInt();
+    disabledTextColor_ = bag.Read("DisabledTextColor").toInt();
+    hoverEffect_ = bag.Read("HoverEffect").toBool();
+    hoverColor_ = bag.Read("HoverColor").toInt();
+    pressEffect_ = bag.Read("PressEffect").toBool();
+    pressColor_ = bag.Read("PressColor").toInt();
+    focusEffect_ = bag.Read("FocusEffect").toBool();
+    focusColor_ = bag.Read("FocusColor").toInt();
+    mouseCursor_ = bag.Read("MouseCursor").toInt();
+    mouseIcon_ = bag.Read("MouseIcon").value<QPixmap>();
+    tip_.opacity = bag.Read("ToolTipOpacity").toInt();
+    tip_.icon = bag.Read("ToolTipIcon").toInt();
+    tip_.popupTime = bag.Read("ToolTipPopupTime").toInt();
+    tip_.hoverTime = bag.Read("ToolTipHoverTime").toInt();
+    tip_.backColor = bag.Read("ToolTipBackColor").toInt();
+    tip_.foreColor = bag.Read("ToolTipForeColor").toInt();
+    tip_.style = bag.Read("ToolTipStyle").toInt();
+    tip_.centered = bag.Read("ToolTipCentered").toBool();
+    tip_.titleText = bag.Read("ToolTipTitleText").toString();
+    tip_.bodyText = bag.Read("ToolTipBodyText").toString();
+
+    setAccessibleName(DisplayText(text_));
+    updateShortcut();
+    rebuildToolTip();
+    paintNow();
+    setEnabled(enabled_);
+}
+
+// ---- property procedures -------------------------------------------------------
+
+void VelButton::set(const char* name)
+{
+    emit PropertyChanged(QString::fromLatin1(name));
+    paintAll();
+}
+
+void VelButton::SetText(const QString& v)
+{
+    text_ = v;
+    setAccessibleName(DisplayText(text_));
+    updateShortcut();
+    set("Text");
+}
+
+void VelButton::SetTextFont(const QFont& v)
+{
+    textFont_ = v;
+    set("TextFont");
+}
+
+void VelButton::SetTextColor(int v)
+{
+    textColor_ = v;
+    set("TextColor");
+}
+
+void VelButton::SetEnabled(bool v)
+{
+    enabled_ = v;
+    if (!v)
+        pressed_ = spaceDown_ = false;
+    setEnabled(v);
+    set("Enabled");
+}
+
+void VelButton::SetIcon(const QPixmap& v)
+{
+    icon_ = v;
+    set("Icon");
+}
+
+void VelButton::SetIconAndTextMargin(int v)
+{
+    iconAndTextMargin_ = v;
+    set("IconAndTextMargin");
+}
+
+void VelButton::SetIndex(int v)
+{
+    index_ = v;
+    emit PropertyChanged(QStringLiteral("Index"));
+}
+
+void VelButton::SetBackColor(int v)
+{
+    backColor_ = v;
+    set("BackColor");
+}
+
+void VelButton::SetFaceStyle(int v)
+{
+    checkRange(v, 0, 2, QStringLiteral("FaceStyle"));
+    faceStyle_ = v;
+    set("FaceStyle");
+}
+
+void VelButton::SetFaceColor1(int v)
+{
+    faceColor1_ = v;
+    set("FaceColor1");
+}
+
+void VelButton::SetFaceColor2(int v)
+{
+    faceColor2_ = v;
+    set("FaceColor2");
+}
+
+void VelButton::SetBorderColor(int v)
+{
+    borderColor_ = v;
+    set("BorderColor");
+}
+
+void VelButton::SetBorderWidth(int v)
+{
+    checkRange(v, 0, 10, QStringLiteral("BorderWidth"));
+    borderWidth_ = v;
+    set("BorderWidth");
+}
+
+void VelButton::SetBorderRound(int v)
+{
+    checkRange(v, 0, 1, QStringLiteral("BorderRound"));
+    borderRound_ = v;
+    set("BorderRound");
+}
+
+void VelButton::SetDisabledFaceColor(int v)
+{
+    disabledFaceColor_ = v;
+    set("DisabledFaceColor");
+}
+
+void VelButton::SetDisabledTextColor(int v)
+{
+    disabledTextColor_ = v;
+    set("DisabledTextColor");
+}
+
+void VelButton::SetHoverEffect(bool v)
+{
+    hoverEffect_ = v;
+    set("HoverEffect");
+}
+
+void VelButton::SetHoverColor(int v)
+{
+    hoverColor_ = v;
+    set("HoverColor");
+}
+
+void VelButton::SetPressEffect(bool v)
+{
+    pressEffect_ = v;
+    set("PressEffect");
+}
+
+void VelButton::SetPressColor(int v)
+{
+    pressColor_ = v;
+    set("PressColor");
+}
+
+void VelButton::SetFocusEffect(bool v)
+{
+    focusEffect_ = v;
+    set("FocusEffect");
+}
+
+void VelButton::SetFocusColor(int v)
+{
+    focusColor_ = v;
+    set("FocusColor");
+}
+
+// ---- drawing -------------------------------------------------------------------
+
+void VelButton::paintAll()
+{
+    composeImage();
+    update();
+}
+
+void VelButton::paintNow()
+{
+    try {
+        paintAll();
+    } catch (const VelError& e) {
+        ReportError(e);
+    }
+}
+
+void VelButton::composeImage()
+{
+    RunProcedure(kName, QStringLiteral("rfAllPaint"), QStringLiteral("F1"), [&] {
+        ensureImageSize();
+        const int W = image_.width();
+        const int H = image_.height();
+        QPainter dc(&image_);
+        FillSolidRect(dc, backColor_, 0, W, 0, H);
+
+        // Face colours for the state.
+        qint32 c1 = faceColor1_;
+        qint32 c2 = faceColor2_;
+        const bool disabled = !enabled_;
+        if (disabled) {
+            c1 = c2 = disabledFaceColor_;
+        } else if (pressed_ && pressEffect_) {
+            c1 = BlendColor(faceColor1_, pressColor_, 70);
+            c2 = BlendColor(faceColor2_, pressColor_, 70);
+        } else if (hover_ && hoverEffect_) {
+            c1 = BlendColor(faceColor1_, hoverColor_, 60);
+            c2 = BlendColor(faceColor2_, hoverColor_, 60);
+        }
+        const int bw = borderWidth_;
+        const int fl = bw, fr = W - bw, ft = bw, fb = H - bw;
+        const int face = disabled ? FACE_PLAIN : faceStyle_;
+        if (face == FACE_GRADIENT) {
+            DrawGradient(dc, c1, c2, fl, fr, ft, fb, false);
+        } else if (face == FACE_GLASS) {
+            const int mid = ft + (fb - ft) / 2;
+            DrawGradient(dc, LightenColor(24, c1), c1, fl, fr, ft, mid, false);
+            DrawGradient(dc, c2, c1, fl, fr, mid, fb, false);
+        } else {
+            FillSolidRect(dc, c1, fl, fr, ft, fb);
+        }
+
+        if (bw > 0) {
+            const qint32 border = disabled ? LightenColor(40, borderColor_) : borderColor_;
+            for (int i = 0; i < bw; ++i)
+                DrawRectBorder(dc, 1, border, i, W - i, i, H - i);
+            if (borderRound_ == 1) {
+                FillSolidRect(dc, backColor_, 0, 1, 0, 1);
+                FillSolidRect(dc, backColor_, W - 1, W, 0, 1);
+                FillSolidRect(dc, backColor_, 0, 1, H - 1, H);
+                FillSolidRect(dc, backColor_, W - 1, W, H - 1, H);
+            }
+        }
+        if (focus_ && focusEffect_ && !disabled)
+            DrawRectBorder(dc, 1, focusColor_, bw + 1, W - bw - 1, bw + 1, H - bw - 1);
+
+        // Icon and caption, centred together.
+        if (textFont_)
+            dcFont_ = FontForProperty(*textFont_, this);
+        dc.setFont(dcFont_);
+        int mnemonic = -1;
+        const QString shown = DisplayText(text_, &mnemonic);
+        const int tw = GetTextWidth(dc, shown);
+        const int th = GetTextHeight(dc, shown);
+        const int iw = icon_.isNull() ? 0 : icon_.width();
+        const int ih = icon_.isNull() ? 0 : icon_.height();
+        const int gap = (iw > 0 && !shown.isEmpty()) ? iconAndTextMargin_ : 0;
+        const int shift = (pressed_ && pressEffect_) ? 1 : 0;
+        const int groupX = RoundHalfEven(W / 2.0 - (iw + gap + tw) / 2.0) + shift;
+        if (iw > 0) {
+            const int iy = RoundHalfEven(H / 2.0 - ih / 2.0) + shift;
+            if (disabled)
+                dc.setOpacity(0.4);
+            dc.drawPixmap(groupX, iy, icon_);
+            dc.setOpacity(1.0);
+        }
+        const int tx = groupX + iw + gap;
+        const int ty = RoundHalfEven(H / 2.0 - th / 2.0) + shift;
+        const qint32 ink = disabled ? disabledTextColor_ : textColor_;
+        DrawTextAt(dc, ink, tx, ty, shown, 0, false);
+        if (mnemonic >= 0) {
+            const QFontMetrics fm(dc.font(), dc.device());
+            const int ux = tx + fm.horizontalAdvance(shown.left(mnemonic));
+            const int uw = fm.horizontalAdvance(shown.mid(mnemonic, 1));
+            const int uy = ty + fm.ascent() + 1;
+            DrawLine(dc, ink, ux, uy, ux + uw, uy);
+        }
+    });
+}
+
+// ---- input ---------------------------------------------------------------------
+
+void VelButton::updateShortcut()
+{
+    if (shortcutId_ != 0) {
+        releaseShortcut(shortcutId_);
+        shortcutId_ = 0;
+    }
+    const QKeySequence key = QKeySequence::mnemonic(text_);
+    if (!key.isEmpty())
+        shortcutId_ = grabShortcut(key);
+}
+
+void VelButton::clickNow()
+{
+    if (!enabled_ || !isEnabled())
+        return;
+    emit Click(static_cast<short>(index_));
+}
+
+bool VelButton::event(QEvent* e)
+{
+    if (e->type() == QEvent::Shortcut) {
+        auto* se = static_cast<QShortcutEvent*>(e);
+        if (se->shortcutId() == shortcutId_) {
+            clickNow();
+            return true;
+        }
+    }
+    return VelControlBase::event(e);
+}
+
+void VelButton::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    paintNow();
+}
+
+void VelButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressed_ = true;
+    paintNow();
+}
+
+void VelButton::mouseMoveEvent(QMouseEvent* event)
+{
+    applyCursor();
+    // While the button is held, the pressed look follows the pointer.
+    if (event->buttons() & Qt::LeftButton) {
+        const bool inside = rect().contains(event->position().toPoint());
+        if (inside != pressed_) {
+            pressed_ = inside;
+            paintNow();
+        }
+    }
+}
+
+void VelButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool inside = rect().contains(event->position().toPoint());
+    pressed_ = false;
+    paintNow();
+    if (inside)
+        clickNow();
+}
+
+void VelButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && event->modifiers() == Qt::NoModifier) {
+        spaceDown_ = true;
+        pressed_ = true;
+        paintNow();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+        clickNow();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void VelButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && spaceDown_) {
+        spaceDown_ = false;
+        pressed_ = false;
+        paintNow();
+        clickNow();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void VelButton::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    focus_ = true;
+    paintNow();
+}
+
+void VelButton::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    focus_ = false;
+    if (spaceDown_) {
+        spaceDown_ = false;
+        pressed_ = false;
+    }
+    paintNow();
+}
+
+void VelButton::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    hover_ = true;
+    paintNow();
+}
+
+void VelButton::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    hover_ = false;
+    paintNow();
+}
