@@ -8,14 +8,11 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>

@@ -194,11 +194,8 @@ public:
     qint32 BorderColor() const { return p_.BorderColor; }
     void setBorderColor(qint32 colour);
 
-    // Whether a font property holds a font (a loaded control may have none).
+    // Whether DayTextFont holds a font (a loaded control may have none).
     bool hasDayTextFont() const { return p_.DayTextFont.has_value(); }
-    bool hasDateTextFont() const { return p_.DateTextFont.has_value(); }
-    bool hasSubTextFont() const { return p_.SubTextFont.has_value(); }
-    bool hasScheduleListFont() const { return p_.ScheduleListFont.has_value(); }
 
     // ---- methods -------------------------------------------------------------
     Q_INVOKABLE uchar GetDateNum() const;
