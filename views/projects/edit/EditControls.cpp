@@ -1,0 +1,135 @@
+#include "EditControls.h"
+
+#include "VelRegistry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QMainWindow>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace dl::edit {
+
+namespace {
+const char* const kButtonClass = "VelLibrary_VelButton.VelButton";
+}
+
+EditButton::EditButton(const QString& text, QWidget* parent) : QWidget(parent)
+{
+    auto* lay = new QHBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    QWidget* vel = vel::ControlRegistry::instance().create(QString::fromLatin1(kButtonClass), this);
+    if (vel) {
+        const QMetaObject* mo = vel->metaObject();
+        int sig = mo->indexOfSignal("Click(short)");
+        if (sig < 0)
+            sig = mo->indexOfSignal("Click()");
+        if (sig >= 0) {
+            const QMetaMethod relay = metaObject()->method(metaObject()->indexOfSignal("Click()"));
+            connect(vel, mo->method(sig), this, relay);
+            family_ = true;
+            control_ = vel;
+        } else {
+            delete vel;  // not the control we know: use the stand-in
+        }
+    }
+    if (!family_) {
+        push_ = new QPushButton(this);
+        push_->setAutoDefault(false);
+        push_->setDefault(false);
+        connect(push_, &QPushButton::clicked, this, &EditButton::Click);
+        control_ = push_;
+    }
+    lay->addWidget(control_);
+    setFocusProxy(control_);
+    SetText(text);
+}
+
+QString EditButton::Text() const
+{
+    return family_ ? control_->property("Text").toString() : push_->text();
+}
+
+void EditButton::SetText(const QString& text)
+{
+    if (family_)
+        control_->setProperty("Text", text);
+    else
+        push_->setText(text);
+}
+
+void EditButton::SetEnabled(bool on)
+{
+    if (family_)
+        control_->setProperty("Enabled", on);
+    setEnabled(on);
+}
+
+void EditButton::SetToolTips(const QString& title, const QString& body)
+{
+    tipTitle_ = title;
+    tipBody_ = body;
+    if (family_) {
+        control_->setProperty("ToolTipTitleText", title);
+        control_->setProperty("ToolTipBodyText", body);
+    } else {
+        setToolTip(body.isEmpty() ? title : title + "\n" + body);
+    }
+}
+
+void EditButton::SetIcon(const QIcon& icon)
+{
+    if (family_)
+        control_->setProperty("Icon", icon.pixmap(16, 16));
+    else
+        push_->setIcon(icon);
+}
+
+LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void LinkLabel::SetLink(qint32 no, const QString& caption)
+{
+    tag_ = QString::number(no);
+    setText(caption);
+    setEnabled(true);
+}
+
+void LinkLabel::Clear(const QString& caption)
+{
+    tag_ = QStringLiteral("0");
+    setText(caption);
+    setEnabled(false);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (isEnabled() && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+bool SelectComboText(QComboBox* box, const QString& text)
+{
+    const int i = box->findText(text, Qt::MatchExactly);
+    if (i < 0)
+        return false;
+    const QSignalBlocker block(box);
+    box->setCurrentIndex(i);
+    return true;
+}
+
+QWidget* OwnerWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible())
+            return w;
+    return QApplication::activeWindow();
+}
+
+} // namespace dl::edit

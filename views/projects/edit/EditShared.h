@@ -1,0 +1,38 @@
+#pragma once
+
+// What the editing windows of this folder share among themselves.
+
+#include "ProjectsEdit.h"
+#include "WinColor.h"
+
+#include <QString>
+
+namespace dl::edit {
+
+// The table of a collected item's list (1 inbox, 2 review-later,
+// 3 someday/maybe); an empty name for any other number.
+struct OriginTable {
+    QString table;
+    QString key;
+    QString privateField;
+};
+OriginTable OriginOf(int fromFrmId);
+bool IsCollectedOrigin(int fromFrmId);
+
+// The private flag of a collected item (false when it cannot be read).
+bool OriginItemPrivate(int fromFrmId, qint32 itemNo);
+// Deletes the collected item by its number; call inside the save's transaction.
+void DeleteOriginItem(int fromFrmId, qint32 itemNo);
+// After the commit: the origin view drops the item's row.
+void DropProcessedRow(int fromFrmId, qint32 itemNo);
+
+// Runs a window of another module by its command name with the request set.
+bool RunEditRequest(const QString& command, const EditRequestData& request);
+
+// The colour setting of a project status; 0 for any other text.
+WinColorNo StatusColor(const QString& status);
+
+// Time display of the pickers by the 24-hour preference.
+QString TimeFormat();
+
+} // namespace dl::edit

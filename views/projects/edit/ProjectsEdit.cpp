@@ -1,0 +1,318 @@
+#include "ProjectsEdit.h"
+
+#include "DlError.h"
+#include "EditShared.h"
+#include "ListRows.h"
+#include "Preferences.h"
+#include "SharedState.h"
+#include "ViewRegistry.h"
+#include "frmActionPop.h"
+#include "frmProjectPop.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace dl {
+
+namespace {
+
+template <class F>
+struct Owned {
+    QPointer<QObject> owner;
+    F fn;
+};
+
+QString entryKey(const QString& form, const QString& name)
+{
+    return form + QLatin1Char('.') + name;
+}
+
+QHash<QString, Owned<std::function<QString()>>>& texts()
+{
+    static QHash<QString, Owned<std::function<QString()>>> h;
+    return h;
+}
+
+QHash<QString, Owned<std::function<void(qint32)>>>& numbers()
+{
+    static QHash<QString, Owned<std::function<void(qint32)>>> h;
+    return h;
+}
+
+Owned<std::function<void(qint32, qint32)>>& prjSelect()
+{
+    static Owned<std::function<void(qint32, qint32)>> s;
+    return s;
+}
+
+EditRequestData& request()
+{
+    static EditRequestData r;
+    return r;
+}
+
+qint32& processedItem()
+{
+    static qint32 n = 0;
+    return n;
+}
+
+} // namespace
+
+// ---- view entries ---------------------------------------------------------
+
+void RegisterViewText(QObject* owner, const QString& form, const QString& name, std::function<QString()> get)
+{
+    texts().insert(entryKey(form, name), {owner, std::move(get)});
+}
+
+QString ViewText(const QString& form, const QString& name)
+{
+    const auto it = texts().constFind(entryKey(form, name));
+    if (it == texts().constEnd() || !it->owner || !it->fn)
+        return QString();
+    return it->fn();
+}
+
+void RegisterViewNumber(QObject* owner, const QString& form, const QString& name, std::function<void(qint32)> set)
+{
+    numbers().insert(entryKey(form, name), {owner, std::move(set)});
+}
+
+bool SetViewNumber(const QString& form, const QString& name, qint32 value)
+{
+    const auto it = numbers().constFind(entryKey(form, name));
+    if (it == numbers().constEnd() || !it->owner || !it->fn)
+        return false;
+    it->fn(value);
+    return true;
+}
+
+void RegisterPrjSelectFromOutside(QObject* owner, std::function<void(qint32 prjNo, qint32 actNo)> select)
+{
+    prjSelect() = {owner, std::move(select)};
+}
+
+bool PrjSelectFromOutside(qint32 prjNo, qint32 actNo)
+{
+    const auto entry = prjSelect();  // a copy: the call may register again
+    if (!entry.owner || !entry.fn)
+        return false;
+    entry.fn(prjNo, actNo);
+    return true;
+}
+
+QString OriginForm(int fromFrmId)
+{
+    switch (fromFrmId) {
+    case 1: return QStringLiteral("frmInbox");
+    case 2: return QStringLiteral("frmReview");
+    case 3: return QStringLiteral("frmSM");
+    default: return QString();
+    }
+}
+
+qint32 ProcessedItemNo()
+{
+    return processedItem();
+}
+
+const EditRequestData& EditRequest()
+{
+    return request();
+}
+
+bool SetActionPopProject(qint32 prjNo, const QString& caption)
+{
+    frmActionPop* w = frmActionPop::Current();
+    if (!w)
+        return false;
+    w->lblPrj->SetLink(prjNo, caption.trimmed());
+    return true;
+}
+
+bool SetActionPopContact(qint32 contNo, const QString& caption)
+{
+    frmActionPop* w = frmActionPop::Current();
+    if (!w)
+        return false;
+    w->lblCont->SetLink(contNo, caption.trimmed());
+    return true;
+}
+
+// ---- shared helpers -------------------------------------------------------
+
+namespace edit {
+
+OriginTable OriginOf(int fromFrmId)
+{
+    switch (fromFrmId) {
+    case 1: return {QStringLiteral("TInboxTable"), QStringLiteral("IbNo"), QStringLiteral("IbPrivateChk")};
+    case 2: return {QStringLiteral("TFReviewTable"), QStringLiteral("FrNo"), QStringLiteral("FrPrivateChk")};
+    case 3: return {QStringLiteral("TSmTable"), QStringLiteral("SmNo"), QStringLiteral("SmPrivateChk")};
+    default: return {};
+    }
+}
+
+bool IsCollectedOrigin(int fromFrmId)
+{
+    return fromFrmId >= 1 && fromFrmId <= 3;
+}
+
+bool OriginItemPrivate(int fromFrmId, qint32 itemNo)
+{
+    const OriginTable o = OriginOf(fromFrmId);
+    if (o.table.isEmpty())
+        return false;
+    try {
+        const auto rs = DB().OpenRecordset(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1").arg(o.privateField, o.table, o.key), {itemNo});
+        return rs.RecordCount() > 0 && rs.Long(o.privateField) == 1;
+    } catch (const DlError& e) {
+        ReportError(e);
+        return false;
+    }
+}
+
+void DeleteOriginItem(int fromFrmId, qint32 itemNo)
+{
+    const OriginTable o = OriginOf(fromFrmId);
+    if (o.table.isEmpty())
+        return;
+    DB().Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?1").arg(o.table, o.key), {itemNo});
+}
+
+void DropProcessedRow(int fromFrmId, qint32 itemNo)
+{
+    const QString form = OriginForm(fromFrmId);
+    if (form.isEmpty())
+        return;
+    processedItem() = itemNo;
+    struct Reset {
+        ~Reset() { processedItem() = 0; }
+    } reset;
+    if (CallViewProc(form, QStringLiteral("RemoveProcessedRow")))
+        return;
+    QTreeWidget* lv = ViewList(form, QStringLiteral("lvList"));
+    if (!lv)
+        return;
+    for (int i = 0; i < lv->topLevelItemCount(); ++i) {
+        const QString key = RowKey(lv->topLevelItem(i));
+        if (KeyNumber(key) == itemNo) {
+            RemoveRowByKey(lv, key);
+            return;
+        }
+    }
+}
+
+bool RunEditRequest(const QString& command, const EditRequestData& req)
+{
+    request() = req;
+    const bool ran = RunCommand(command);
+    request() = EditRequestData{};
+    return ran;
+}
+
+WinColorNo StatusColor(const QString& status)
+{
+    if (status == QStringLiteral("진행중"))
+        return Pref.PrjClrIng;
+    if (status == QStringLiteral("대기중"))
+        return Pref.PrjClrWait;
+    if (status == QStringLiteral("보류중"))
+        return Pref.PrjClrII;
+    if (status == QStringLiteral("완료"))
+        return Pref.PrjClrFinish;
+    return 0;
+}
+
+QString TimeFormat()
+{
+    return Pref.Time24 ? QStringLiteral("HH:mm") : QStringLiteral("AP hh:mm");
+}
+
+} // namespace edit
+
+// ---- opening --------------------------------------------------------------
+
+void ActionPop::Open(const ActionPopArgs& args)
+{
+    PopMode = args.PopMode;
+    auto w = std::make_unique<frmActionPop>(edit::OwnerWindow());
+    w->IngActionID = args.IngActionID;
+    w->IngPrjID = args.IngPrjID;
+    w->TimedAct = args.TimedAct;
+    w->FromProject = args.FromProject;
+    w->FromFRMID = args.FromFRMID;
+    w->FromItemNo = args.FromItemNo;
+    w->TitleHead = args.TitleHead;
+    w->TempTitle = args.TempTitle;
+    w->TempMemo = args.TempMemo;
+    try {
+        if (!w->Load())
+            return;
+        if (!args.CategoryText.isEmpty())
+            w->SetCategoryText(args.CategoryText);
+    } catch (const DlError& e) {
+        ReportError(e);
+        return;
+    }
+    w->exec();
+}
+
+void ProjectPop::Open(const ProjectPopArgs& args)
+{
+    if (args.PopMode < 0)
+        return;  // the arguments could not be made (already shown)
+    PopMode = args.PopMode;
+    auto w = std::make_unique<frmProjectPop>(edit::OwnerWindow());
+    w->IngPrjID = args.IngPrjID;
+    w->IngActID = args.IngActID;
+    w->ActToPrj = args.ActToPrj;
+    w->TempCatNo = args.TempCatNo;
+    w->FromFRMID = args.FromFRMID;
+    w->FromItemNo = args.FromItemNo;
+    w->TempTitle = args.TempTitle;
+    w->TempMemo = args.TempMemo;
+    try {
+        if (!w->Load())
+            return;
+        if (!args.CategoryText.isEmpty())
+            w->SetCategoryText(args.CategoryText);
+    } catch (const DlError& e) {
+        ReportError(e);
+        return;
+    }
+    w->exec();
+}
+
+ProjectPopArgs ProjectPop::ArgsFromAction(qint32 naNo)
+{
+    ProjectPopArgs a;
+    try {
+        const auto rs = DB().OpenRecordset(
+            QStringLiteral("SELECT NaTitle, NaMemo, NaCat FROM TNextActionTable WHERE NaNo = ?1"), {naNo});
+        if (rs.RecordCount() == 0)
+            throw DlError(db::kErrNoCurrentRecord, QStringLiteral("현재 레코드가 없습니다."), db::ErrorSource());
+        a.TempTitle = rs.Text(QStringLiteral("NaTitle"));
+        a.TempMemo = rs.Text(QStringLiteral("NaMemo"));
+        a.TempCatNo = static_cast<qint32>(rs.Long(QStringLiteral("NaCat")));
+        a.ActToPrj = 1;
+        a.IngActID = naNo;
+    } catch (const DlError& e) {
+        ReportError(e);
+        a.PopMode = -1;
+    }
+    return a;
+}
+
+void RegisterProjectsEditWindows()
+{
+    RegisterCommand(QStringLiteral("mnuEdit_New_Action"), [] { ActionPop::Open(ActionPopArgs{}); });
+    RegisterCommand(QStringLiteral("mnuEdit_New_Prj"), [] { ProjectPop::Open(ProjectPopArgs{}); });
+}
+
+} // namespace dl
