@@ -1,0 +1,13 @@
+// Storelift: brings a data file of version 1.0, 1.1 or 2.0 to version 2.1.
+#include "frmMain.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(dl::storelift::Title());
+    dl::storelift::frmMain window;
+    window.show();
+    return QApplication::exec();
+}
