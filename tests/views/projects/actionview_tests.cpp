@@ -1,0 +1,222 @@
+#include "ViewsFixture.h"
+
+#include "ActionView.h"
+#include "ListRows.h"
+#include "MsgBox.h"
+#include "Preferences.h"
+#include "SharedState.h"
+#include "UpdateLists.h"
+#include "VelControls.h"
+#include "ViewRegistry.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace dl;
+using namespace dl::projects;
+
+class ActionViewTest : public ViewsFixture {
+protected:
+    void SetUp() override
+    {
+        ViewsFixture::SetUp();
+        addProject(1, "큰일", "진행중");
+        addAction({.no = 1, .title = "last open", .date = day(-1), .prj = 1});
+        addAction({.no = 2, .title = "done before", .date = day(-2), .done = 1, .prj = 1});
+        addAction({.no = 3, .title = "plain", .date = day(-1)});
+        addAction({.no = 4, .title = "call", .date = day(0), .place = 9, .start = "14:00", .timed = 1});
+        addAction({.no = 5, .title = "secret", .date = "", .priv = 1});
+    }
+    void load()
+    {
+        view = std::make_unique<ActionView>();
+        view->resize(1000, 600);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+    QStringList keys() const
+    {
+        QStringList k;
+        for (int i = 0; i < view->lvList->topLevelItemCount(); ++i)
+            k << RowKey(view->lvList->topLevelItem(i));
+        return k;
+    }
+    QTreeWidgetItem* row(qint32 n) const { return FindRowByKey(view->lvList, QString("ID%1").arg(n)); }
+    void select(qint32 n)
+    {
+        view->lvList->setFocus();
+        view->lvList->setCurrentItem(row(n));
+    }
+    std::unique_ptr<ActionView> view;
+};
+
+TEST_F(ActionViewTest, ListsRowsWithTagTimeIconsAndCount)
+{
+    Pref.APrjShowNo = 1;
+    load();
+    EXPECT_EQ(CurView, kViewAction);
+    EXPECT_EQ(keys(), (QStringList{"ID1", "ID3", "ID4", "ID5"}));
+    EXPECT_EQ(view->lblCount->text(), "( 4 )");
+    EXPECT_EQ(row(1)->text(0), " [큰일] last open");
+    EXPECT_EQ(row(4)->text(0), "02:00 pm call");
+    EXPECT_EQ(row(1)->text(1), "24-05-14");
+    EXPECT_EQ(row(1)->text(5), "1");
+    EXPECT_EQ(WinFromColor(row(1)->foreground(0).color()), Pref.ActClrPast);
+    // The first row is current and the pane shows it.
+    EXPECT_EQ(view->lblSubject->text(), "last open");
+    EXPECT_EQ(view->lblStatus->text(), "미해결");
+    EXPECT_EQ(view->lblPrj->text(), "큰일");
+    EXPECT_EQ(view->lblTime->text(), " - ");
+    EXPECT_EQ(ViewList("frmAction", "lvList"), view->lvList);
+}
+
+TEST_F(ActionViewTest, PrivateItemsHideAndShowWithTheRebuild)
+{
+    load();
+    ASSERT_NE(row(5), nullptr);
+    PrivateView = 3;
+    RefreshAllViews();
+    EXPECT_EQ(row(5), nullptr);
+    EXPECT_EQ(view->lblCount->text(), "( 3 )");
+    PrivateView = 1;
+    RefreshAllViews();
+    EXPECT_NE(row(5), nullptr);
+}
+
+TEST_F(ActionViewTest, FilterChosenByTheUserIsRememberedForTheSettings)
+{
+    load();
+    const int call = view->cmbAt->findText("@전화");
+    ASSERT_GE(call, 0);
+    view->cmbAt->setFocus();
+    view->cmbAt->setCurrentIndex(call - 1);  // by code: no handler runs
+    EXPECT_EQ(keys().size(), 4);
+    QTest::keyClick(view->cmbAt, Qt::Key_Down);  // the user's choice
+    EXPECT_EQ(keys(), QStringList{"ID4"});
+    SaveComboSettings();
+    EXPECT_EQ(ReadCmbSetCategory("AAt"), "@전화");
+}
+
+TEST_F(ActionViewTest, TickingTheLastOpenActionOffersToCompleteTheProject)
+{
+    load();
+    select(1);
+    {
+        MsgBoxScript boxes{vbYes};
+        QTest::keyClick(view->lvList, Qt::Key_Space);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().title, "입력확인");
+        EXPECT_TRUE(boxes.last().text.startsWith("프로젝트에 포함된 다음행동이 모두 완료되었습니다."));
+        EXPECT_EQ(boxes.last().buttons(), vbYesNo);
+    }
+    EXPECT_EQ(text("SELECT PrjStatus FROM TProjectTable WHERE PrjNo = ?1", 1), "완료");
+    EXPECT_EQ(field("SELECT NaCompleteChk FROM TNextActionTable WHERE NaNo = ?1", 1), 1);
+    // The row stays, ticked, in the done colour, until the next rebuild.
+    ASSERT_NE(row(1), nullptr);
+    EXPECT_EQ(row(1)->checkState(0), Qt::Checked);
+    EXPECT_EQ(WinFromColor(row(1)->foreground(0).color()), Pref.ActClrDone);
+
+    // Unticking: the colour comes back from the kept date; no offer.
+    MsgBoxScript none;
+    QTest::keyClick(view->lvList, Qt::Key_Space);
+        QCoreApplication::processEvents();
+    EXPECT_EQ(none.count(), 0);
+    EXPECT_EQ(field("SELECT NaCompleteChk FROM TNextActionTable WHERE NaNo = ?1", 1), 0);
+    EXPECT_EQ(WinFromColor(row(1)->foreground(0).color()), Pref.ActClrPast);
+}
+
+TEST_F(ActionViewTest, AnsweringNoLeavesTheProjectButStoresTheTick)
+{
+    load();
+    select(1);
+    MsgBoxScript boxes{vbNo};
+    QTest::keyClick(view->lvList, Qt::Key_Space);
+        QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(text("SELECT PrjStatus FROM TProjectTable WHERE PrjNo = ?1", 1), "진행중");
+    EXPECT_EQ(field("SELECT NaCompleteChk FROM TNextActionTable WHERE NaNo = ?1", 1), 1);
+}
+
+TEST_F(ActionViewTest, TickingAnUndatedActionDatesItAndItLeavesTheOpenList)
+{
+    load();
+    select(5);
+    MsgBoxScript boxes;
+    QTest::keyClick(view->lvList, Qt::Key_Space);
+        QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(text("SELECT NaStartDueDate FROM TNextActionTable WHERE NaNo = ?1", 5), day(0));
+    EXPECT_EQ(row(5), nullptr);
+}
+
+TEST_F(ActionViewTest, DeleteKeyAsksAndRemovesTheRow)
+{
+    load();
+    select(3);
+    {
+        MsgBoxScript boxes{vbNo};
+        QTest::keyClick(view->lvList, Qt::Key_Delete);
+        EXPECT_EQ(boxes.last().text, "해당 항목을 삭제하시겠습니까 ");
+    }
+    EXPECT_NE(row(3), nullptr);
+    MsgBoxScript boxes{vbYes};
+    QTest::keyClick(view->lvList, Qt::Key_Delete);
+    EXPECT_EQ(row(3), nullptr);
+    EXPECT_EQ(view->lblCount->text(), "( 3 )");
+    EXPECT_EQ(field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = ?1", 3), 0);
+    // The row that moved into the place is current and shown.
+    EXPECT_EQ(view->lblSubject->text(), "call");
+}
+
+TEST_F(ActionViewTest, AltDownSwapsOnlyWithASameDateNeighbour)
+{
+    load();
+    select(1);
+    QTest::keyClick(view->lvList, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(keys(), (QStringList{"ID3", "ID1", "ID4", "ID5"}));
+    EXPECT_EQ(field("SELECT NaOrder FROM TNextActionTable WHERE NaNo = ?1", 1), 3);
+    EXPECT_EQ(field("SELECT NaOrder FROM TNextActionTable WHERE NaNo = ?1", 3), 1);
+    EXPECT_EQ(view->lvList->currentItem(), row(1));
+    // Row 1 (yesterday) cannot pass row 4 (today).
+    QTest::keyClick(view->lvList, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(keys(), (QStringList{"ID3", "ID1", "ID4", "ID5"}));
+}
+
+TEST_F(ActionViewTest, ContextMenuEnablesByRowAndMovesAllPastRowsToToday)
+{
+    load();
+    const QRect r = view->lvList->visualItemRect(row(1));
+    QTest::mouseClick(view->lvList->viewport(), Qt::RightButton, {}, r.center());
+    QMenu* menu = view->mnuActionPop;
+    ASSERT_TRUE(menu->isVisible());
+    auto entry = [menu](const char* name) { return menu->findChild<QAction*>(name); };
+    EXPECT_TRUE(entry("mnuAction_MoveToPrj")->isEnabled());
+    EXPECT_FALSE(entry("mnuAction_ToPrj")->isEnabled());
+    EXPECT_FALSE(entry("mnuAction_Cont")->isEnabled());
+    EXPECT_TRUE(entry("mnuAction_AllMoveToday")->isEnabled());
+    menu->hide();
+    CurView = kViewAction;
+    entry("mnuAction_AllMoveToday")->trigger();
+    EXPECT_EQ(text("SELECT NaStartDueDate FROM TNextActionTable WHERE NaNo = ?1", 1), day(0));
+    EXPECT_EQ(text("SELECT NaStartDueDate FROM TNextActionTable WHERE NaNo = ?1", 3), day(0));
+    EXPECT_EQ(text("SELECT NaStartDueDate FROM TNextActionTable WHERE NaNo = ?1", 5), "");
+    // The walk selects again the row it started from.
+    EXPECT_EQ(view->lvList->currentItem(), row(1));
+    EXPECT_EQ(row(1)->text(1), "24-05-15");
+}
+
+TEST_F(ActionViewTest, F10AsksForTheReviewLaterView)
+{
+    int shown = 0;
+    RegisterCommand("mnuView_Review", [&shown] { ++shown; });
+    load();
+    view->lvList->setFocus();
+    QTest::keyClick(view->lvList, Qt::Key_F10);
+    EXPECT_EQ(shown, 1);
+    RegisterCommand("mnuView_Review", [] {});
+}

@@ -1,0 +1,559 @@
+#include "ActionView.h"
+
+#include "ActionStore.h"
+#include "Clock.h"
+#include "DlError.h"
+#include "Icons.h"
+#include "ListColors.h"
+#include "ListMenus.h"
+#include "ListRows.h"
+#include "MsgBox.h"
+#include "OrderMoves.h"
+#include "Preferences.h"
+#include "PrjComplete.h"
+#include "ProjectsEdit.h"
+#include "SharedState.h"
+#include "Twips.h"
+#include "UpdateLists.h"
+#include "VelControls.h"
+#include "ViewCommon.h"
+#include "ViewRegistry.h"
+#include "WaitCursor.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace dl::projects {
+namespace {
+
+const QString kForm = QStringLiteral("frmAction");
+const QString kAll = QStringLiteral("모두");
+const QString kNoCat = QStringLiteral("범주없음");
+const QString kEditCat = QStringLiteral("범주편집...");
+constexpr const char* kRemembered = "Tag";
+constexpr int kCheckRole = Qt::UserRole + 200;  // the tick as last shown
+
+QString rowIcon(const ActionRow& r)
+{
+    if (r.NaPlace == 9)
+        return QStringLiteral("IcoTel");
+    if (r.NaPlace == 30)
+        return QStringLiteral("icoWAction2");
+    if (r.NaTimedChk == 1)
+        return QStringLiteral("icoTAction2");
+    return QStringLiteral("icoAction2");
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = {})
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+} // namespace
+
+ActionView::ActionView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(kForm);
+    setWindowTitle(QStringLiteral("다음행동 리스트"));
+    setFont(QFont(QStringLiteral("Tahoma"), 9));
+
+    picBanner = new QWidget(this);
+    picBanner->setObjectName("picBanner");
+    picBanner->setAutoFillBackground(true);
+    QPalette bp = picBanner->palette();
+    bp.setColor(QPalette::Window, QColor(66, 84, 156));
+    bp.setColor(QPalette::WindowText, Qt::white);
+    picBanner->setPalette(bp);
+    auto* capCat = makeLabel(picBanner, "lblCatCaption", QStringLiteral("범주"));
+    auto* capAt = makeLabel(picBanner, "lblAtCaption", QStringLiteral("@실행환경"));
+    PlaceTw(capCat, 240, 120, 450, 240);
+    PlaceTw(capAt, 2640, 120, 900, 240);
+    cmbCat = new QComboBox(picBanner);
+    cmbCat->setObjectName("cmbCat");
+    PlaceTw(cmbCat, 700, 90, 1695, 315);
+    cmbAt = new QComboBox(picBanner);
+    cmbAt->setObjectName("cmbAt");
+    PlaceTw(cmbAt, 3600, 90, 1695, 315);
+    vchkDone = CreateControl(kVelCheckButton, picBanner, "vchkDone");
+    SetControlText(vchkDone, QStringLiteral("완료된 항목보기 (지난3일)"));
+    vchkDone->setProperty("TextColor", 0xFFFFFF);
+    vchkDone->setProperty("BackColor", 0x9C5442);
+    PlaceTw(vchkDone, 5520, 120, 2775, 255);
+
+    lblTitle = makeLabel(this, "lblTitle", QStringLiteral(" 다음행동"));
+    QFont bold = font();
+    bold.setBold(true);
+    lblTitle->setFont(bold);
+    PlaceTw(lblTitle, 120, 600, 8415, 240);
+    lblCount = makeLabel(this, "lblCount", QStringLiteral("( 0 )"));
+    PlaceTw(lblCount, 1080, 600, 735, 240);
+    for (int i = 0; i < 2; ++i) {
+        vbtnA[i] = CreateControl(kVelButton, this, QStringLiteral("vbtnA(%1)").arg(i));
+        SetControlText(vbtnA[i], i == 0 ? QStringLiteral("▲") : QStringLiteral("▼"));
+        PlaceTw(vbtnA[i], i == 0 ? 7560 : 8040, 600, 405, 180);
+        OnControlClick(vbtnA[i], [this, i] { vbtnA_Click(i); });
+    }
+
+    shpBorder = new QFrame(this);
+    shpBorder->setObjectName("shpBorder");
+    shpBorder->setStyleSheet(QStringLiteral("QFrame#shpBorder { border: 1px solid rgb(192,192,255); }"));
+    lvList = MakeReportList(this, "lvList");
+    PlaceTw(lvList, 120, 960, 8415, 3495);
+
+    VelButton1 = CreateControl(kVelButton, this, "VelButton1");
+    SetControlText(VelButton1, QStringLiteral("추가(&A)"));
+    PlaceTw(VelButton1, 120, 6840, 1215, 375);
+    VelButton2 = CreateControl(kVelButton, this, "VelButton2");
+    SetControlText(VelButton2, QStringLiteral("수정(&C)"));
+    PlaceTw(VelButton2, 1440, 6840, 1215, 375);
+    VelButton3 = CreateControl(kVelButton, this, "VelButton3");
+    SetControlText(VelButton3, QStringLiteral("삭제 (&D)"));
+    PlaceTw(VelButton3, 2760, 6840, 1215, 375);
+    OnControlClick(VelButton1, [this] { VelButton1_Click(); });
+    OnControlClick(VelButton2, [this] { VelButton2_Click(); });
+    OnControlClick(VelButton3, [this] { VelButton3_Click(); });
+
+    fDetail = new QFrame(this);
+    fDetail->setObjectName("fDetail");
+    fDetail->setFrameShape(QFrame::StyledPanel);
+    PlaceTw(fDetail, 10200, 480, 3975, 5895);
+    auto* image3 = new QLabel(fDetail);
+    image3->setObjectName("Image3");
+    image3->setPixmap(IconPixmap(QStringLiteral("icoAction2")));
+    PlaceTw(image3, 120, 240, 240, 240);
+    lblSubject = makeLabel(fDetail, "lblSubject");
+    lblSubject->setFont(bold);
+    PlaceTw(lblSubject, 420, 240, 3435, 300);
+    auto* line = new QFrame(fDetail);
+    line->setFrameShape(QFrame::HLine);
+    PlaceTw(line, 120, 720, 3735, 15);
+    struct Cap { const char* text; double l, t; };
+    const Cap caps[] = {{"날짜/기한:", 120, 840}, {"상태:", 2160, 840}, {"시간:", 120, 1215}, {"범주:", 120, 1575},
+                        {"환경:", 2160, 1575},    {"프로젝트:", 120, 1935}, {"관계자:", 120, 2280}, {"메모:", 120, 2640}};
+    for (const Cap& c : caps)
+        PlaceTw(makeLabel(fDetail, QString(), QString::fromUtf8(c.text)), c.l, c.t, 960, 240);
+    lblDate = makeLabel(fDetail, "lblDate");
+    PlaceTw(lblDate, 1080, 840, 1080, 240);
+    lblStatus = makeLabel(fDetail, "lblStatus");
+    PlaceTw(lblStatus, 2760, 840, 1095, 240);
+    lblTime = makeLabel(fDetail, "lblTime");
+    PlaceTw(lblTime, 1080, 1215, 2775, 240);
+    lblCat = makeLabel(fDetail, "lblCat");
+    PlaceTw(lblCat, 1080, 1575, 1080, 240);
+    lblAt = makeLabel(fDetail, "lblAt");
+    PlaceTw(lblAt, 2760, 1575, 1095, 240);
+    lblPrj = makeLabel(fDetail, "lblPrj");
+    PlaceTw(lblPrj, 1080, 1935, 2775, 240);
+    lblCont = makeLabel(fDetail, "lblCont");
+    PlaceTw(lblCont, 1080, 2280, 2775, 240);
+    txtMemo = new QPlainTextEdit(fDetail);
+    txtMemo->setObjectName("txtMemo");
+    txtMemo->setReadOnly(true);
+    PlaceTw(txtMemo, 120, 2880, 3735, 2655);
+
+    mnuActionPop = CreateActionMenu(this);
+
+    // User handlers only on the user's own signals.
+    connect(cmbCat, &QComboBox::activated, this, [this] { cmbCat_Click(); });
+    connect(cmbAt, &QComboBox::activated, this, [this] { cmbAt_Click(); });
+    OnControlClick(vchkDone, [this] {
+        SetActionList();
+        SetActionDetail();
+    });
+    // The tick is handled once the list has finished the user's click: the
+    // handler rebuilds lists, which must not pull the row away under it.
+    connect(lvList, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* row, int column) {
+        if (column != 0 || row->data(0, kCheckRole).toInt() == static_cast<int>(row->checkState(0)))
+            return;
+        const QString key = RowKey(row);
+        QTimer::singleShot(0, this, [this, key] {
+            if (QTreeWidgetItem* r = FindRowByKey(lvList, key))
+                lvList_ItemCheck(r);
+        });
+    });
+    connect(lvList, &QTreeWidget::itemClicked, this, [this] { SetActionDetail(); });
+    connect(lvList, &QTreeWidget::itemDoubleClicked, this, [this] { lvList_DblClick(); });
+    lvList->viewport()->installEventFilter(this);
+    for (QWidget* w : {static_cast<QWidget*>(lvList), static_cast<QWidget*>(cmbCat), static_cast<QWidget*>(cmbAt),
+                       static_cast<QWidget*>(txtMemo), vchkDone, VelButton1, VelButton2, VelButton3})
+        w->installEventFilter(this);
+    installEventFilter(this);
+
+    // What the rest of the program reaches.
+    RegisterViewProc(kForm, "SetCombo1", [this] { SetCombo1(); });
+    RegisterViewProc(kForm, "SetCombo2", [this] { SetCombo2(); });
+    RegisterViewProc(kForm, "cmbCat_Click", [this] { cmbCat_Click(); });
+    RegisterViewProc(kForm, "cmbAt_Click", [this] { cmbAt_Click(); });
+    RegisterViewProc(kForm, "RefreshCatCombos", [this] { RefreshCatCombos(); });
+    RegisterViewProc(kForm, "SetActionList", [this] { SetActionList(); });
+    RegisterViewProc(kForm, "SetActionDetail", [this] { SetActionDetail(); });
+    RegisterViewProc(kForm, "VelButton1_Click", [this] { VelButton1_Click(); });
+    RegisterViewProc(kForm, "VelButton2_Click", [this] { VelButton2_Click(); });
+    RegisterViewProc(kForm, "VelButton3_Click", [this] { VelButton3_Click(); });
+    RegisterViewList(kForm, "lvList", lvList, lblCount);
+    RegisterComboText("ACat", [this] { return cmbCat->property(kRemembered).toString(); });
+    RegisterComboText("AAt", [this] { return cmbAt->property(kRemembered).toString(); });
+    RegisterViewText(this, kForm, "cmbCat", [this] { return cmbCat->currentText(); });
+    RegisterViewText(this, kForm, "cmbAt", [this] { return cmbAt->currentText(); });
+
+    Form_Load();
+}
+
+ActionView::~ActionView()
+{
+    UnregisterView(kForm);
+    UnregisterComboText("ACat");
+    UnregisterComboText("AAt");
+}
+
+void ActionView::Form_Load()
+{
+    lvList->setColumnCount(9);
+    SetColumn(lvList, 0, QStringLiteral("제목"), 4470);
+    SetColumn(lvList, 1, QStringLiteral("기한"), 950, Qt::AlignHCenter);
+    SetColumn(lvList, 2, QString(), 330, Qt::AlignHCenter, QStringLiteral("icoMemo"));
+    SetColumn(lvList, 3, QStringLiteral("ContNo"), 0);
+    SetColumn(lvList, 4, QString(), 330, Qt::AlignHCenter, QStringLiteral("icoCont"));
+    SetColumn(lvList, 5, QStringLiteral("PrjNo"), 0);
+    SetColumn(lvList, 6, QString(), 330, Qt::AlignHCenter, QStringLiteral("icoPrj"));
+    SetColumn(lvList, 7, QStringLiteral("@실행환경"), 1200);
+    SetColumn(lvList, 8, QStringLiteral("범주"), 1100);
+    SetCombo1();
+    SetCombo2();
+    selectComboText(cmbCat, ReadCmbSetCategory("ACat"));
+    cmbCat->setProperty(kRemembered, cmbCat->currentText());
+    selectComboText(cmbAt, ReadCmbSetCategory("AAt"));
+    cmbAt->setProperty(kRemembered, cmbAt->currentText());
+    SetActionList();
+    SetActionDetail();
+}
+
+void ActionView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    CurView = kViewAction;
+    lvList->setFocus(Qt::OtherFocusReason);
+}
+
+void ActionView::selectComboText(QComboBox* box, const QString& text)
+{
+    const QSignalBlocker block(box);
+    int i = box->findText(text);
+    if (i < 0)
+        i = box->findText(kAll);
+    box->setCurrentIndex(i);
+}
+
+void ActionView::fillCombo(QComboBox* box, const QString& kind, bool withNoCategory)
+{
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItem(kAll);
+    try {
+        box->addItems(LookupNames(kind));
+    } catch (const DlError& e) {
+        ReportError(e);
+        return;
+    }
+    if (withNoCategory)
+        box->addItem(kNoCat);
+    box->addItem(kEditCat);
+}
+
+void ActionView::SetCombo1()
+{
+    fillCombo(cmbCat, QStringLiteral("NA"), true);
+}
+
+void ActionView::SetCombo2()
+{
+    fillCombo(cmbAt, QStringLiteral("AP"), false);
+}
+
+void ActionView::acceptFilter(QComboBox* box, const QString& kind)
+{
+    if (box->currentText() == kEditCat) {
+        // The category editor refills the boxes and calls RefreshCatCombos.
+        RunCommand(kind == QLatin1String("NA") ? QStringLiteral("frmCat2_NA") : QStringLiteral("frmCat2_AP"));
+        return;
+    }
+    box->setProperty(kRemembered, box->currentText());
+    SetActionList();
+    SetActionDetail();
+}
+
+void ActionView::cmbCat_Click()
+{
+    acceptFilter(cmbCat, QStringLiteral("NA"));
+}
+
+void ActionView::cmbAt_Click()
+{
+    acceptFilter(cmbAt, QStringLiteral("AP"));
+}
+
+void ActionView::RefreshCatCombos()
+{
+    SetCombo1();
+    selectComboText(cmbCat, cmbCat->property(kRemembered).toString());
+    cmbCat->setProperty(kRemembered, cmbCat->currentText());
+    SetCombo2();
+    selectComboText(cmbAt, cmbAt->property(kRemembered).toString());
+    cmbAt->setProperty(kRemembered, cmbAt->currentText());
+    SetActionList();
+    SetActionDetail();
+}
+
+void ActionView::SetActionList()
+{
+    const QDate today = Today();
+    ActionFilter filter;
+    filter.category = cmbCat->currentText();
+    filter.context = cmbAt->currentText();
+    filter.done = ControlValue(vchkDone);
+    filter.privateHidden = PrivateView == 3;
+    const NoRedraw<QWidget> noRedraw(lvList);
+    const QSignalBlocker block(lvList);
+    lvList->clear();
+    std::vector<ActionRow> rows;
+    try {
+        rows = LoadActionList(filter, today);
+    } catch (const DlError& e) {
+        ReportErrorStop(e);
+        return;
+    }
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(rows.size()));
+    for (const ActionRow& r : rows) {
+        QString title = r.NaTitle;
+        if (Pref.APrjShow && r.NaPrjLinkNo != 0)
+            title = MakePrjTag(r.PrjTitle, Pref.APrjShowNo) + r.NaTitle;
+        auto* row = new QTreeWidgetItem;
+        SetRowKey(row, QStringLiteral("ID%1").arg(r.NaNo));
+        row->setText(0, FormatListTime(r.NaStartTime, Pref.Time24) + QLatin1Char(' ') + title);
+        row->setIcon(0, Icon(rowIcon(r)));
+        row->setText(1, ShortDate(r.NaStartDueDate));
+        SetRowData(row, 1, r.NaStartDueDate);
+        row->setTextAlignment(1, Qt::AlignCenter);
+        if (!r.NaMemo.isEmpty())
+            row->setIcon(2, Icon(QStringLiteral("icoMemo2")));
+        row->setText(3, QString::number(r.NaContLinkNo));
+        if (r.NaContLinkNo != 0)
+            row->setIcon(4, Icon(QStringLiteral("icoCont")));
+        row->setText(5, QString::number(r.NaPrjLinkNo));
+        if (r.NaPrjLinkNo != 0)
+            row->setIcon(6, Icon(QStringLiteral("icoPrj")));
+        row->setText(7, r.PlaceName);
+        row->setText(8, r.CatName);
+        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+        const Qt::CheckState tick = r.NaCompleteChk == 1 ? Qt::Checked : Qt::Unchecked;
+        row->setCheckState(0, tick);
+        row->setData(0, kCheckRole, static_cast<int>(tick));
+        items << row;
+    }
+    lvList->addTopLevelItems(items);
+    ColorActionList(lvList);
+    lblCount->setText(QStringLiteral("( %1 )").arg(lvList->topLevelItemCount()));
+    if (Pref.LvLineColor)
+        SetListStripe(lvList);
+    SetGridLines(lvList, Pref.LvGridLine);
+    if (!SelectRowByNumber(lvList, IngActionNo) && lvList->topLevelItemCount() > 0)
+        SetCurrentRowQuietly(lvList, lvList->topLevelItem(0));
+}
+
+void ActionView::SetActionDetail()
+{
+    for (QLabel* l : {lblSubject, lblDate, lblStatus, lblTime, lblCat, lblAt, lblPrj, lblCont})
+        l->clear();
+    txtMemo->clear();
+    if (lvList->topLevelItemCount() == 0 || !lvList->currentItem())
+        return;
+    IngActionNo = CurrentRowNumber(lvList);
+    try {
+        const auto r = LoadAction(IngActionNo);
+        if (!r)
+            return;
+        lblSubject->setText(r->NaTitle);
+        lblDate->setText(r->NaStartDueDate);
+        lblStatus->setText(r->NaCompleteChk == 0 ? QStringLiteral("미해결") : QStringLiteral("완료"));
+        lblTime->setText(r->NaStartTime + QStringLiteral(" - ") + r->NaEndTime);
+        lblCat->setText(r->CatName);
+        lblAt->setText(r->PlaceName);
+        lblPrj->setText(r->PrjTitle);
+        lblCont->setText(r->ContLook);
+        txtMemo->setPlainText(r->NaMemo);
+    } catch (const DlError& e) {
+        ReportError(e);
+    }
+}
+
+void ActionView::VelButton1_Click()
+{
+    OpenActionWindow(0, 0, 0);
+}
+
+void ActionView::VelButton2_Click()
+{
+    lvList_DblClick();
+}
+
+void ActionView::lvList_DblClick()
+{
+    if (lvList->topLevelItemCount() == 0 || !lvList->currentItem())
+        return;
+    IngActionNo = CurrentRowNumber(lvList);
+    OpenActionWindow(1, IngActionNo, 0);
+}
+
+void ActionView::VelButton3_Click()
+{
+    if (lvList->topLevelItemCount() == 0 || !lvList->currentItem())
+        return;
+    if (MsgBox(QStringLiteral("해당 항목을 삭제하시겠습니까 "), vbYesNo + vbInformation, QStringLiteral("입력확인")) != vbYes)
+        return;
+    IngActionNo = CurrentRowNumber(lvList);
+    try {
+        DeleteAction(IngActionNo);
+        RemoveActionFromViews(IngActionNo);
+    } catch (const DlError& e) {
+        ReportError(e);
+    }
+    lvList->setFocus(Qt::OtherFocusReason);
+}
+
+void ActionView::vbtnA_Click(int index)
+{
+    MoveListRow(lvList, index, MoveKind::ActionList);
+}
+
+void ActionView::lvList_ItemCheck(QTreeWidgetItem* row)
+{
+    const bool ticked = row->checkState(0) == Qt::Checked;
+    {
+        const QSignalBlocker block(lvList);
+        row->setData(0, kCheckRole, static_cast<int>(row->checkState(0)));
+        SetCurrentRowQuietly(lvList, row);
+    }
+    IngActionNo = KeyNumber(RowKey(row));
+    const QBrush brush(ColorFromWin(ActionRowColor(RowDate(row), ticked)));
+    {
+        const QSignalBlocker block(lvList);
+        row->setForeground(0, brush);
+        row->setForeground(1, brush);
+    }
+    try {
+        const qint32 prjNo = row->text(5).toInt();
+        if (ticked && prjNo != 0)
+            OfferPrjComplete(prjNo);
+        SetActionDone(IngActionNo, ticked);
+    } catch (const DlError& e) {
+        ReportError(e);
+    }
+}
+
+void ActionView::lvList_MouseUp()
+{
+    SetActionDetail();
+    ShowActionMenu(this, QCursor::pos());
+}
+
+bool ActionView::Form_KeyDown(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F10) {
+        ShowReviewLaterView();
+        return true;
+    }
+    if (AltAlone(e)) {
+        switch (e->key()) {
+        case Qt::Key_A: VelButton1_Click(); break;
+        case Qt::Key_C: VelButton2_Click(); break;
+        case Qt::Key_D: VelButton3_Click(); break;
+        default: break;
+        }
+    }
+    return false;
+}
+
+bool ActionView::lvList_KeyDown(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Delete:
+        VelButton3_Click();
+        lvList->setFocus(Qt::OtherFocusReason);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        lvList_DblClick();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (AltAlone(e)) {
+            vbtnA_Click(e->key() == Qt::Key_Up ? 0 : 1);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool ActionView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* e = static_cast<QKeyEvent*>(event);
+        if (Form_KeyDown(e))
+            return true;
+        if (watched == lvList && lvList_KeyDown(e))
+            return true;
+    } else if (event->type() == QEvent::KeyRelease && watched == lvList) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down)
+            SetActionDetail();
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == lvList->viewport()) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            lvList_MouseUp();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ActionView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void ActionView::Form_Resize()
+{
+    const NoRedraw<QWidget> noRedraw(this);
+    const double SW = PixelsToTwips(width());
+    const double SH = PixelsToTwips(height());
+    PlaceTw(lblTitle, LeftTw(lblTitle), TopTw(lblTitle), SW - WidthTw(fDetail) - 300, HeightTw(lblTitle));
+    const double tl = LeftTw(lblTitle), tt = TopTw(lblTitle), tw = WidthTw(lblTitle), th = HeightTw(lblTitle);
+    PlaceTw(vbtnA[0], tl + tw - 850, tt + 30, WidthTw(vbtnA[0]), HeightTw(vbtnA[0]));
+    PlaceTw(vbtnA[1], LeftTw(vbtnA[0]) + 410, TopTw(vbtnA[0]), WidthTw(vbtnA[1]), HeightTw(vbtnA[1]));
+    PlaceTw(lvList, 120, tt + th + 15, tw, SH - 1400);
+    PlaceTw(shpBorder, LeftTw(lvList) - 15, TopTw(lvList) - 15, WidthTw(lvList) + 30, HeightTw(lvList) + 30);
+    const double titleWidth = WidthTw(lvList) - 4165 - 330;
+    if (titleWidth >= 0)
+        lvList->setColumnWidth(0, TwipsToPixels(titleWidth));
+    const double bt = TopTw(lvList) + HeightTw(lvList) + 100;
+    PlaceTw(VelButton1, LeftTw(lvList), bt, WidthTw(VelButton1), HeightTw(VelButton1));
+    PlaceTw(VelButton2, LeftTw(VelButton1) + WidthTw(VelButton1) + 70, bt, WidthTw(VelButton2), HeightTw(VelButton2));
+    PlaceTw(VelButton3, LeftTw(VelButton2) + WidthTw(VelButton2) + 70, bt, WidthTw(VelButton3), HeightTw(VelButton3));
+    PlaceTw(fDetail, SW - WidthTw(fDetail) - 70, 480, WidthTw(fDetail), SH - 1000);
+    PlaceTw(txtMemo, LeftTw(txtMemo), TopTw(txtMemo), WidthTw(txtMemo), HeightTw(fDetail) - 3000);
+    PlaceTw(picBanner, 0, 0, SW, 495);
+}
+
+} // namespace dl::projects

@@ -1,0 +1,864 @@
+#include "ProjectView.h"
+
+#include "ActionStore.h"
+#include "Clock.h"
+#include "DlError.h"
+#include "Icons.h"
+#include "ListColors.h"
+#include "ListMenus.h"
+#include "ListRows.h"
+#include "MsgBox.h"
+#include "Numbering.h"
+#include "OrderMoves.h"
+#include "Preferences.h"
+#include "PrjComplete.h"
+#include "ProjectsEdit.h"
+#include "ProjectStore.h"
+#include "SharedState.h"
+#include "Twips.h"
+#include "UpdateLists.h"
+#include "VelControls.h"
+#include "ViewCommon.h"
+#include "ViewRegistry.h"
+#include "WaitCursor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace dl::projects {
+namespace {
+
+const QString kForm = QStringLiteral("frmProject");
+const QString kAll = QStringLiteral("모두");
+const QString kEditCat = QStringLiteral("범주편집...");
+constexpr const char* kRemembered = "Tag";
+constexpr int kCheckRole = Qt::UserRole + 200;
+const QString kPrivateContact = QStringLiteral("[보안설정된 연락처]");
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = {})
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QString actionIcon(const ActionRow& r)
+{
+    if (r.NaPlace == 9)
+        return QStringLiteral("icoTel");
+    if (r.NaPlace == 30)
+        return QStringLiteral("icoWAction2");
+    if (r.NaTimedChk == 1)
+        return QStringLiteral("icoTAction2");
+    if (r.NaTimedChk == 0)
+        return QStringLiteral("icoAction2");
+    return {};
+}
+
+// A panel of another view that shows a deleted project shows none.
+void forgetProjectPanel(const char* form, const char* list, qint32 prjNo)
+{
+    QTreeWidget* lv = ViewList(QString::fromLatin1(form), QString::fromLatin1(list));
+    if (lv && lv->property("Tag").toString().toInt() == prjNo)
+        lv->setProperty("Tag", QStringLiteral("0"));
+}
+
+} // namespace
+
+ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(kForm);
+    setWindowTitle(QStringLiteral("프로젝트 리스트"));
+    setFont(QFont(QStringLiteral("Tahoma"), 9));
+    QFont bold = font();
+    bold.setBold(true);
+
+    picBanner = new QWidget(this);
+    picBanner->setObjectName("picBanner");
+    picBanner->setAutoFillBackground(true);
+    QPalette bp = picBanner->palette();
+    bp.setColor(QPalette::Window, QColor(66, 84, 156));
+    bp.setColor(QPalette::WindowText, Qt::white);
+    picBanner->setPalette(bp);
+    PlaceTw(makeLabel(picBanner, "lblCatCaption", QStringLiteral("범주")), 240, 120, 450, 240);
+    cmbCat = new QComboBox(picBanner);
+    cmbCat->setObjectName("cmbCat");
+    PlaceTw(cmbCat, 700, 90, 1695, 315);
+    PlaceTw(makeLabel(picBanner, "lblSortCaption", QStringLiteral("정렬방법")), 2640, 120, 840, 240);
+    cmbSort = new QComboBox(picBanner);
+    cmbSort->setObjectName("cmbSort");
+    PlaceTw(cmbSort, 3480, 90, 1335, 315);
+    vchkDone = CreateControl(kVelCheckButton, picBanner, "vchkDone");
+    SetControlText(vchkDone, QStringLiteral("완료된 프로젝트"));
+    SetControlToolTip(vchkDone, QStringLiteral("완료된 프로젝트"), QStringLiteral("완료된 프로젝트항목만 보여줍니다."));
+    vchkDone->setProperty("TextColor", 0xFFFFFF);
+    vchkDone->setProperty("BackColor", 0x9C5442);
+    PlaceTw(vchkDone, 5040, 120, 2175, 255);
+
+    // Left column.
+    lblTitleP = makeLabel(this, "lblTitleP", QStringLiteral(" 프로젝트 리스트"));
+    lblTitleP->setFont(bold);
+    PlaceTw(lblTitleP, 120, 600, 4335, 240);
+    lblPrjCount = makeLabel(this, "lblPrjCount", QStringLiteral("( 0 )"));
+    PlaceTw(lblPrjCount, 1560, 600, 735, 240);
+    for (int i = 0; i < 2; ++i) {
+        vbtnP[i] = CreateControl(kVelButton, this, QStringLiteral("vbtnP(%1)").arg(i));
+        SetControlText(vbtnP[i], i == 0 ? QStringLiteral("▲") : QStringLiteral("▼"));
+        PlaceTw(vbtnP[i], i == 0 ? 3600 : 4010, 630, 405, 180);
+        OnControlClick(vbtnP[i], [this, i] { vbtnP_Click(i); });
+    }
+    shpPrj = new QFrame(this);
+    shpPrj->setObjectName("shpPrj");
+    shpPrj->setStyleSheet(QStringLiteral("QFrame#shpPrj { border: 1px solid rgb(192,192,255); }"));
+    lvPrj = MakeReportList(this, "lvPrj");
+    VelButton1 = CreateControl(kVelButton, this, "VelButton1");
+    SetControlText(VelButton1, QStringLiteral("추가(&P)"));
+    VelButton2 = CreateControl(kVelButton, this, "VelButton2");
+    SetControlText(VelButton2, QStringLiteral("수정(&V)"));
+    VelButton3 = CreateControl(kVelButton, this, "VelButton3");
+    SetControlText(VelButton3, QStringLiteral("삭제(&B)"));
+
+    // Middle column.
+    fPDetail = new QFrame(this);
+    fPDetail->setObjectName("fPDetail");
+    fPDetail->setFrameShape(QFrame::StyledPanel);
+    lblPT = makeLabel(fPDetail, "lblPT");
+    lblPT->setFont(bold);
+    PlaceTw(lblPT, 120, 240, 4000, 300);
+    Line2 = new QFrame(fPDetail);
+    Line2->setObjectName("Line2");
+    Line2->setFrameShape(QFrame::HLine);
+    PlaceTw(Line2, 120, 600, 4000, 15);
+    Picture1 = new QWidget(fPDetail);
+    Picture1->setObjectName("Picture1");
+    PlaceTw(Picture1, 3000, 120, 2880, 480);
+    PlaceTw(makeLabel(Picture1, {}, QStringLiteral("상태:")), 0, 0, 600, 240);
+    lblPStatus = makeLabel(Picture1, "lblPStatus");
+    PlaceTw(lblPStatus, 600, 0, 900, 240);
+    PlaceTw(makeLabel(Picture1, {}, QStringLiteral("진행률:")), 1500, 0, 720, 240);
+    lblProg = makeLabel(Picture1, "lblProg");
+    PlaceTw(lblProg, 2220, 0, 600, 240);
+    PlaceTw(makeLabel(fPDetail, {}, QStringLiteral("시작일:")), 120, 720, 720, 240);
+    lblPstartDate = makeLabel(fPDetail, "lblPstartDate");
+    PlaceTw(lblPstartDate, 840, 720, 1200, 240);
+    PlaceTw(makeLabel(fPDetail, {}, QStringLiteral("종료(예정)일:")), 2160, 720, 1200, 240);
+    lblPEndDate = makeLabel(fPDetail, "lblPEndDate");
+    PlaceTw(lblPEndDate, 3360, 720, 1200, 240);
+    PlaceTw(makeLabel(fPDetail, {}, QStringLiteral("범주:")), 120, 960, 720, 240);
+    lblPCat = makeLabel(fPDetail, "lblPCat");
+    PlaceTw(lblPCat, 840, 960, 2400, 240);
+    PlaceTw(makeLabel(fPDetail, {}, QStringLiteral("메모:")), 120, 1250, 720, 240);
+    txtPMemo = new QPlainTextEdit(fPDetail);
+    txtPMemo->setObjectName("txtPMemo");
+    txtPMemo->setReadOnly(true);
+
+    lblTitleA = makeLabel(this, "lblTitleA", QStringLiteral("     연계된 다음행동"));
+    lblTitleA->setFont(bold);
+    Check1 = new QCheckBox(this);
+    Check1->setObjectName("Check1");
+    Check1->setToolTip(QStringLiteral("완료된 항목 표시/ 표시안함"));
+    Check1->setChecked(true);
+    Check1->setFocusPolicy(Qt::NoFocus);
+    lblNaCount = makeLabel(this, "lblNaCount", QStringLiteral("( 0 )"));
+    PlaceTw(lblNaCount, 5400, 0, 735, 240);
+    for (int i = 0; i < 2; ++i) {
+        vbtnA[i] = CreateControl(kVelButton, this, QStringLiteral("vbtnA(%1)").arg(i));
+        SetControlText(vbtnA[i], i == 0 ? QStringLiteral("▲") : QStringLiteral("▼"));
+        PlaceTw(vbtnA[i], 0, 0, 405, 180);
+        OnControlClick(vbtnA[i], [this, i] { vbtnA_Click(i); });
+    }
+    shpAct = new QFrame(this);
+    shpAct->setObjectName("shpAct");
+    shpAct->setStyleSheet(QStringLiteral("QFrame#shpAct { border: 1px solid rgb(192,192,255); }"));
+    lvAct = MakeReportList(this, "lvAct");
+    VelButton4 = CreateControl(kVelButton, this, "VelButton4");
+    SetControlText(VelButton4, QStringLiteral("추가(&A)"));
+    VelButton5 = CreateControl(kVelButton, this, "VelButton5");
+    SetControlText(VelButton5, QStringLiteral("수정(&C)"));
+    VelButton6 = CreateControl(kVelButton, this, "VelButton6");
+    SetControlText(VelButton6, QStringLiteral("삭제(&D)"));
+    for (QWidget* b : {VelButton1, VelButton2, VelButton3, VelButton4, VelButton5, VelButton6})
+        b->resize(TwipsToPixels(1215), TwipsToPixels(375));
+
+    // Right column.
+    lblTitleC = makeLabel(this, "lblTitleC", QStringLiteral(" 현재프로젝트에 연계된 연락처"));
+    lblTitleC->setFont(bold);
+    PlaceTw(lblTitleC, 0, 600, 3975, 240);
+    shpCont = new QFrame(this);
+    shpCont->setObjectName("shpCont");
+    shpCont->setStyleSheet(QStringLiteral("QFrame#shpCont { border: 1px solid rgb(192,192,255); }"));
+    lvCont = MakeReportList(this, "lvCont");
+    fADetail = new QFrame(this);
+    fADetail->setObjectName("fADetail");
+    fADetail->setFrameShape(QFrame::StyledPanel);
+    lblSubject = makeLabel(fADetail, "lblSubject");
+    lblSubject->setFont(bold);
+    PlaceTw(lblSubject, 120, 240, 3735, 300);
+    struct Cap { const char* text; double l, t; };
+    const Cap caps[] = {{"날짜/기한:", 120, 720}, {"상태:", 2160, 720}, {"시간:", 120, 1080}, {"범주:", 120, 1440},
+                        {"환경:", 2160, 1440},    {"관계자:", 120, 1800}, {"메모:", 120, 2160}};
+    for (const Cap& c : caps)
+        PlaceTw(makeLabel(fADetail, {}, QString::fromUtf8(c.text)), c.l, c.t, 960, 240);
+    lblDate = makeLabel(fADetail, "lblDate");
+    PlaceTw(lblDate, 1080, 720, 1080, 240);
+    lblStatus = makeLabel(fADetail, "lblStatus");
+    PlaceTw(lblStatus, 2760, 720, 1095, 240);
+    lblTime = makeLabel(fADetail, "lblTime");
+    PlaceTw(lblTime, 1080, 1080, 2775, 240);
+    lblCat = makeLabel(fADetail, "lblCat");
+    PlaceTw(lblCat, 1080, 1440, 1080, 240);
+    lblAt = makeLabel(fADetail, "lblAt");
+    PlaceTw(lblAt, 2760, 1440, 1095, 240);
+    lblCont = makeLabel(fADetail, "lblCont");
+    PlaceTw(lblCont, 1080, 1800, 2775, 240);
+    txtMemo = new QPlainTextEdit(fADetail);
+    txtMemo->setObjectName("txtMemo");
+    txtMemo->setReadOnly(true);
+    PlaceTw(txtMemo, 120, 2400, 3735, 2655);
+
+    mnuPrj1Pop = CreateProjectMenu(this);
+    mnuPrj2Pop = CreateProjectActionMenu(this);
+
+    OnControlClick(VelButton1, [this] { VelButton1_Click(); });
+    OnControlClick(VelButton2, [this] { VelButton2_Click(); });
+    OnControlClick(VelButton3, [this] { VelButton3_Click(); });
+    OnControlClick(VelButton4, [this] { VelButton4_Click(); });
+    OnControlClick(VelButton5, [this] { VelButton5_Click(); });
+    OnControlClick(VelButton6, [this] { VelButton6_Click(); });
+    connect(cmbCat, &QComboBox::activated, this, [this] { cmbCat_Click(); });
+    connect(cmbSort, &QComboBox::activated, this, [this] { cmbSort_Click(); });
+    OnControlClick(vchkDone, [this] { refreshAll(); });
+    connect(Check1, &QCheckBox::clicked, this, [this] {
+        SetActionList();
+        SetActionDetail();
+    });
+    connect(lvPrj, &QTreeWidget::itemClicked, this, [this] { lvPrj_Click(); });
+    connect(lvPrj, &QTreeWidget::itemDoubleClicked, this, [this] { lvPrj_DblClick(); });
+    connect(lvAct, &QTreeWidget::itemClicked, this, [this] { SetActionDetail(); });
+    connect(lvAct, &QTreeWidget::itemDoubleClicked, this, [this] { lvAct_DblClick(); });
+    // The tick is handled once the list has finished the user's click: the
+    // handler rebuilds lists, which must not pull the row away under it.
+    connect(lvAct, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* row, int column) {
+        if (column != 0 || row->data(0, kCheckRole).toInt() == static_cast<int>(row->checkState(0)))
+            return;
+        const QString key = RowKey(row);
+        QTimer::singleShot(0, this, [this, key] {
+            if (QTreeWidgetItem* r = FindRowByKey(lvAct, key))
+                lvAct_ItemCheck(r);
+        });
+    });
+    connect(lvCont, &QTreeWidget::itemDoubleClicked, this, [this] { lvCont_DblClick(); });
+    lvPrj->viewport()->installEventFilter(this);
+    lvAct->viewport()->installEventFilter(this);
+    for (QWidget* w : {static_cast<QWidget*>(lvPrj), static_cast<QWidget*>(lvAct), static_cast<QWidget*>(lvCont),
+                       static_cast<QWidget*>(cmbCat), static_cast<QWidget*>(cmbSort),
+                       static_cast<QWidget*>(txtPMemo), static_cast<QWidget*>(txtMemo)})
+        w->installEventFilter(this);
+    installEventFilter(this);
+
+    RegisterViewProc(kForm, "SetCombo", [this] { SetCombo(); });
+    RegisterViewProc(kForm, "cmbCat_Click", [this] { cmbCat_Click(); });
+    RegisterViewProc(kForm, "RefreshCatCombos", [this] { RefreshCatCombos(); });
+    RegisterViewProc(kForm, "SetPrjList", [this] { SetPrjList(); });
+    RegisterViewProc(kForm, "SetPrjDetail", [this] { SetPrjDetail(); });
+    RegisterViewProc(kForm, "SetActionList", [this] { SetActionList(); });
+    RegisterViewProc(kForm, "SetActionDetail", [this] { SetActionDetail(); });
+    RegisterViewProc(kForm, "VelButton1_Click", [this] { VelButton1_Click(); });
+    RegisterViewProc(kForm, "VelButton2_Click", [this] { VelButton2_Click(); });
+    RegisterViewProc(kForm, "VelButton3_Click", [this] { VelButton3_Click(); });
+    RegisterViewProc(kForm, "VelButton4_Click", [this] { VelButton4_Click(); });
+    RegisterViewProc(kForm, "VelButton5_Click", [this] { VelButton5_Click(); });
+    RegisterViewProc(kForm, "VelButton6_Click", [this] { VelButton6_Click(); });
+    RegisterViewList(kForm, "lvPrj", lvPrj, lblPrjCount);
+    RegisterViewList(kForm, "lvAct", lvAct, lblNaCount);
+    RegisterViewList(kForm, "lvCont", lvCont);
+    RegisterComboText("PCat", [this] { return cmbCat->property(kRemembered).toString(); });
+    RegisterComboText("PSort", [this] { return cmbSort->property(kRemembered).toString(); });
+    RegisterViewText(this, kForm, "cmbCat", [this] { return cmbCat->currentText(); });
+    RegisterViewText(this, kForm, "cmbSort", [this] { return cmbSort->currentText(); });
+    RegisterViewNumber(this, kForm, "IngPrjNo", [this](qint32 n) { IngPrjNo = n; });
+    RegisterViewNumber(this, kForm, "IngActionNo", [this](qint32 n) { IngActionNo = n; });
+    RegisterPrjSelectFromOutside(this, [this](qint32 prj, qint32 act) {
+        try {
+            PrjSelectFromOutside(prj, act);
+        } catch (const DlError& e) {
+            ReportError(e);
+        }
+    });
+
+    Form_Load();
+}
+
+ProjectView::~ProjectView()
+{
+    UnregisterView(kForm);
+    UnregisterComboText("PCat");
+    UnregisterComboText("PSort");
+}
+
+void ProjectView::Form_Load()
+{
+    {
+        const QSignalBlocker block(cmbSort);
+        cmbSort->clear();
+        cmbSort->addItems(ProjectSortChoices());
+    }
+    SetColumn(lvPrj, 0, QStringLiteral("제목"), 3020);
+    SetColumn(lvPrj, 1, QString(), 310, Qt::AlignHCenter, QStringLiteral("icoMemo2"));
+    SetColumn(lvPrj, 2, QStringLiteral("상태"), 770);
+    SetColumn(lvPrj, 3, QStringLiteral("Color"), 0);
+    SetColumn(lvAct, 0, QStringLiteral("제목"), 4470);
+    SetColumn(lvAct, 1, QStringLiteral("기한"), 900, Qt::AlignHCenter);
+    SetColumn(lvAct, 2, QString(), 330, Qt::AlignHCenter, QStringLiteral("icoMemo2"));
+    SetColumn(lvAct, 3, QStringLiteral("@실행환경"), 1200);
+    SetColumn(lvCont, 0, QStringLiteral("연락처"), 3750);
+    SetCombo();
+    selectComboText(cmbCat, ReadCmbSetCategory("PCat"));
+    cmbCat->setProperty(kRemembered, cmbCat->currentText());
+    selectComboText(cmbSort, ReadCmbSetSort("PSort", ProjectSortChoices()));
+    cmbSort->setProperty(kRemembered, cmbSort->currentText());
+    refreshAll();
+}
+
+void ProjectView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    CurView = kViewProject;
+}
+
+void ProjectView::refreshAll()
+{
+    SetPrjList();
+    SetPrjDetail();
+    SetActionList();
+    SetActionDetail();
+}
+
+void ProjectView::selectComboText(QComboBox* box, const QString& text)
+{
+    const QSignalBlocker block(box);
+    int i = box->findText(text);
+    if (i < 0)
+        i = box == cmbSort ? 0 : box->findText(kAll);
+    box->setCurrentIndex(i);
+}
+
+void ProjectView::SetCombo()
+{
+    const QSignalBlocker block(cmbCat);
+    cmbCat->clear();
+    cmbCat->addItem(kAll);
+    try {
+        cmbCat->addItems(LookupNames(QStringLiteral("NA")));
+    } catch (const DlError& e) {
+        ReportError(e);
+        return;
+    }
+    cmbCat->addItem(QStringLiteral("범주없음"));
+    cmbCat->addItem(kEditCat);
+}
+
+void ProjectView::cmbCat_Click()
+{
+    if (cmbCat->currentText() == kEditCat) {
+        RunCommand(QStringLiteral("frmCat2_NA"));
+        return;
+    }
+    cmbCat->setProperty(kRemembered, cmbCat->currentText());
+    refreshAll();
+}
+
+void ProjectView::cmbSort_Click()
+{
+    cmbSort->setProperty(kRemembered, cmbSort->currentText());
+    refreshAll();
+    CallViewProc("frmHome", "SetPrjList");
+}
+
+void ProjectView::RefreshCatCombos()
+{
+    SetCombo();
+    selectComboText(cmbCat, cmbCat->property(kRemembered).toString());
+    cmbCat->setProperty(kRemembered, cmbCat->currentText());
+    refreshAll();
+}
+
+void ProjectView::writeCounts(bool withBlank)
+{
+    lblNaCount->setText(QStringLiteral("( %1 )").arg(lvAct->topLevelItemCount()));
+    lblTitleC->setText(QStringLiteral(" 현재프로젝트에 연계된 연락처") + (withBlank ? QStringLiteral(" ") : QString()) +
+                       QStringLiteral("( %1 )").arg(lvCont->topLevelItemCount()));
+}
+
+void ProjectView::SetPrjList()
+{
+    const NoRedraw<QWidget> noRedraw(lvPrj);
+    const QSignalBlocker block(lvPrj);
+    lvPrj->clear();
+    std::vector<ProjectRow> rows;
+    try {
+        rows = LoadProjects(ControlValue(vchkDone), cmbCat->currentText(), cmbSort->currentText(), PrivateView == 3);
+    } catch (const DlError& e) {
+        ReportErrorStop(e);
+        return;
+    }
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(rows.size()));
+    for (const ProjectRow& p : rows) {
+        auto* row = new QTreeWidgetItem;
+        SetRowKey(row, QStringLiteral("ID%1").arg(p.PrjNo));
+        row->setText(0, p.PrjTitle);
+        row->setIcon(0, Icon(QStringLiteral("icoPrj")));
+        if (!p.PrjMemo.isEmpty())
+            row->setIcon(1, Icon(QStringLiteral("icoMemo2")));
+        row->setText(2, p.PrjStatus);
+        row->setText(3, QString::number(p.PrjColor));
+        const QBrush brush(ColorFromWin(ProjectShownColor(p.PrjColor, p.PrjStatus)));
+        row->setForeground(0, brush);
+        row->setForeground(2, brush);
+        items << row;
+    }
+    lvPrj->addTopLevelItems(items);
+    lblPrjCount->setText(QStringLiteral("( %1 )").arg(lvPrj->topLevelItemCount()));
+    writeCounts(false);
+    if (Pref.LvLineColor)
+        SetListStripe(lvPrj);
+    SetGridLines(lvPrj, Pref.LvGridLine);
+    if (!SelectRowByNumber(lvPrj, IngPrjNo) && lvPrj->topLevelItemCount() > 0)
+        SetCurrentRowQuietly(lvPrj, lvPrj->topLevelItem(0));
+}
+
+void ProjectView::SetPrjDetail()
+{
+    for (QLabel* l : {lblPT, lblProg, lblPStatus, lblPstartDate, lblPEndDate, lblPCat})
+        l->clear();
+    txtPMemo->clear();
+    if (lvPrj->topLevelItemCount() == 0 || !lvPrj->currentItem())
+        return;
+    const auto p = LoadProject(CurrentRowNumber(lvPrj));
+    if (!p)
+        return;
+    lblPT->setText(p->PrjTitle);
+    QPalette pal = lblPT->palette();
+    pal.setColor(QPalette::WindowText, ColorFromWin(ProjectShownColor(p->PrjColor, p->PrjStatus)));
+    lblPT->setPalette(pal);
+    lblProg->setText(QString::number(p->PrjProgress));
+    lblPStatus->setText(p->PrjStatus);
+    lblPstartDate->setText(p->PrjStartDate);
+    lblPEndDate->setText(p->PrjEndDate);
+    lblPCat->setText(p->CatName);
+    txtPMemo->setPlainText(p->PrjMemo);
+}
+
+void ProjectView::SetActionList()
+{
+    const NoRedraw<QWidget> noRedraw(lvAct);
+    const QSignalBlocker block(lvAct);
+    lvAct->clear();
+    lvCont->clear();
+    if (lvPrj->topLevelItemCount() == 0 || !lvPrj->currentItem()) {
+        writeCounts(true);
+        return;
+    }
+    const bool hidden = PrivateView == 3;
+    std::vector<ActionRow> rows;
+    try {
+        rows = LoadProjectActions(CurrentRowNumber(lvPrj), Check1->isChecked(), hidden);
+    } catch (const DlError& e) {
+        ReportErrorStop(e);
+        return;
+    }
+    QList<QTreeWidgetItem*> items;
+    QList<QTreeWidgetItem*> contacts;
+    QSet<qint32> listed;
+    for (const ActionRow& r : rows) {
+        auto* row = new QTreeWidgetItem;
+        SetRowKey(row, QStringLiteral("ID%1").arg(r.NaNo));
+        row->setText(0, r.NaStartTime + QLatin1Char(' ') + r.NaTitle);
+        const QString icon = actionIcon(r);
+        if (!icon.isEmpty())
+            row->setIcon(0, Icon(icon));
+        row->setText(1, ShortDate(r.NaStartDueDate));
+        SetRowData(row, 1, r.NaStartDueDate);
+        row->setTextAlignment(1, Qt::AlignCenter);
+        if (!r.NaMemo.isEmpty())
+            row->setIcon(2, Icon(QStringLiteral("icoMemo2")));
+        row->setText(3, r.PlaceName);
+        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+        const Qt::CheckState tick = r.NaCompleteChk == 1 ? Qt::Checked : Qt::Unchecked;
+        row->setCheckState(0, tick);
+        row->setData(0, kCheckRole, static_cast<int>(tick));
+        items << row;
+        if (r.NaContLinkNo != 0 && !listed.contains(r.NaContLinkNo)) {
+            listed.insert(r.NaContLinkNo);
+            auto* c = new QTreeWidgetItem;
+            SetRowKey(c, QStringLiteral("ID%1").arg(r.NaContLinkNo));
+            c->setText(0, r.ContPrivateChk == 1 && hidden ? kPrivateContact : r.ContLook);
+            c->setIcon(0, Icon(QStringLiteral("icoCont")));
+            contacts << c;
+        }
+    }
+    lvAct->addTopLevelItems(items);
+    lvCont->addTopLevelItems(contacts);
+    writeCounts(true);
+    if (Pref.LvLineColor)
+        SetListStripe(lvAct);
+    SetGridLines(lvAct, Pref.LvGridLine);
+    if (!SelectRowByNumber(lvAct, IngActionNo) && lvAct->topLevelItemCount() > 0)
+        SetCurrentRowQuietly(lvAct, lvAct->topLevelItem(0));
+    ColorActionList(lvAct);
+}
+
+void ProjectView::SetActionDetail()
+{
+    for (QLabel* l : {lblSubject, lblDate, lblStatus, lblTime, lblCat, lblAt, lblCont})
+        l->clear();
+    txtMemo->clear();
+    if (lvAct->topLevelItemCount() == 0 || !lvAct->currentItem())
+        return;
+    const auto r = LoadAction(CurrentRowNumber(lvAct));
+    if (!r)
+        return;
+    lblSubject->setText(r->NaTitle);
+    lblDate->setText(r->NaStartDueDate);
+    lblStatus->setText(r->NaCompleteChk == 1 ? QStringLiteral("완료") : QStringLiteral("진행중"));
+    lblTime->setText(r->NaStartTime + QStringLiteral(" - ") + r->NaEndTime);
+    lblCat->setText(r->CatName);
+    lblAt->setText(r->PlaceName);
+    lblCont->setText(r->ContPrivateChk == 1 && PrivateView == 3 ? kPrivateContact : r->ContLook);
+    txtMemo->setPlainText(r->NaMemo);
+}
+
+void ProjectView::lvPrj_Click()
+{
+    try {
+        SetActionList();
+        SetPrjDetail();
+        SetActionDetail();
+    } catch (const DlError& e) {
+        ReportError(e);
+    }
+}
+
+void ProjectView::PrjSelectFromOutside(int prj, int act)
+{
+    QString status;
+    const auto p = LoadProject(prj);
+    if (p)
+        status = p->PrjStatus;
+    const bool done = ControlValue(vchkDone);
+    if (!done && status == QStringLiteral("완료")) {
+        SetControlValue(vchkDone, true);
+        SetPrjList();
+    } else if (done && status != QStringLiteral("완료")) {
+        SetControlValue(vchkDone, false);
+        SetPrjList();
+    }
+    if (QTreeWidgetItem* row = FindRowByKey(lvPrj, QStringLiteral("ID%1").arg(prj))) {
+        SetCurrentRowQuietly(lvPrj, row);
+        lvPrj->scrollToItem(row);
+    }
+    SetActionList();
+    if (act != 0)
+        SelectRowByNumber(lvAct, act);
+    SetPrjDetail();
+    SetActionDetail();
+    ShowProjectViewTab();
+    if (act == 0)
+        lvPrj->setFocus(Qt::OtherFocusReason);
+    else
+        lvAct->setFocus(Qt::OtherFocusReason);
+}
+
+void ProjectView::VelButton1_Click()
+{
+    OpenProjectWindow(0, 0);
+}
+
+void ProjectView::VelButton2_Click()
+{
+    lvPrj_DblClick();
+}
+
+void ProjectView::lvPrj_DblClick()
+{
+    if (lvPrj->topLevelItemCount() == 0 || !lvPrj->currentItem())
+        return;
+    IngPrjNo = CurrentRowNumber(lvPrj);
+    OpenProjectWindow(1, IngPrjNo);
+}
+
+void ProjectView::VelButton3_Click()
+{
+    if (lvPrj->topLevelItemCount() == 0 || !lvPrj->currentItem())
+        return;
+    if (MsgBox(QStringLiteral("해당 항목을 삭제하시겠습니까? 연계된 다음행동도 모두 삭제됩니다. "),
+               vbYesNo + vbInformation, QStringLiteral("입력확인")) != vbYes)
+        return;
+    IngPrjNo = CurrentRowNumber(lvPrj);
+    try {
+        DeleteProjectWithActions(IngPrjNo);
+        RemoveRowByKey(lvPrj, QStringLiteral("ID%1").arg(IngPrjNo));
+        lblPrjCount->setText(QStringLiteral("( %1 )").arg(lvPrj->topLevelItemCount()));
+        SetPrjDetail();
+        SetActionList();
+        SetActionDetail();
+        CallViewProc("frmHome", "SetPrjList");
+        RefreshAllViews();
+        forgetProjectPanel("frmHome", "lvActByPrj", IngPrjNo);
+        forgetProjectPanel("frmWeek", "lvPrj", IngPrjNo);
+    } catch (const DlError& e) {
+        ReportError(e);
+    }
+    lvPrj->setFocus(Qt::OtherFocusReason);
+}
+
+void ProjectView::VelButton4_Click()
+{
+    if (lvPrj->topLevelItemCount() == 0 || !lvPrj->currentItem())
+        return;
+    IngPrjNo = CurrentRowNumber(lvPrj);
+    OpenActionWindow(0, 0, IngPrjNo);
+}
+
+void ProjectView::VelButton5_Click()
+{
+    lvAct_DblClick();
+}
+
+void ProjectView::lvAct_DblClick()
+{
+    if (lvAct->topLevelItemCount() == 0 || !lvAct->currentItem())
+        return;
+    IngActionNo = CurrentRowNumber(lvAct);
+    OpenActionWindow(1, IngActionNo, 0);
+}
+
+void ProjectView::VelButton6_Click()
+{
+    if (lvAct->topLevelItemCount() == 0 || !lvAct->currentItem())
+        return;
+    if (MsgBox(QStringLiteral("해당 항목을 삭제하시겠습니까 "), vbYesNo + vbInformation, QStringLiteral("입력확인")) != vbYes)
+        return;
+    IngActionNo = CurrentRowNumber(lvAct);
+    try {
+        DeleteAction(IngActionNo);
+        RemoveActionFromViews(IngActionNo);
+    } catch (const DlError& e) {
+        ReportError(e);
+    }
+    lvAct->setFocus(Qt::OtherFocusReason);
+}
+
+void ProjectView::vbtnP_Click(int index)
+{
+    MoveListRow(lvPrj, index, MoveKind::Projects);
+}
+
+void ProjectView::vbtnA_Click(int index)
+{
+    MoveListRow(lvAct, index, MoveKind::ProjectActions);
+}
+
+void ProjectView::lvCont_DblClick()
+{
+    if (lvCont->topLevelItemCount() == 0 || !lvCont->currentItem())
+        return;
+    const qint32 contNo = CurrentRowNumber(lvCont);
+    if (PrivateView == 3 && GetContPrivateChk(contNo) == 1 && !ConfirmPrivateItemPassword(this))
+        return;
+    OpenContactWindow(contNo);
+}
+
+void ProjectView::lvAct_ItemCheck(QTreeWidgetItem* row)
+{
+    const bool ticked = row->checkState(0) == Qt::Checked;
+    {
+        const QSignalBlocker block(lvAct);
+        row->setData(0, kCheckRole, static_cast<int>(row->checkState(0)));
+        SetCurrentRowQuietly(lvAct, row);
+        const QBrush brush(ColorFromWin(ticked ? Pref.ActClrDone : ActionRowColor(RowDate(row), false)));
+        row->setForeground(0, brush);
+        row->setForeground(1, brush);
+    }
+    IngActionNo = KeyNumber(RowKey(row));
+    // Each step on its own: a failing step is skipped and the next runs.
+    if (ticked) {
+        try {
+            OfferPrjComplete(CurrentRowNumber(lvPrj));
+        } catch (const DlError&) {
+        }
+    }
+    try {
+        SetActionDone(IngActionNo, ticked);
+    } catch (const DlError&) {
+    }
+}
+
+bool ProjectView::Form_KeyDown(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F10) {
+        ShowReviewLaterView();
+        return true;
+    }
+    if (AltAlone(e)) {
+        switch (e->key()) {
+        case Qt::Key_P: VelButton1_Click(); break;
+        case Qt::Key_V: VelButton2_Click(); break;
+        case Qt::Key_B: VelButton3_Click(); break;
+        case Qt::Key_A: VelButton4_Click(); break;
+        case Qt::Key_C: VelButton5_Click(); break;
+        case Qt::Key_D: VelButton6_Click(); break;
+        default: break;
+        }
+    }
+    return false;
+}
+
+bool ProjectView::lvPrj_KeyDown(QKeyEvent* e)
+{
+    if (lvPrj->topLevelItemCount() == 0)
+        return false;
+    try {
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: lvPrj_DblClick(); return true;
+        case Qt::Key_Delete: VelButton3_Click(); return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (AltAlone(e)) {
+                vbtnP_Click(e->key() == Qt::Key_Up ? 0 : 1);
+                return true;
+            }
+            return false;
+        default: return false;
+        }
+    } catch (const DlError& err) {
+        ReportError(err);
+        return true;
+    }
+}
+
+bool ProjectView::lvAct_KeyDown(QKeyEvent* e)
+{
+    if (lvPrj->topLevelItemCount() == 0)
+        return false;
+    try {
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: lvAct_DblClick(); return true;
+        case Qt::Key_Delete: VelButton6_Click(); return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (AltAlone(e)) {
+                vbtnA_Click(e->key() == Qt::Key_Up ? 0 : 1);
+                return true;
+            }
+            return false;
+        default: return false;
+        }
+    } catch (const DlError& err) {
+        ReportError(err);
+        return true;
+    }
+}
+
+bool ProjectView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* e = static_cast<QKeyEvent*>(event);
+        if (Form_KeyDown(e))
+            return true;
+        if (watched == lvPrj && lvPrj_KeyDown(e))
+            return true;
+        if (watched == lvAct && lvAct_KeyDown(e))
+            return true;
+        if (watched == lvCont && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+            lvCont_DblClick();
+            return true;
+        }
+    } else if (event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            if (watched == lvPrj)
+                lvPrj_Click();
+            else if (watched == lvAct)
+                SetActionDetail();
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease &&
+               static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        if (watched == lvPrj->viewport()) {
+            lvPrj_Click();
+            ShowProjectMenu(this, QCursor::pos());
+        } else if (watched == lvAct->viewport()) {
+            SetActionDetail();
+            ShowProjectActionMenu(this, QCursor::pos());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ProjectView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void ProjectView::Form_Resize()
+{
+    const NoRedraw<QWidget> noRedraw(this);
+    const double W = PixelsToTwips(width());
+    const double H = PixelsToTwips(height());
+    auto below = [](QWidget* list, QWidget* b1, QWidget* b2, QWidget* b3) {
+        const double top = TopTw(list) + HeightTw(list) + 100;
+        PlaceTw(b1, LeftTw(list), top, WidthTw(b1), HeightTw(b1));
+        PlaceTw(b2, LeftTw(b1) + WidthTw(b1) + 70, top, WidthTw(b2), HeightTw(b2));
+        PlaceTw(b3, LeftTw(b2) + WidthTw(b2) + 70, top, WidthTw(b3), HeightTw(b3));
+    };
+    auto frame = [](QFrame* shape, QWidget* list) {
+        PlaceTw(shape, LeftTw(list) - 15, TopTw(list) - 15, WidthTw(list) + 30, HeightTw(list) + 30);
+    };
+    // Left column.
+    PlaceTw(lblTitleP, 120, 600, 4335, 240);
+    PlaceTw(lvPrj, 120, TopTw(lblTitleP) + HeightTw(lblTitleP) + 15, WidthTw(lblTitleP), H - HeightTw(lblTitleP) - 1150);
+    frame(shpPrj, lvPrj);
+    below(lvPrj, VelButton1, VelButton2, VelButton3);
+    // Middle column.
+    PlaceTw(fPDetail, LeftTw(lblTitleP) + WidthTw(lblTitleP) + 70, 480, W - WidthTw(lblTitleP) - WidthTw(lblTitleC) - 350,
+            H * 0.25);
+    PlaceTw(Picture1, WidthTw(fPDetail) - 3000, TopTw(Picture1), WidthTw(Picture1), HeightTw(Picture1));
+    PlaceTw(Line2, LeftTw(Line2), TopTw(Line2), WidthTw(fPDetail) - 135 - LeftTw(Line2), HeightTw(Line2));
+    PlaceTw(txtPMemo, 840, 1250, WidthTw(fPDetail) - 990, HeightTw(fPDetail) - 1350);
+    PlaceTw(lblTitleA, LeftTw(fPDetail), TopTw(fPDetail) + HeightTw(fPDetail) + 105, WidthTw(fPDetail), 240);
+    const double at = TopTw(lblTitleA), al = LeftTw(lblTitleA), aw = WidthTw(lblTitleA);
+    PlaceTw(Check1, al + 60, at, 240, 240);
+    PlaceTw(lblNaCount, al + 2100, at, WidthTw(lblNaCount), HeightTw(lblNaCount));
+    PlaceTw(vbtnA[0], al + aw - 850, at + 30, WidthTw(vbtnA[0]), HeightTw(vbtnA[0]));
+    PlaceTw(vbtnA[1], LeftTw(vbtnA[0]) + 410, TopTw(vbtnA[0]), WidthTw(vbtnA[1]), HeightTw(vbtnA[1]));
+    PlaceTw(lvAct, al, at + HeightTw(lblTitleA) + 15, aw, H - HeightTw(fPDetail) - HeightTw(lblTitleA) - 1140);
+    frame(shpAct, lvAct);
+    const double titleWidth = WidthTw(lvAct) - 2430 - 255;
+    if (titleWidth >= 0)
+        lvAct->setColumnWidth(0, TwipsToPixels(titleWidth));
+    below(lvAct, VelButton4, VelButton5, VelButton6);
+    // Right column.
+    PlaceTw(lblTitleC, W - WidthTw(lblTitleC) - 70, 600, 3975, HeightTw(lblTitleC));
+    PlaceTw(lvCont, LeftTw(lblTitleC), TopTw(lblTitleC) + HeightTw(lblTitleC) + 15, WidthTw(lblTitleC), H * 0.2);
+    frame(shpCont, lvCont);
+    PlaceTw(fADetail, LeftTw(lblTitleC), TopTw(lvCont) + HeightTw(lvCont) + 30, WidthTw(lblTitleC),
+            H - HeightTw(lblTitleC) - HeightTw(lvCont) - 1180);
+    PlaceTw(txtMemo, LeftTw(txtMemo), TopTw(txtMemo), WidthTw(txtMemo), HeightTw(fADetail) - 2700);
+    // Top.
+    PlaceTw(picBanner, 0, 0, W, 495);
+}
+
+} // namespace dl::projects
