@@ -1,5 +1,7 @@
 #include "SharedState.h"
 
+#include <array>
+
 namespace dl {
 
 std::unique_ptr<db::Database> MyDB;
@@ -11,12 +13,35 @@ int PrivateView = 1;
 bool PassConfirmed = false;
 bool JnalUnlocked = false;
 
+namespace {
+constexpr const char* kWeekDayNames[] = {"일요일", "월요일", "화요일", "수요일", "목요일", "금요일", "토요일"};
+
+// Index 1 is Sunday; index 0 stays empty.
+std::array<QString, 8> filledNames()
+{
+    std::array<QString, 8> a;
+    for (std::size_t i = 1; i <= 7; ++i)
+        a[i] = QString::fromUtf8(kWeekDayNames[i - 1]);
+    return a;
+}
+
+std::array<QString, 8>& weekDayNames()
+{
+    static std::array<QString, 8> names = filledNames();
+    return names;
+}
+} // namespace
+
+void FillWeekDayNames()
+{
+    weekDayNames() = filledNames();
+}
+
 QString WeekDayName(int weekday)
 {
-    static const char* const names[] = {"일", "월", "화", "수", "목", "금", "토"};
     if (weekday < 1 || weekday > 7)
         return QString();
-    return QString::fromUtf8(names[weekday - 1]);
+    return weekDayNames()[static_cast<std::size_t>(weekday)];
 }
 
 db::Database& DB()

@@ -33,8 +33,10 @@ extern int PrivateView;    // 1 private items shown, 3 hidden
 extern bool PassConfirmed; // answer of the password confirmation window
 extern bool JnalUnlocked;  // the journal lock was opened in this run
 
-// The Korean weekday names, 1 = Sunday ... 7 = Saturday.
+// The Korean weekday names, 1 = Sunday ... 7 = Saturday ("일요일" ... "토요일");
+// empty text for any other number. The start-up fills the names (again).
 QString WeekDayName(int weekday);
+void FillWeekDayNames();
 
 // The open data file; throws the engine's "not open" error when there is none.
 db::Database& DB();

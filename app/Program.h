@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Startup.h"
+
+class QApplication;
+
+namespace dl {
+
+// Loads Qt's Korean texts for its standard buttons and dialogs (예, 아니요,
+// 취소, ...); false when the translation file is not installed.
+bool LoadKoreanTranslations(QApplication& app);
+
+// Installs the shell, registers every module in the build and runs Main.
+StartResult StartProgram();
+
+} // namespace dl

@@ -1,0 +1,23 @@
+#include "Program.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dayloom"));
+    dl::LoadKoreanTranslations(app);
+
+    // Boxes and the sign-in window close before the main window is shown;
+    // that must not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    switch (dl::StartProgram()) {
+    case dl::StartResult::Running: break;
+    // The user chose to end the start.
+    case dl::StartResult::NoDataFile:
+    case dl::StartResult::SignInCancelled: return 0;
+    default: return 1;
+    }
+    QApplication::setQuitOnLastWindowClosed(true);
+    return QApplication::exec();
+}

@@ -1,0 +1,90 @@
+#include "Compact.h"
+
+#include "DataFile.h"
+#include "DlError.h"
+#include "MsgBox.h"
+#include "SharedState.h"
+#include "Startup.h"
+#include "WaitCursor.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace dl {
+namespace {
+
+constexpr long kErrPathAccess = 75;
+
+// Writes the compacted copy and puts it in place of the data file. Throws
+// DlError; the data file is untouched until the final rename, which replaces
+// it in one step.
+void compactInto(const QString& dataPath, const QString& tempPath)
+{
+    const QString password = DataFilePassword();
+    const bool leftOver = QFileInfo::exists(tempPath);
+    try {
+        DB().ExportTo(tempPath, password);
+        // The copy must open with the data-file password before it replaces anything.
+        db::Database::Open(tempPath, password, false)->Close();
+    } catch (...) {
+        if (!leftOver)
+            QFile::remove(tempPath);
+        throw;
+    }
+    CloseDataFile();
+    const QByteArray from = QFile::encodeName(tempPath);
+    const QByteArray to = QFile::encodeName(dataPath);
+    if (std::rename(from.constData(), to.constData()) != 0) {
+        QFile::remove(tempPath);
+        throw DlError(kErrPathAccess, QStringLiteral("'%1' 파일을 바꿀 수 없습니다. 데이터파일은 그대로입니다.").arg(dataPath),
+                      QStringLiteral("Dayloom"));
+    }
+}
+
+} // namespace
+
+QString CompactTempPath()
+{
+    const QString path = DataFilePath();
+    return path.left(path.size() - 1) + "N";
+}
+
+bool CompactDataFile()
+{
+    const int answer = MsgBox(QStringLiteral("데이터베이스를 정리(압축)합니다. 약간의 시간이 소요될 수 있습니다.") + "\n" +
+                                  QStringLiteral("계속하시겠습니까?"),
+                              vbInformation | vbYesNo, QStringLiteral("입력확인"));
+    if (answer != vbYes)
+        return false;
+
+    UnloadAllForms();
+    QCoreApplication::processEvents();
+
+    bool compacted = false;
+    {
+        WaitCursor wait;
+        try {
+            compactInto(DataFilePath(), CompactTempPath());
+            compacted = true;
+        } catch (const DlError& e) {
+            ReportErrorStop(e);
+        }
+        // Open the data file again: the compacted one, or after a failure the
+        // old one, which is still in place.
+        if (!MyDB || !MyDB->IsOpen())
+            OpenDataFile();
+        const ShellHooks& h = GetShellHooks();
+        if (h.loadViews)
+            h.loadViews();
+        if (h.showHome)
+            h.showHome();
+    }
+    if (compacted)
+        MsgBox(QStringLiteral("데이터베이스 정리가 완료되었습니다."), vbOKOnly, QStringLiteral("데이터베이스 압축"));
+    return compacted;
+}
+
+} // namespace dl

@@ -1,0 +1,304 @@
+#include "Startup.h"
+
+#include "AppPath.h"
+#include "AppSettings.h"
+#include "DataFile.h"
+#include "DlError.h"
+#include "MsgBox.h"
+#include "Password.h"
+#include "Preferences.h"
+#include "SharedState.h"
+#include "SystemServices.h"
+#include "Windows.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace dl {
+
+QString DBVer;
+bool DBPassChk = false;
+QString DBPass;
+int JnalPassChk = 0;
+int PrivateDefault = 0;
+
+namespace {
+
+ShellHooks& hooks()
+{
+    static ShellHooks h;
+    return h;
+}
+
+std::unique_ptr<QLockFile>& runLock()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+// Error numbers of the file operations of the start-up.
+constexpr long kErrFileMissing = 53;
+constexpr long kErrPathAccess = 75;
+
+template <class Fn, class... Args>
+void callHook(const Fn& fn, Args&&... args)
+{
+    if (fn)
+        fn(std::forward<Args>(args)...);
+}
+
+// Copies the empty template beside the program to data/DLData.gmd. The copy
+// never replaces a file that is there.
+bool createDataFile()
+{
+    const QString dataDir = DataDir();
+    if (!PathExists(dataDir, PathFolder) && !QDir().mkpath(dataDir)) {
+        ReportErrorStop(DlError(kErrPathAccess, QStringLiteral("'%1' 폴더를 만들 수 없습니다.").arg(dataDir), AppTitle()));
+        return false;
+    }
+    const QString source = AppPath() + "/tdlbas.emp";
+    QFile templ(source);
+    if (!templ.exists()) {
+        ReportErrorStop(DlError(kErrFileMissing, QStringLiteral("'%1' 파일을 찾을 수 없습니다.").arg(source), AppTitle()));
+        return false;
+    }
+    if (!templ.copy(DataFilePath())) {
+        ReportErrorStop(DlError(kErrPathAccess, templ.errorString(), AppTitle()));
+        return false;
+    }
+    return true;
+}
+
+db::Recordset readInfoRow()
+{
+    return DB().OpenRecordset(QStringLiteral("SELECT * FROM DBInfoTable WHERE DBNo = 1"));
+}
+
+} // namespace
+
+void SetShellHooks(ShellHooks h)
+{
+    hooks() = std::move(h);
+}
+
+const ShellHooks& GetShellHooks()
+{
+    return hooks();
+}
+
+QString RunLockPath()
+{
+    // The user's runtime folder when the session has one, else the temporary folder.
+    QString folder;
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    const QByteArray id =
+        QCryptographicHash::hash(QDir::cleanPath(AppPath()).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return folder + "/dayloom-" + QString::fromLatin1(id) + ".lock";
+}
+
+bool AcquireRunLock()
+{
+    if (runLock())
+        return true;
+    auto lock = std::make_unique<QLockFile>(RunLockPath());
+    // A lock is stale only when the process that wrote it is gone.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return false;
+    runLock() = std::move(lock);
+    return true;
+}
+
+void ReleaseRunLock()
+{
+    runLock().reset();
+}
+
+void EndRun()
+{
+    CloseDataFile();
+    Windows::UnloadAll();
+    ReleaseRunLock();
+}
+
+StartResult Main()
+{
+    // 1. The single running copy.
+    if (!AcquireRunLock()) {
+        MsgBox(QStringLiteral("Dayloom는 이미 실행중입니다."), vbCritical | vbOKOnly, AppTitle());
+        return StartResult::AlreadyRunning;
+    }
+
+    // 2. The data file of the oldest layout must be upgraded first.
+    if (FileExists(DataDir() + "/gtd_data.mdb")) {
+        MsgBox(QStringLiteral("데이터베이스의 업그레이드가 필요합니다. 업그레이드후 다시 시도해 주세요."), vbOKOnly, AppTitle());
+        EndRun();
+        return StartResult::UpgradeNeeded;
+    }
+
+    // 3. No data file: make one from the template when the user wants it. A
+    // file that is there but cannot be read is reported and never replaced.
+    const QString path = DataFilePath();
+    if (!FileExists(path)) {
+        if (QFileInfo::exists(path)) {
+            ReportErrorStop(DlError(kErrPathAccess,
+                                    QStringLiteral("데이터파일 '%1'을(를) 읽을 수 없습니다. 다른 프로그램이 사용 중이거나 "
+                                                   "읽기 권한이 없습니다.")
+                                        .arg(QDir::toNativeSeparators(path)),
+                                    AppTitle()));
+            EndRun();
+            return StartResult::DataFileUnusable;
+        }
+        const int answer = MsgBox(QStringLiteral("데이터파일이 없습니다. 데이터파일을 신규로 생성하시겠습니까? "),
+                                  vbInformation | vbYesNo, QStringLiteral("입력확인"));
+        if (answer != vbYes) {
+            EndRun();
+            return StartResult::NoDataFile;
+        }
+        if (!createDataFile()) {
+            EndRun();
+            return StartResult::CreateFailed;
+        }
+    }
+
+    // 4. Open it. A file that cannot be opened (wrong data-file password, held
+    // by another program, not a data file) has been reported; the start ends.
+    if (!OpenDataFile()) {
+        EndRun();
+        return StartResult::DataFileUnusable;
+    }
+
+    // 5. Preferences before the main window loads (it applies IconMenu).
+    LoadPreferences();
+
+    // 6. The information row; this loads the main window.
+    callHook(hooks().loadMainWindow);
+    LoadDBInfo();
+
+    // 7. Sign-in.
+    if (DBPassChk) {
+        const bool signedIn = hooks().signIn && hooks().signIn();
+        if (!signedIn) {
+            EndRun();
+            return StartResult::SignInCancelled;
+        }
+    }
+
+    // 8.
+    JnalUnlocked = false;
+    FillWeekDayNames();
+
+    // 9. The splash window and its data-version check.
+    const bool versionOk = hooks().showSplash ? hooks().showSplash() : CheckDataVersion();
+    if (!versionOk) {
+        EndRun();
+        return StartResult::WrongDataVersion;
+    }
+    QCoreApplication::processEvents();
+
+    // 10. The views.
+    callHook(hooks().loadViews);
+
+    // 11. The main window and its placement.
+    WindowPlacement place;
+    place.maximized = static_cast<int>(LeadingNumber(GetAppSetting("WindowState", "0"))) == 2;
+    place.left = LeadingNumber(GetAppSetting("WindowLeft", "1500"));
+    place.top = LeadingNumber(GetAppSetting("WindowTop", "1500"));
+    place.width = LeadingNumber(GetAppSetting("WindowWidth", "12000"));
+    place.height = LeadingNumber(GetAppSetting("WindowHeight", "9000"));
+    callHook(hooks().showMainWindow, place);
+
+    // 12. - 14.
+    callHook(hooks().showHome);
+    CmbSetFlag = 0;
+    callHook(hooks().unloadSplash);
+
+    // 15.
+    if (Pref.UpdateChk)
+        callHook(hooks().silentUpdateCheck);
+    return StartResult::Running;
+}
+
+void LoadDBInfo()
+{
+    try {
+        db::Recordset rs = readInfoRow();
+        if (!rs.Eof()) {
+            if (!rs.IsNull("DBVer"))
+                DBVer = rs.Text("DBVer").trimmed();
+            if (!rs.IsNull("DBPassChk"))
+                DBPassChk = rs.Long("DBPassChk") != 0;
+            if (!rs.IsNull("DBPass"))
+                DBPass = rs.Text("DBPass").trimmed();
+            if (!rs.IsNull("JnalPassChk"))
+                JnalPassChk = static_cast<int>(rs.Long("JnalPassChk"));
+            if (!rs.IsNull("PrivateChk")) {
+                PrivateView = static_cast<int>(rs.Long("PrivateChk"));
+                PrivateDefault = PrivateView;
+            }
+        }
+        rs.Close();
+    } catch (const DlError& e) {
+        ReportError(e);
+        return;
+    }
+    if (PrivateView == 1 || PrivateView == 3)
+        callHook(hooks().showPrivateState, PrivateView);
+}
+
+QString GetDBVer()
+{
+    try {
+        if (!DB().TableExists(QStringLiteral("DBInfoTable")))
+            return QStringLiteral("1.0");
+        const db::Recordset rs = readInfoRow();
+        return rs.Eof() ? QString() : rs.Text("DBVer").trimmed();
+    } catch (const DlError& e) {
+        ReportError(e);
+        return QString();
+    }
+}
+
+QString GetDBPass()
+{
+    try {
+        const db::Recordset rs = readInfoRow();
+        return rs.Eof() ? QString() : rs.Text("DBPass").trimmed();
+    } catch (const DlError& e) {
+        ReportError(e);
+        return QString();
+    }
+}
+
+bool CheckDataVersion()
+{
+    if (GetDBVer() == QLatin1String("2.1"))
+        return true;
+    MsgBox(QStringLiteral("데이터베이스의 업그레이드가 필요합니다."), vbOKOnly, AppTitle());
+    return false;
+}
+
+void UnloadAllForms()
+{
+    Windows::UnloadFrom(1);
+}
+
+bool ConfirmPassword(const QString& oriPass, const QString& prompt)
+{
+    PassConfirmed = false;
+    if (hooks().confirmPassword)
+        PassConfirmed = hooks().confirmPassword(oriPass, prompt);
+    return PassConfirmed;
+}
+
+} // namespace dl

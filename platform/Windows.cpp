@@ -1,0 +1,215 @@
+#include "Windows.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <deque>
+#include <vector>
+
+namespace dl {
+namespace {
+
+struct State {
+    std::vector<QPointer<QWidget>> loaded;
+    std::vector<QPointer<QDialog>> modal;  // innermost last
+    std::deque<Windows::ModalAnswer> answers;
+    QStringList history;
+    int unanswered = 0;
+    bool guard = false;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+// Drops entries whose window has gone.
+void prune()
+{
+    auto& l = state().loaded;
+    std::erase_if(l, [](const QPointer<QWidget>& p) { return p.isNull(); });
+}
+
+void forget(QWidget* window)
+{
+    auto& l = state().loaded;
+    std::erase_if(l, [window](const QPointer<QWidget>& p) { return p.isNull() || p.data() == window; });
+}
+
+// Unloading a window destroys it: this is the one place where the program's
+// windows end (a view's or editing window's destructor is its unload handler).
+void destroy(QWidget* window)
+{
+    forget(window);
+    window->hide();
+    delete window;
+}
+
+QString nameOf(const QWidget& w)
+{
+    return w.objectName().isEmpty() ? w.windowTitle() : w.objectName();
+}
+
+} // namespace
+
+void Windows::LoadOwned(QWidget* window)
+{
+    Load(window);
+}
+
+void Windows::Load(QWidget* window)
+{
+    if (!window || IsLoaded(window))
+        return;
+    state().loaded.emplace_back(window);
+}
+
+bool Windows::Unload(QWidget* window)
+{
+    if (!window || !IsLoaded(window))
+        return false;
+    destroy(window);
+    return true;
+}
+
+void Windows::UnloadFrom(int keep)
+{
+    // The last loaded first; a window's unload may unload others as well.
+    while (Count() > std::max(keep, 0)) {
+        destroy(At(Count() - 1));
+    }
+}
+
+void Windows::UnloadAll()
+{
+    UnloadFrom(0);
+}
+
+bool Windows::IsLoaded(const QWidget* window)
+{
+    for (const auto& p : state().loaded)
+        if (p.data() == window && window)
+            return true;
+    return false;
+}
+
+int Windows::Count()
+{
+    prune();
+    return static_cast<int>(state().loaded.size());
+}
+
+QList<QWidget*> Windows::Loaded()
+{
+    prune();
+    QList<QWidget*> out;
+    for (const auto& p : state().loaded)
+        out << p.data();
+    return out;
+}
+
+QWidget* Windows::At(int index)
+{
+    prune();
+    if (index < 0 || index >= static_cast<int>(state().loaded.size()))
+        return nullptr;
+    return state().loaded[static_cast<std::size_t>(index)].data();
+}
+
+QWidget* Windows::Find(const QString& objectName)
+{
+    prune();
+    for (const auto& p : state().loaded)
+        if (p && p->objectName() == objectName)
+            return p.data();
+    return nullptr;
+}
+
+int Windows::ShowModal(QDialog& dialog)
+{
+    State& s = state();
+    const bool wasLoaded = IsLoaded(&dialog);
+    Load(&dialog);
+    s.history << nameOf(dialog);
+    QPointer<QDialog> guarded(&dialog);
+
+    if (s.answers.empty() && s.guard) {
+        ++s.unanswered;
+        if (!wasLoaded)
+            forget(&dialog);
+        return QDialog::Rejected;
+    }
+    if (!s.answers.empty()) {
+        ModalAnswer answer = std::move(s.answers.front());
+        s.answers.pop_front();
+        // Runs inside exec(), once the window is shown and modal.
+        QTimer::singleShot(0, &dialog, [guarded, answer = std::move(answer)] {
+            answer(guarded.data());
+            if (guarded && guarded->isVisible()) {
+                ++state().unanswered;
+                guarded->reject();
+            }
+        });
+    }
+    s.modal.emplace_back(&dialog);
+    const int result = dialog.exec();
+    std::erase_if(s.modal, [&](const QPointer<QDialog>& p) { return p.isNull() || p.data() == guarded.data(); });
+    if (guarded && !wasLoaded)
+        forget(guarded.data());
+    return result;
+}
+
+void Windows::ShowModeless(QWidget* window)
+{
+    if (!window)
+        return;
+    Load(window);
+    window->show();
+    window->raise();
+}
+
+QDialog* Windows::Front()
+{
+    auto& m = state().modal;
+    std::erase_if(m, [](const QPointer<QDialog>& p) { return p.isNull(); });
+    return m.empty() ? nullptr : m.back().data();
+}
+
+void Windows::OnNextModal(ModalAnswer answer)
+{
+    state().answers.push_back(std::move(answer));
+}
+
+int Windows::PendingModalAnswers()
+{
+    return static_cast<int>(state().answers.size());
+}
+
+void Windows::ClearModalAnswers()
+{
+    state().answers.clear();
+}
+
+void Windows::SetModalGuard(bool on)
+{
+    state().guard = on;
+}
+
+int Windows::UnansweredModals()
+{
+    return state().unanswered;
+}
+
+QStringList Windows::ModalHistory()
+{
+    return state().history;
+}
+
+void Windows::ResetModalRecord()
+{
+    state().history.clear();
+    state().unanswered = 0;
+}
+
+} // namespace dl

@@ -1,0 +1,303 @@
+// The start-up road, driven through Main with the real shell and fake views.
+
+#include "ShellFixture.h"
+
+#include "AppSettings.h"
+#include "DataFile.h"
+#include "Password.h"
+#include "Program.h"
+#include "SharedState.h"
+#include "Startup.h"
+#include "Twips.h"
+#include "Windows.h"
+#include "ViewRegistry.h"
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+using dl::StartResult;
+
+namespace {
+
+QByteArray fileHash(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// Answers the next modal window (the sign-in) with an entry and OK.
+void answerPassword(const QString& entry, QStringList* promptSeen = nullptr)
+{
+    dl::Windows::OnNextModal([entry, promptSeen](QDialog* dlg) {
+        if (promptSeen)
+            *promptSeen << dlg->windowTitle() << dlg->findChild<QLabel*>("Label2")->text();
+        QTest::keyClicks(dlg->findChild<QLineEdit*>("txtPassword"), entry);
+        QTest::mouseClick(dlg->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    });
+}
+
+class StartupTest : public ShellFixture {};
+
+TEST_F(StartupTest, NoDataFileAnsweredNoEndsWithoutCreatingAnything)
+{
+    placeTemplate();
+    boxes->answer(dl::vbNo);
+    EXPECT_EQ(dl::Main(), StartResult::NoDataFile);
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().text, "데이터파일이 없습니다. 데이터파일을 신규로 생성하시겠습니까? ");
+    EXPECT_EQ(boxes->last().title, "입력확인");
+    EXPECT_EQ(boxes->last().icon(), dl::vbInformation);
+    EXPECT_EQ(boxes->last().buttons(), dl::vbYesNo);
+    EXPECT_FALSE(QFileInfo::exists(dir.dataDir()));
+    EXPECT_EQ(dl::Windows::Count(), 0);
+}
+
+TEST_F(StartupTest, NoDataFileAnsweredYesCreatesItAndStartsInFull)
+{
+    placeTemplate();
+    enableAllViews();
+    boxes->answer(dl::vbYes);
+    ASSERT_EQ(dl::Main(), StartResult::Running);
+    EXPECT_EQ(boxes->count(), 1);  // no message after the creation
+    EXPECT_EQ(fileHash(dl::DataFilePath()), fileHash(builtTemplate()));
+    ASSERT_TRUE(dl::MyDB && dl::MyDB->IsOpen());
+    EXPECT_EQ(dl::DBVer, "2.1");
+    EXPECT_EQ(dl::WeekDayName(1), "일요일");
+    EXPECT_EQ(dl::WeekDayName(7), "토요일");
+
+    // The views loaded in their order; the main window first in the collection.
+    EXPECT_EQ(views.loaded, dl::ViewLoadOrder());
+    dl::frmMain* main = dl::frmMain::Instance();
+    ASSERT_TRUE(main);
+    EXPECT_EQ(dl::Windows::At(0), main);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->windowTitle(), "Dayloom V1.10");
+    EXPECT_EQ(main->FrontView(), "frmHome");
+    EXPECT_EQ(dl::CurView, dl::kViewHome);
+    EXPECT_EQ(dl::Windows::Find("frmSplash"), nullptr);  // gone again
+    EXPECT_EQ(dl::Windows::ModalHistory(), QStringList());  // no sign-in asked
+    // The template shows private items.
+    EXPECT_EQ(main->PrivatePanelText(), "보안항목 보임");
+    // Default placement: 1500, 1500, 12000 x 9000 twips.
+    EXPECT_EQ(main->geometry(), QRect(100, 100, 800, 600));
+}
+
+TEST_F(StartupTest, OldestLayoutStopsTheStartWithTheUpgradeMessage)
+{
+    copyTemplate();
+    QFile old(dir.dataDir() + "/gtd_data.mdb");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("x");
+    old.close();
+    EXPECT_EQ(dl::Main(), StartResult::UpgradeNeeded);
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().text, "데이터베이스의 업그레이드가 필요합니다. 업그레이드후 다시 시도해 주세요.");
+    EXPECT_EQ(boxes->last().title, "Dayloom");
+    EXPECT_EQ(boxes->last().style, dl::vbOKOnly);
+    EXPECT_FALSE(dl::MyDB);
+}
+
+TEST_F(StartupTest, SecondRunningCopyIsRefusedAndTheFirstKeepsItsLock)
+{
+    copyTemplate();
+    enableViews({"frmHome"});
+    ASSERT_EQ(dl::Main(), StartResult::Running);
+    boxes->clear();
+
+    // Another process would find the lock file held; a second lock on the
+    // same file is refused the same way.
+    QLockFile other(dl::RunLockPath());
+    EXPECT_FALSE(other.tryLock(0));
+
+    dl::ReleaseRunLock();
+    QLockFile held(dl::RunLockPath());
+    ASSERT_TRUE(held.tryLock(0));
+    EXPECT_EQ(dl::Main(), StartResult::AlreadyRunning);
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().text, "Dayloom는 이미 실행중입니다.");
+    EXPECT_EQ(boxes->last().icon(), dl::vbCritical);
+    EXPECT_EQ(boxes->last().title, "Dayloom");
+    // The running copy is untouched.
+    EXPECT_TRUE(dl::MyDB && dl::MyDB->IsOpen());
+    EXPECT_TRUE(dl::frmMain::Instance());
+}
+
+TEST_F(StartupTest, DataFileWithAnotherPasswordIsReportedAndNeverReplaced)
+{
+    copyTemplate();
+    placeTemplate();
+    writeInstallIni("DataFilePassword=not-the-right-one\n");
+    const QByteArray before = fileHash(dl::DataFilePath());
+    EXPECT_EQ(dl::Main(), StartResult::DataFileUnusable);
+    ASSERT_EQ(boxes->count(), 1);  // no creation question, no upgrade message
+    EXPECT_TRUE(boxes->last().text.startsWith("3031:"));
+    EXPECT_EQ(boxes->last().icon(), dl::vbCritical);
+    EXPECT_EQ(fileHash(dl::DataFilePath()), before);
+    EXPECT_EQ(dl::Windows::Count(), 0);
+}
+
+TEST_F(StartupTest, FileThatIsNoDataFileIsReportedAndKept)
+{
+    QDir().mkpath(dir.dataDir());
+    QFile junk(dl::DataFilePath());
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'j'));
+    junk.close();
+    placeTemplate();
+    EXPECT_EQ(dl::Main(), StartResult::DataFileUnusable);
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_TRUE(boxes->last().text.startsWith("3031:"));
+    EXPECT_EQ(QFileInfo(dl::DataFilePath()).size(), 4096);
+}
+
+TEST_F(StartupTest, MissingTemplateIsReportedWithThePlatformText)
+{
+    boxes->answer(dl::vbYes);
+    EXPECT_EQ(dl::Main(), StartResult::CreateFailed);
+    ASSERT_EQ(boxes->count(), 2);
+    EXPECT_TRUE(boxes->texts()[1].startsWith("53:"));
+    EXPECT_TRUE(boxes->texts()[1].contains("tdlbas.emp"));
+    EXPECT_FALSE(QFileInfo::exists(dl::DataFilePath()));
+}
+
+TEST_F(StartupTest, VersionTwoPointZeroStopsAfterTheSignIn)
+{
+    copyTemplate();
+    enableAllViews();
+    execOnDataFile("UPDATE DBInfoTable SET DBVer = '2.0', DBPassChk = -1, DBPass = 'secret' WHERE DBNo = 1");
+    QStringList seen;
+    answerPassword("secret", &seen);
+    EXPECT_EQ(dl::Main(), StartResult::WrongDataVersion);
+    EXPECT_EQ(seen, (QStringList{"Dayloom 암호입력", "암호를 입력하세요."}));
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().text, "데이터베이스의 업그레이드가 필요합니다.");
+    EXPECT_EQ(boxes->last().title, "Dayloom");
+    EXPECT_TRUE(views.loaded.isEmpty());
+    EXPECT_FALSE(dl::MyDB);
+    EXPECT_EQ(dl::Windows::Count(), 0);
+}
+
+TEST_F(StartupTest, BlanksAroundTheStoredVersionPass)
+{
+    copyTemplate();
+    execOnDataFile("UPDATE DBInfoTable SET DBVer = ' 2.1 ' WHERE DBNo = 1");
+    EXPECT_EQ(dl::Main(), StartResult::Running);
+    EXPECT_EQ(boxes->count(), 0);
+}
+
+TEST_F(StartupTest, SignInWithClearPasswordAcceptsBlanksAndStoresTheDigest)
+{
+    copyTemplate();
+    enableViews({"frmHome"});
+    execOnDataFile("UPDATE DBInfoTable SET DBPassChk = -1, DBPass = 'tiger' WHERE DBNo = 1");
+
+    // First a wrong entry: refused, the window stays with the entry selected.
+    dl::Windows::OnNextModal([](QDialog* dlg) {
+        auto* box = dlg->findChild<QLineEdit*>("txtPassword");
+        QTest::keyClicks(box, "lion");
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_EQ(box->selectedText(), "lion");
+        QTest::keyClicks(box, "  tiger ");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    ASSERT_EQ(dl::Main(), StartResult::Running);
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().text, "암호를 확인하세요.");
+    EXPECT_EQ(boxes->last().title, "Dayloom");
+    EXPECT_EQ(boxes->last().style, dl::vbOKOnly);
+
+    const QString stored = dl::ReadDBPass(dl::DB());
+    EXPECT_TRUE(dl::IsPasswordDigest(stored));
+    EXPECT_TRUE(dl::CheckPassword("tiger", stored));
+    EXPECT_EQ(dl::DBPass, stored);
+    EXPECT_EQ(dl::Windows::UnansweredModals(), 0);
+}
+
+TEST_F(StartupTest, SignInCancelledByEscClosesTheDataFileAndEnds)
+{
+    copyTemplate();
+    enableAllViews();
+    execOnDataFile("UPDATE DBInfoTable SET DBPassChk = 1, DBPass = 'tiger' WHERE DBNo = 1");
+    dl::Windows::OnNextModal([](QDialog* dlg) { QTest::keyClick(dlg->findChild<QLineEdit*>("txtPassword"), Qt::Key_Escape); });
+    EXPECT_EQ(dl::Main(), StartResult::SignInCancelled);
+    EXPECT_FALSE(dl::MyDB);
+    EXPECT_EQ(dl::Windows::Count(), 0);
+    EXPECT_TRUE(views.loaded.isEmpty());
+    EXPECT_EQ(boxes->count(), 0);
+    // The lock is free again for the next start.
+    QLockFile next(dl::RunLockPath());
+    EXPECT_TRUE(next.tryLock(0));
+}
+
+TEST_F(StartupTest, PlacementFromTheUserStore)
+{
+    copyTemplate();
+    struct Case {
+        const char* state;
+        bool maximized;
+    };
+    for (const Case c : {Case{"2", true}, Case{"1", false}, Case{"0", false}}) {
+        SCOPED_TRACE(c.state);
+        dl::SaveAppSetting("WindowState", c.state);
+        dl::SaveAppSetting("WindowLeft", "3000");
+        dl::SaveAppSetting("WindowTop", "1500.5");
+        dl::SaveAppSetting("WindowWidth", "13500");
+        dl::SaveAppSetting("WindowHeight", "7500");
+        ASSERT_EQ(dl::Main(), StartResult::Running);
+        dl::frmMain* main = dl::frmMain::Instance();
+        EXPECT_EQ(main->isMaximized(), c.maximized);
+        EXPECT_FALSE(main->isMinimized());
+        if (!c.maximized) {
+            EXPECT_EQ(main->geometry(), QRect(200, 100, 900, 500));
+        }
+        dl::EndRun();
+        settle();
+    }
+}
+
+TEST_F(StartupTest, PrivateChkDecidesMenuChecksAndPanel)
+{
+    copyTemplate();
+    struct Case {
+        int stored;
+        bool hideChecked, showChecked;
+        const char* panel;
+    };
+    for (const Case c : {Case{3, true, false, "보안항목 숨김"}, Case{1, false, true, "보안항목 보임"},
+                         Case{0, false, false, "보안항목 숨김"}}) {
+        SCOPED_TRACE(c.stored);
+        execOnDataFile("UPDATE DBInfoTable SET PrivateChk = ?1 WHERE DBNo = 1", {c.stored});
+        dl::PrivateView = 1;
+        ASSERT_EQ(dl::Main(), StartResult::Running);
+        dl::frmMain* main = dl::frmMain::Instance();
+        EXPECT_EQ(main->MenuEntry("mnuView_PrivateN")->isChecked(), c.hideChecked);
+        EXPECT_EQ(main->MenuEntry("mnuView_PrivateY")->isChecked(), c.showChecked);
+        EXPECT_EQ(main->PrivatePanelText(), QString::fromUtf8(c.panel));
+        EXPECT_EQ(dl::PrivateDefault, c.stored);
+        dl::EndRun();
+        settle();
+    }
+}
+
+TEST(ProgramTest, KoreanButtonTextsAreLoaded)
+{
+    ASSERT_TRUE(dl::LoadKoreanTranslations(*qApp));
+    EXPECT_TRUE(QCoreApplication::translate("QPlatformTheme", "&Yes").contains("예"));
+    EXPECT_TRUE(QCoreApplication::translate("QPlatformTheme", "Cancel").contains("취소"));
+}
+
+} // namespace

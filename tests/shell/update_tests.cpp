@@ -1,0 +1,132 @@
+// The update check against a small HTTP server on 127.0.0.1.
+
+#include "ShellFixture.h"
+
+#include "UpdateCheck.h"
+#include "frmMain.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace {
+
+// Answers every request with one status and body, then closes.
+class VersionServer {
+public:
+    VersionServer(int status, QByteArray body) : status_(status), body_(std::move(body))
+    {
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    request_ += s->readAll();
+                    if (!request_.contains("\r\n\r\n"))
+                        return;
+                    const QByteArray reason = status_ == 200 ? "OK" : "Not Found";
+                    s->write("HTTP/1.1 " + QByteArray::number(status_) + " " + reason + "\r\nContent-Type: text/plain\r\n"
+                             "Content-Length: " + QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_);
+                    s->disconnectFromHost();
+                });
+                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+        server_.listen(QHostAddress::LocalHost);
+    }
+    quint16 port() const { return server_.serverPort(); }
+    const QByteArray& request() const { return request_; }
+
+private:
+    QTcpServer server_;
+    int status_;
+    QByteArray body_;
+    QByteArray request_;
+};
+
+class UpdateCheckTest : public ShellFixture {
+protected:
+    void useUrl(quint16 port)
+    {
+        writeInstallIni(QString("VersionFileUrl=http://127.0.0.1:%1/DYVersion.txt\nHomePageUrl=https://home.example/\n").arg(port));
+        dl::SetOnlineProbe([] { return true; });
+    }
+};
+
+TEST_F(UpdateCheckTest, RepliesAndWhatEachVariantSays)
+{
+    const QByteArray longReply = "1.11" + QByteArray(1500, 'x');
+    struct Case {
+        const char* name;
+        int status;
+        QByteArray body;
+        QString menuText;   // what the Help menu's check says ("" for nothing)
+        bool startupAsks;   // whether the start-up check offers the site
+    };
+    const QString offer = "최신버전[%1] 이 나왔습니다. 사이트로 이동하시겠습니까? ";
+    const QString unknown = "최신버전 정보를 확인할 수 없습니다. 잠시 후 다시 시도해 주세요.";
+    const Case cases[] = {
+        {"current", 200, "1.10", "최신버전입니다.", false},
+        {"line break", 200, "1.10\r\n", offer.arg("1.10\r\n"), true},
+        {"newer", 200, "1.2", offer.arg("1.2"), true},
+        {"not found", 404, "1.2", unknown, false},
+        {"over 1000 bytes", 200, longReply, offer.arg(QString::fromLatin1(longReply.left(1000))), true},
+    };
+    dl::frmMain* main = dl::frmMain::LoadMain();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VersionServer server(c.status, c.body);
+        ASSERT_TRUE(server.port());
+        useUrl(server.port());
+
+        boxes->clear();
+        boxes->answer(dl::vbNo);
+        main->ChkUpdate();
+        ASSERT_EQ(boxes->count(), 1);
+        EXPECT_EQ(boxes->last().text, c.menuText);
+        EXPECT_EQ(boxes->last().title, "업데이트 확인");
+        EXPECT_EQ(boxes->last().icon(), c.menuText.startsWith("최신버전[") ? int(dl::vbInformation) : 0);
+
+        boxes->clear();
+        boxes->answer(dl::vbNo);
+        main->ChkUpdate2();
+        EXPECT_EQ(boxes->count(), c.startupAsks ? 1 : 0);
+        EXPECT_TRUE(server.request().startsWith("GET /DYVersion.txt"));
+    }
+    EXPECT_TRUE(opened.isEmpty());  // No opens nothing
+}
+
+TEST_F(UpdateCheckTest, YesOpensTheHomePage)
+{
+    VersionServer server(200, "1.2");
+    useUrl(server.port());
+    boxes->answer(dl::vbYes);
+    dl::frmMain::LoadMain()->ChkUpdate2();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], QUrl("https://home.example/"));
+}
+
+TEST_F(UpdateCheckTest, ClosedPortAndOfflineComputer)
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    useUrl(closedPort);
+    dl::frmMain* main = dl::frmMain::LoadMain();
+    main->ChkUpdate2();
+    EXPECT_EQ(boxes->count(), 0);
+    main->ChkUpdate();
+    EXPECT_EQ(boxes->texts(), QStringList{"최신버전 정보를 확인할 수 없습니다. 잠시 후 다시 시도해 주세요."});
+
+    // Offline: neither variant says anything, and nothing is fetched.
+    VersionServer server(200, "1.2");
+    useUrl(server.port());
+    dl::SetOnlineProbe([] { return false; });
+    boxes->clear();
+    main->ChkUpdate();
+    main->ChkUpdate2();
+    EXPECT_EQ(boxes->count(), 0);
+    EXPECT_TRUE(server.request().isEmpty());
+}
+
+} // namespace
