@@ -342,18 +342,18 @@ void ActionView::SetActionList()
         auto* row = new QTreeWidgetItem;
         SetRowKey(row, QStringLiteral("ID%1").arg(r.NaNo));
         row->setText(0, FormatListTime(r.NaStartTime, Pref.Time24) + QLatin1Char(' ') + title);
-        row->setIcon(0, Icon(rowIcon(r)));
+        row->setIcon(0, ListIcon(rowIcon(r)));
         row->setText(1, ShortDate(r.NaStartDueDate));
         SetRowData(row, 1, r.NaStartDueDate);
         row->setTextAlignment(1, Qt::AlignCenter);
         if (!r.NaMemo.isEmpty())
-            row->setIcon(2, Icon(QStringLiteral("icoMemo2")));
+            row->setIcon(2, ListIcon(QStringLiteral("icoMemo2")));
         row->setText(3, QString::number(r.NaContLinkNo));
         if (r.NaContLinkNo != 0)
-            row->setIcon(4, Icon(QStringLiteral("icoCont")));
+            row->setIcon(4, ListIcon(QStringLiteral("icoCont")));
         row->setText(5, QString::number(r.NaPrjLinkNo));
         if (r.NaPrjLinkNo != 0)
-            row->setIcon(6, Icon(QStringLiteral("icoPrj")));
+            row->setIcon(6, ListIcon(QStringLiteral("icoPrj")));
         row->setText(7, r.PlaceName);
         row->setText(8, r.CatName);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);

@@ -417,9 +417,9 @@ void ProjectView::SetPrjList()
         auto* row = new QTreeWidgetItem;
         SetRowKey(row, QStringLiteral("ID%1").arg(p.PrjNo));
         row->setText(0, p.PrjTitle);
-        row->setIcon(0, Icon(QStringLiteral("icoPrj")));
+        row->setIcon(0, ListIcon(QStringLiteral("icoPrj")));
         if (!p.PrjMemo.isEmpty())
-            row->setIcon(1, Icon(QStringLiteral("icoMemo2")));
+            row->setIcon(1, ListIcon(QStringLiteral("icoMemo2")));
         row->setText(2, p.PrjStatus);
         row->setText(3, QString::number(p.PrjColor));
         const QBrush brush(ColorFromWin(ProjectShownColor(p.PrjColor, p.PrjStatus)));
@@ -486,12 +486,12 @@ void ProjectView::SetActionList()
         row->setText(0, r.NaStartTime + QLatin1Char(' ') + r.NaTitle);
         const QString icon = actionIcon(r);
         if (!icon.isEmpty())
-            row->setIcon(0, Icon(icon));
+            row->setIcon(0, ListIcon(icon));
         row->setText(1, ShortDate(r.NaStartDueDate));
         SetRowData(row, 1, r.NaStartDueDate);
         row->setTextAlignment(1, Qt::AlignCenter);
         if (!r.NaMemo.isEmpty())
-            row->setIcon(2, Icon(QStringLiteral("icoMemo2")));
+            row->setIcon(2, ListIcon(QStringLiteral("icoMemo2")));
         row->setText(3, r.PlaceName);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         const Qt::CheckState tick = r.NaCompleteChk == 1 ? Qt::Checked : Qt::Unchecked;
@@ -503,7 +503,7 @@ void ProjectView::SetActionList()
             auto* c = new QTreeWidgetItem;
             SetRowKey(c, QStringLiteral("ID%1").arg(r.NaContLinkNo));
             c->setText(0, r.ContPrivateChk == 1 && hidden ? kPrivateContact : r.ContLook);
-            c->setIcon(0, Icon(QStringLiteral("icoCont")));
+            c->setIcon(0, ListIcon(QStringLiteral("icoCont")));
             contacts << c;
         }
     }

@@ -11,6 +11,7 @@
 #include "ViewRegistry.h"
 
 #include <QColorDialog>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -52,6 +53,15 @@ ColorChooser& colorChooser()
 }
 
 } // namespace
+
+QIcon ListIcon(const QString& key)
+{
+    static QHash<QString, QIcon> cache;
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, Icon(key));
+    return it.value();
+}
 
 bool PlaceTw(QWidget* w, double left, double top, double width, double height)
 {

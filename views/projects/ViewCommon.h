@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QString>
 #include <QStyledItemDelegate>
 
@@ -21,6 +22,9 @@ double LeftTw(const QWidget* w);
 double TopTw(const QWidget* w);
 double WidthTw(const QWidget* w);
 double HeightTw(const QWidget* w);
+
+// The icon of a key, made once and shared by every row that shows it.
+QIcon ListIcon(const QString& key);
 
 // A report-style list; with check boxes when `checks`.
 QTreeWidget* MakeReportList(QWidget* parent, const QString& name);
