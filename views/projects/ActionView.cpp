@@ -204,8 +204,8 @@ ActionView::ActionView(QWidget* parent) : QWidget(parent)
     RegisterViewList(kForm, "lvList", lvList, lblCount);
     RegisterComboText("ACat", [this] { return cmbCat->property(kRemembered).toString(); });
     RegisterComboText("AAt", [this] { return cmbAt->property(kRemembered).toString(); });
-    RegisterViewText(this, kForm, "cmbCat", [this] { return cmbCat->currentText(); });
-    RegisterViewText(this, kForm, "cmbAt", [this] { return cmbAt->currentText(); });
+    RegisterViewText(this, kForm, "cmbCat", [this] { return cmbCat->property(kRemembered).toString(); });
+    RegisterViewText(this, kForm, "cmbAt", [this] { return cmbAt->property(kRemembered).toString(); });
 
     Form_Load();
 }
@@ -286,6 +286,9 @@ void ActionView::acceptFilter(QComboBox* box, const QString& kind)
     if (box->currentText() == kEditCat) {
         // The category editor refills the boxes and calls RefreshCatCombos.
         RunCommand(kind == QLatin1String("NA") ? QStringLiteral("frmCat2_NA") : QStringLiteral("frmCat2_AP"));
+        // The box never stays on the editor's entry: it shows the filter in force.
+        if (box->currentText() == kEditCat)
+            selectComboText(box, box->property(kRemembered).toString());
         return;
     }
     box->setProperty(kRemembered, box->currentText());
@@ -319,8 +322,8 @@ void ActionView::SetActionList()
 {
     const QDate today = Today();
     ActionFilter filter;
-    filter.category = cmbCat->currentText();
-    filter.context = cmbAt->currentText();
+    filter.category = cmbCat->property(kRemembered).toString();
+    filter.context = cmbAt->property(kRemembered).toString();
     filter.done = ControlValue(vchkDone);
     filter.privateHidden = PrivateView == 3;
     const NoRedraw<QWidget> noRedraw(lvList);

@@ -283,8 +283,8 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
     RegisterViewList(kForm, "lvCont", lvCont);
     RegisterComboText("PCat", [this] { return cmbCat->property(kRemembered).toString(); });
     RegisterComboText("PSort", [this] { return cmbSort->property(kRemembered).toString(); });
-    RegisterViewText(this, kForm, "cmbCat", [this] { return cmbCat->currentText(); });
-    RegisterViewText(this, kForm, "cmbSort", [this] { return cmbSort->currentText(); });
+    RegisterViewText(this, kForm, "cmbCat", [this] { return cmbCat->property(kRemembered).toString(); });
+    RegisterViewText(this, kForm, "cmbSort", [this] { return cmbSort->property(kRemembered).toString(); });
     RegisterViewNumber(this, kForm, "IngPrjNo", [this](qint32 n) { IngPrjNo = n; });
     RegisterViewNumber(this, kForm, "IngActionNo", [this](qint32 n) { IngActionNo = n; });
     RegisterPrjSelectFromOutside(this, [this](qint32 prj, qint32 act) {
@@ -371,6 +371,8 @@ void ProjectView::cmbCat_Click()
 {
     if (cmbCat->currentText() == kEditCat) {
         RunCommand(QStringLiteral("frmCat2_NA"));
+        if (cmbCat->currentText() == kEditCat)
+            selectComboText(cmbCat, cmbCat->property(kRemembered).toString());
         return;
     }
     cmbCat->setProperty(kRemembered, cmbCat->currentText());
@@ -406,7 +408,8 @@ void ProjectView::SetPrjList()
     lvPrj->clear();
     std::vector<ProjectRow> rows;
     try {
-        rows = LoadProjects(ControlValue(vchkDone), cmbCat->currentText(), cmbSort->currentText(), PrivateView == 3);
+        rows = LoadProjects(ControlValue(vchkDone), cmbCat->property(kRemembered).toString(),
+                            cmbSort->property(kRemembered).toString(), PrivateView == 3);
     } catch (const DlError& e) {
         ReportErrorStop(e);
         return;

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -219,4 +220,22 @@ TEST_F(ActionViewTest, F10AsksForTheReviewLaterView)
     QTest::keyClick(view->lvList, Qt::Key_F10);
     EXPECT_EQ(shown, 1);
     RegisterCommand("mnuView_Review", [] {});
+}
+
+TEST_F(ActionViewTest, CategoryEditorEntryOpensTheEditorAndNeverFilters)
+{
+    int opened = 0;
+    RegisterCommand("frmCat2_NA", [&opened] { ++opened; });
+    load();
+    view->cmbCat->setFocus();
+    {
+        const QSignalBlocker block(view->cmbCat);
+        view->cmbCat->setCurrentIndex(view->cmbCat->count() - 2);
+    }
+    QTest::keyClick(view->cmbCat, Qt::Key_Down);  // the user picks "범주편집..."
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(view->cmbCat->currentText(), "모두");
+    view->SetActionList();  // a rebuild from elsewhere keeps the filter in force
+    EXPECT_EQ(keys().size(), 4);
+    RegisterCommand("frmCat2_NA", [] {});
 }
