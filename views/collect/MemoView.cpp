@@ -1,0 +1,553 @@
+#include "MemoView.h"
+
+#include "CollectInternal.h"
+#include "CollectUi.h"
+#include "CollectWindows.h"
+#include "DlError.h"
+#include "Icons.h"
+#include "ListColors.h"
+#include "ListRows.h"
+#include "MsgBox.h"
+#include "Numbering.h"
+#include "Preferences.h"
+#include "SharedState.h"
+#include "Twips.h"
+#include "VelButton.h"
+#include "ViewRegistry.h"
+#include "WaitCursor.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace dl::collect {
+namespace {
+
+const QString kForm = QStringLiteral("frmMemo");
+const QString kSortTitle = QStringLiteral("제목");
+const QString kSortDate = QStringLiteral("입력날짜");
+constexpr WinColorNo kStripeColor = 16247786;
+constexpr WinColorNo kSearchText = 12582912;
+constexpr WinColorNo kSearchBack = 8454143;
+
+} // namespace
+
+MemoView::MemoView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(kForm);
+    setWindowTitle(QStringLiteral("메모장"));
+    setFont(QFont(QStringLiteral("Tahoma"), 9));
+    QFont bold = font();
+    bold.setBold(true);
+
+    picBanner = new QWidget(this);
+    picBanner->setObjectName(QStringLiteral("picBanner"));
+    picBanner->setAutoFillBackground(true);
+    QPalette bp = picBanner->palette();
+    bp.setColor(QPalette::Window, ColorFromWin(10245186));
+    bp.setColor(QPalette::WindowText, Qt::white);
+    picBanner->setPalette(bp);
+    PlaceTw(picBanner, 0, 0, 15000, 495);
+    PlaceTw(MakeLabel(picBanner, QStringLiteral("Label4"), QStringLiteral("범주")), 240, 150, 360, 210);
+    cmbCat = new QComboBox(picBanner);
+    cmbCat->setObjectName(QStringLiteral("cmbCat"));
+    PlaceTw(cmbCat, 720, 90, 1695, 330);
+    PlaceTw(MakeLabel(picBanner, QStringLiteral("Label5"), QStringLiteral("정렬방법")), 2640, 150, 735, 240);
+    cmbSort = new QComboBox(picBanner);
+    cmbSort->setObjectName(QStringLiteral("cmbSort"));
+    PlaceTw(cmbSort, 3480, 90, 1575, 330);
+    auto* image1 = new QLabel(picBanner);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setPixmap(IconPixmap(QStringLiteral("icoMemo"), 32));
+    PlaceTw(image1, 12120, 0, 480, 480);
+    QLabel* banner = MakeLabel(picBanner, QStringLiteral("lblBanner"), QStringLiteral("메모장"));
+    banner->setFont(bold);
+    PlaceTw(banner, 12720, 120, 1455, 240);
+
+    lblTitle = MakeLabel(this, QStringLiteral("lblTitle"), QStringLiteral(" 메모 ( 0 )"));
+    lblTitle->setFont(bold);
+    lblTitle->setAutoFillBackground(true);
+    QPalette tp = lblTitle->palette();
+    tp.setColor(QPalette::Window, ColorFromWin(14000540));
+    lblTitle->setPalette(tp);
+    PlaceTw(lblTitle, 120, 600, 7000, 240);
+    shpBorder = new QFrame(this);
+    shpBorder->setObjectName(QStringLiteral("shpBorder"));
+    shpBorder->setStyleSheet(QStringLiteral("QFrame#shpBorder { border: 1px solid rgb(192,192,255); }"));
+    lvList = MakeReportList(this, QStringLiteral("lvList"));
+    PlaceTw(lvList, 120, 855, 7000, 4000);
+    lblMove = MakeLabel(this, QStringLiteral("lblMove"));
+    lblMove->setCursor(Qt::SizeHorCursor);
+    PlaceTw(lblMove, 7150, 600, 60, 4000);
+
+    const char* const captions[3] = {"추가(&A)", "수정(&C)", "삭제(&D)"};
+    for (int i = 0; i < 3; ++i) {
+        vbtnGo[i] = MakeButton(this, QStringLiteral("vbtnGo(%1)").arg(i), QString::fromUtf8(captions[i]),
+                               [this, i] { vbtnGo_Click(i); });
+        PlaceTw(vbtnGo[i], 120, 5000, 975, 375);
+    }
+    txtSearch = new QLineEdit(this);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    PlaceTw(txtSearch, 4000, 5000, 1455, 300);
+    vbtnFilter = MakeButton(this, QStringLiteral("vbtnFilter"), QStringLiteral("필터"), [this] { vbtnFilter_Click(); });
+    PlaceTw(vbtnFilter, 5500, 5000, 615, 300);
+    VelButton5 = MakeButton(this, QStringLiteral("VelButton5"), QStringLiteral("취소"), [this] { VelButton5_Click(); });
+    PlaceTw(VelButton5, 6200, 5000, 615, 300);
+
+    fDetail = new QFrame(this);
+    fDetail->setObjectName(QStringLiteral("fDetail"));
+    fDetail->setFrameShape(QFrame::StyledPanel);
+    PlaceTw(fDetail, 7300, 480, 7455, 5000);
+    auto* image2 = new QLabel(fDetail);
+    image2->setObjectName(QStringLiteral("Image2"));
+    image2->setPixmap(IconPixmap(QStringLiteral("icoNote")));
+    PlaceTw(image2, 120, 170, 345, 360);
+    lblTitleD = MakeLabel(fDetail, QStringLiteral("lblTitleD"));
+    lblTitleD->setFont(bold);
+    PlaceTw(lblTitleD, 600, 240, 6735, 210);
+    auto* line1 = new QFrame(fDetail);
+    line1->setObjectName(QStringLiteral("Line1"));
+    line1->setFrameShape(QFrame::HLine);
+    PlaceTw(line1, 120, 585, 7200, 30);
+    PlaceTw(MakeLabel(fDetail, QStringLiteral("Label2"), QStringLiteral("입력일자:")), 120, 720, 855, 255);
+    lblDate = MakeLabel(fDetail, QStringLiteral("lblDate"));
+    PlaceTw(lblDate, 1080, 720, 975, 255);
+    PlaceTw(MakeLabel(fDetail, QStringLiteral("Label9"), QStringLiteral("범주:")), 2520, 720, 780, 210);
+    lblCat = MakeLabel(fDetail, QStringLiteral("lblCat"));
+    PlaceTw(lblCat, 3480, 720, 1815, 255);
+    txtMemo = new QPlainTextEdit(fDetail);
+    txtMemo->setObjectName(QStringLiteral("txtMemo"));
+    txtMemo->setReadOnly(true);
+    QPalette mp = txtMemo->palette();
+    mp.setColor(QPalette::Base, ColorFromWin(13565951));
+    txtMemo->setPalette(mp);
+    PlaceTw(txtMemo, 120, 1080, 7215, 3000);
+
+    mnuMemoPop = new QMenu(this);
+    mnuMemoPop->setObjectName(QStringLiteral("mnuMemoPop"));
+    mnuMemo_Add = mnuMemoPop->addAction(QStringLiteral("메모 추가..."));
+    mnuMemo_Add->setObjectName(QStringLiteral("mnuMemo_Add"));
+    mnuMemo_Edit = mnuMemoPop->addAction(QStringLiteral("메모 수정..."));
+    mnuMemo_Edit->setObjectName(QStringLiteral("mnuMemo_Edit"));
+    mnuMemo_Del = mnuMemoPop->addAction(QStringLiteral("메모 삭제"));
+    mnuMemo_Del->setObjectName(QStringLiteral("mnuMemo_Del"));
+    connect(mnuMemo_Add, &QAction::triggered, this, [this] { vbtnGo_Click(0); });
+    connect(mnuMemo_Edit, &QAction::triggered, this, [this] { vbtnGo_Click(1); });
+    connect(mnuMemo_Del, &QAction::triggered, this, [this] { vbtnGo_Click(2); });
+
+    connect(cmbCat, &QComboBox::activated, this, [this] { cmbCat_Click(); });
+    connect(cmbSort, &QComboBox::activated, this, [this] { cmbSort_Click(); });
+    connect(lvList, &QTreeWidget::itemClicked, this, [this] { SetMemoDetail(); });
+    connect(lvList, &QTreeWidget::itemDoubleClicked, this, [this] { lvList_DblClick(); });
+    qApp->installEventFilter(this);
+
+    RegisterViewProc(kForm, QStringLiteral("SetCombo"), [this] { SetCombo(); });
+    RegisterViewProc(kForm, QStringLiteral("cmbCat_Click"), [this] { cmbCat_Click(); });
+    RegisterViewProc(kForm, QStringLiteral("RefreshCatCombos"), [this] { RefreshCatCombo(); });
+    RegisterViewProc(kForm, QStringLiteral("SetMemoList"), [this] { SetMemoList(); });
+    RegisterViewProc(kForm, QStringLiteral("SetMemoDetail"), [this] { SetMemoDetail(); });
+    RegisterViewProc(kForm, QStringLiteral("PopAfterDelete"), [this] { PopAfterDelete(); });
+    RegisterViewProc(kForm, QStringLiteral("RenewListLook"), [this] {
+        if (Pref.LvLineColor)
+            SetListStripe(lvList, kStripeColor);
+        SetGridLines(lvList, Pref.LvGridLine);
+    });
+    RegisterViewList(kForm, QStringLiteral("lvList"), lvList, lblTitle);
+    RegisterComboText(QStringLiteral("MCat"), [this] { return catTag_; });
+    RegisterComboText(QStringLiteral("MSort"), [this] { return sortTag_; });
+    SetLoadedMemoView(this);
+
+    Form_Load();
+}
+
+MemoView::~MemoView()
+{
+    qApp->removeEventFilter(this);
+    if (LoadedMemoView() == this)
+        SetLoadedMemoView(nullptr);
+    UnregisterView(kForm);
+    UnregisterComboText(QStringLiteral("MCat"));
+    UnregisterComboText(QStringLiteral("MSort"));
+}
+
+void MemoView::SetColumn()
+{
+    lvList->setColumnCount(4);
+    collect::SetColumn(lvList, 0, QStringLiteral("제목"), 4470);
+    collect::SetColumn(lvList, 1, QString(), 330, Qt::AlignHCenter, QStringLiteral("icoPrivate"));
+    collect::SetColumn(lvList, 2, QStringLiteral("입력날짜"), 1150, Qt::AlignHCenter);
+    collect::SetColumn(lvList, 3, QStringLiteral("범주"), 1100);
+}
+
+void MemoView::Form_Load()
+{
+    SetColumn();
+    SetCombo();
+    {
+        const QSignalBlocker block(cmbSort);
+        cmbSort->clear();
+        cmbSort->addItems({kSortTitle, kSortDate});
+    }
+    SelectBoxText(cmbCat, ReadCmbSetCategory(QStringLiteral("MCat")), kAll);
+    catTag_ = cmbCat->currentText();
+    SelectBoxText(cmbSort, ReadCmbSetSort(QStringLiteral("MSort"), {kSortTitle, kSortDate}), kSortTitle);
+    sortTag_ = cmbSort->currentText();
+    SetMemoList();
+    SetMemoDetail();
+}
+
+void MemoView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    CurView = kViewMemo;
+    txtSearch->setFocus(Qt::OtherFocusReason);
+    txtSearch->selectAll();
+}
+
+void MemoView::SetCombo()
+{
+    QStringList names;
+    try {
+        names = CategoryNames(QStringLiteral("MO"));
+    } catch (const DlError& e) {
+        const QSignalBlocker block(cmbCat);
+        cmbCat->clear();
+        cmbCat->addItem(kAll);
+        ReportError(e);
+        return;
+    }
+    FillFilterBox(cmbCat, names);
+}
+
+void MemoView::cmbCat_Click()
+{
+    if (cmbCat->currentText() == kEditCat) {
+        if (!RunCommand(QStringLiteral("frmCat2_MO")))
+            SelectBoxText(cmbCat, catTag_, kAll);
+        return;
+    }
+    catTag_ = cmbCat->currentText();
+    SetMemoList();
+    SetMemoDetail();
+}
+
+void MemoView::cmbSort_Click()
+{
+    sortTag_ = cmbSort->currentText();
+    SetMemoList();
+    SetMemoDetail();
+}
+
+void MemoView::RefreshCatCombo()
+{
+    SetCombo();
+    SelectBoxText(cmbCat, catTag_, kAll);
+    cmbCat_Click();
+}
+
+void MemoView::SetMemoList()
+{
+    const NoRedraw<QWidget> noRedraw(lvList);
+    const QSignalBlocker block(lvList);
+    lvList->clear();
+    const bool searching = !txtSearch->text().trimmed().isEmpty();
+    QPalette lp = lvList->palette();
+    QPalette sp = txtSearch->palette();
+    lp.setColor(QPalette::Text, searching ? ColorFromWin(kSearchText) : QApplication::palette().color(QPalette::Text));
+    sp.setColor(QPalette::Base, searching ? ColorFromWin(kSearchBack) : QApplication::palette().color(QPalette::Base));
+    lvList->setPalette(lp);
+    txtSearch->setPalette(sp);
+    std::vector<MemoRow> rows;
+    try {
+        qint32 cat = -1;
+        if (cmbCat->currentText() != kAll) {
+            cat = GetLkNo(QStringLiteral("MO"), cmbCat->currentText());
+            if (cat < 0)
+                return;
+        }
+        rows = LoadMemos(cat, txtSearch->text(), cmbSort->currentText() == kSortDate ? MemoSort::Date : MemoSort::Title,
+                         PrivateView == 3);
+    } catch (const DlError& e) {
+        ReportErrorStop(e);
+        return;
+    }
+    QList<QTreeWidgetItem*> items;
+    for (const MemoRow& m : rows) {
+        auto* row = new QTreeWidgetItem;
+        SetRowKey(row, QStringLiteral("ID%1").arg(m.NtNo));
+        row->setText(0, m.NtTitle);
+        row->setIcon(0, Icon(QStringLiteral("icoNote")));
+        if (m.Private)
+            row->setIcon(1, Icon(QStringLiteral("icoPrivate")));
+        row->setText(2, ShortDate(m.NtDate));
+        SetRowData(row, 2, m.NtDate);
+        row->setTextAlignment(2, Qt::AlignCenter);
+        row->setText(3, m.CatName);
+        items << row;
+    }
+    lvList->addTopLevelItems(items);
+    lblTitle->setText(QStringLiteral(" 메모 ( ") + QString::number(lvList->topLevelItemCount()) + QStringLiteral(" )"));
+    if (Pref.LvLineColor)
+        SetListStripe(lvList, kStripeColor);
+    SetGridLines(lvList, Pref.LvGridLine);
+    if (!SelectRowByNumber(lvList, IngMemoNo) && lvList->topLevelItemCount() > 0)
+        SetCurrentRowQuietly(lvList, lvList->topLevelItem(0));
+}
+
+void MemoView::SetMemoDetail()
+{
+    lblTitleD->clear();
+    lblDate->clear();
+    lblCat->clear();
+    txtMemo->clear();
+    if (lvList->topLevelItemCount() == 0 || !lvList->currentItem())
+        return;
+    IngMemoNo = CurrentRowNumber(lvList);
+    try {
+        const auto m = LoadMemo(IngMemoNo);
+        if (!m)
+            return;
+        lblTitleD->setText(m->NtTitle);
+        lblDate->setText(m->NtDate);
+        lblCat->setText(m->CatName);
+        txtMemo->setPlainText(m->NtMemo);
+    } catch (const DlError& e) {
+        ReportError(e);
+    }
+}
+
+void MemoView::vbtnFilter_Click()
+{
+    SetMemoList();
+    SetMemoDetail();
+}
+
+void MemoView::VelButton5_Click()
+{
+    txtSearch->clear();
+    SetMemoList();
+    SetMemoDetail();
+}
+
+void MemoView::vbtnGo_Click(int index)
+{
+    try {
+        switch (index) {
+        case 0: {
+            PopArgs args;
+            args.PopMode = 0;
+            OpenPop(PopKind::Memo, args);
+            break;
+        }
+        case 1: lvList_DblClick(); break;
+        case 2: SelDelete(); break;
+        default: break;
+        }
+    } catch (const DlError& e) {
+        ReportError(e);
+    }
+}
+
+void MemoView::lvList_DblClick()
+{
+    if (lvList->topLevelItemCount() == 0 || !lvList->currentItem())
+        return;
+    IngMemoNo = CurrentRowNumber(lvList);
+    PopArgs args;
+    args.PopMode = 1;
+    args.IngID = IngMemoNo;
+    OpenPop(PopKind::Memo, args);
+}
+
+void MemoView::SelDelete()
+{
+    if (lvList->topLevelItemCount() == 0 || !lvList->currentItem())
+        return;
+    if (MsgBox(kDeleteQuestion, vbYesNo + vbInformation, kConfirmTitle) != vbYes)
+        return;
+    IngMemoNo = CurrentRowNumber(lvList);
+    try {
+        DeleteMemo(IngMemoNo);
+    } catch (const DlError& e) {
+        ReportError(e);
+        return;
+    }
+    RemoveRowByKey(lvList, QStringLiteral("ID%1").arg(IngMemoNo));
+    ShowCount();
+}
+
+void MemoView::PopAfterDelete()
+{
+    if (RemoveRowByKey(lvList, QStringLiteral("ID%1").arg(PopDelKey)))
+        ShowCount();
+}
+
+void MemoView::ShowCount()
+{
+    lblTitle->setText(QStringLiteral(" 메모 ( ") + QString::number(lvList->topLevelItemCount()) + QStringLiteral(" )"));
+    if (lvList->topLevelItemCount() > 0 && lvList->currentItem())
+        lvList->currentItem()->setSelected(true);
+    SetMemoDetail();
+    if (lvList->topLevelItemCount() > 0)
+        lvList->setFocus(Qt::OtherFocusReason);
+}
+
+void MemoView::lvList_MouseUp()
+{
+    SetMemoDetail();
+    const bool rows = lvList->topLevelItemCount() > 0;
+    mnuMemo_Edit->setEnabled(rows);
+    mnuMemo_Del->setEnabled(rows);
+    mnuMemoPop->popup(QCursor::pos());
+}
+
+bool MemoView::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    auto* w = qobject_cast<QWidget*>(watched);
+    const bool mine = w && isVisible() && (w == this || isAncestorOf(w)) && !QApplication::activeModalWidget();
+    if (!mine)
+        return QWidget::eventFilter(watched, event);
+    if (watched == lblMove) {
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
+            const double x = PixelsToTwips(static_cast<int>(static_cast<QMouseEvent*>(event)->position().x()));
+            if (type == QEvent::MouseButtonPress)
+                lblMove_MouseDown(x);
+            else if (type == QEvent::MouseMove)
+                lblMove_MouseMove(x);
+            else
+                lblMove_MouseUp(x);
+            return true;
+        }
+    }
+    if (type == QEvent::ShortcutOverride) {
+        if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier) {
+            event->accept();
+            return true;
+        }
+    } else if (type == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->key() == Qt::Key_F10) {
+            ShowReviewLaterView();
+            return true;
+        }
+        if (AltAlone(ke)) {
+            switch (ke->key()) {
+            case Qt::Key_A: vbtnGo_Click(0); return true;
+            case Qt::Key_C: vbtnGo_Click(1); return true;
+            case Qt::Key_D: vbtnGo_Click(2); return true;
+            default: break;
+            }
+        }
+        if (ke->modifiers() & Qt::AltModifier)
+            return false;
+        if (watched == lvList) {
+            if (ke->key() == Qt::Key_Delete) {
+                SelDelete();
+                lvList->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+                lvList_DblClick();
+                return true;
+            }
+        } else if (watched == txtSearch) {
+            if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+                vbtnFilter_Click();
+                txtSearch->selectAll();
+                return true;
+            }
+            if (ke->key() == Qt::Key_Escape) {
+                VelButton5_Click();
+                return true;
+            }
+            if (ke->text() == QStringLiteral("'"))
+                return true;  // an apostrophe never stays in the box
+        }
+    } else if (type == QEvent::KeyRelease && watched == lvList) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down)
+            SetMemoDetail();
+    } else if (type == QEvent::MouseButtonRelease && watched == lvList->viewport()) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            lvList_MouseUp();
+    } else if (type == QEvent::MouseButtonPress && watched == txtSearch) {
+        QMetaObject::invokeMethod(txtSearch, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MemoView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void MemoView::Form_Resize()
+{
+    const NoRedraw<QWidget> noRedraw(this);
+    const double SW = PixelsToTwips(width());
+    const double SH = PixelsToTwips(height());
+    const double detailWidth = WidthTw(fDetail);
+    PlaceTw(lblTitle, LeftTw(lblTitle), TopTw(lblTitle), SW - detailWidth - 300, HeightTw(lblTitle));
+    PlaceTw(lvList, 120, TopTw(lblTitle) + HeightTw(lblTitle) + 15, WidthTw(lblTitle), SH - 1400);
+    PlaceTw(shpBorder, LeftTw(lvList) - 15, TopTw(lvList) - 15, WidthTw(lvList) + 30, HeightTw(lvList) + 30);
+    const double col = WidthTw(lvList) - 2250 - 255 - 330;
+    if (col >= 0)
+        lvList->setColumnWidth(0, TwipsToPixels(col));
+    const double bt = TopTw(lvList) + HeightTw(lvList) + 100;
+    PlaceTw(vbtnGo[0], LeftTw(lvList), bt, WidthTw(vbtnGo[0]), HeightTw(vbtnGo[0]));
+    PlaceTw(vbtnGo[1], LeftTw(vbtnGo[0]) + WidthTw(vbtnGo[0]) + 70, TopTw(vbtnGo[0]), WidthTw(vbtnGo[1]),
+            HeightTw(vbtnGo[1]));
+    PlaceTw(vbtnGo[2], LeftTw(vbtnGo[1]) + WidthTw(vbtnGo[1]) + 70, TopTw(vbtnGo[0]), WidthTw(vbtnGo[2]),
+            HeightTw(vbtnGo[2]));
+    const double top = TopTw(vbtnGo[0]);
+    PlaceTw(VelButton5, LeftTw(lvList) + WidthTw(lvList) - WidthTw(VelButton5), top, WidthTw(VelButton5),
+            HeightTw(VelButton5));
+    PlaceTw(vbtnFilter, LeftTw(VelButton5) - WidthTw(vbtnFilter) - 70, top, WidthTw(vbtnFilter), HeightTw(vbtnFilter));
+    PlaceTw(txtSearch, LeftTw(vbtnFilter) - WidthTw(txtSearch) - 70, top, WidthTw(txtSearch), HeightTw(txtSearch));
+    PlaceTw(fDetail, SW - detailWidth - 70, 480, 7455, SH - 1000);
+    PlaceTw(txtMemo, LeftTw(txtMemo), TopTw(txtMemo), WidthTw(txtMemo), HeightTw(fDetail) - 1300);
+    PlaceTw(picBanner, 0, 0, SW, 495);
+    PlaceTw(lblMove, LeftTw(lblTitle) + WidthTw(lblTitle) + 30, TopTw(lblTitle), 60, SH - 1150);
+}
+
+void MemoView::lblMove_MouseDown(double x)
+{
+    dragging_ = true;
+    dragStart_ = std::round(x);
+    dragLast_ = dragStart_;
+}
+
+void MemoView::lblMove_MouseMove(double x)
+{
+    if (!dragging_)
+        return;
+    const double d = x - dragLast_;
+    if (WidthTw(lblTitle) + d > 1605 && WidthTw(fDetail) - d > 1605) {
+        PlaceTw(lblTitle, LeftTw(lblTitle), TopTw(lblTitle), WidthTw(lblTitle) + d, HeightTw(lblTitle));
+        PlaceTw(lvList, LeftTw(lvList), TopTw(lvList), WidthTw(lvList) + d, HeightTw(lvList));
+        PlaceTw(fDetail, LeftTw(fDetail) + d, TopTw(fDetail), WidthTw(fDetail) - d, HeightTw(fDetail));
+        dragLast_ = std::round(x);
+    }
+}
+
+void MemoView::lblMove_MouseUp(double x)
+{
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    const double d = x - dragLast_;
+    if (WidthTw(lblTitle) + d > 1605 && WidthTw(fDetail) - d > 1605)
+        PlaceTw(lblMove, LeftTw(lblMove) + x - dragStart_, TopTw(lblMove), WidthTw(lblMove), HeightTw(lblMove));
+}
+
+} // namespace dl::collect
