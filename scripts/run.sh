@@ -5,8 +5,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
-if [ ! -x build/bin/Dayloom ]; then
-  echo "Dayloom's main window is not built yet; the libraries and tests are." >&2
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "Dayloom is built (build/bin/Dayloom) but this machine has no display to show its window on." >&2
+  echo "Start it from a desktop session, or set DISPLAY to a running X server." >&2
   exit 1
 fi
 exec build/bin/Dayloom
