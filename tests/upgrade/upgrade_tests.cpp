@@ -284,21 +284,25 @@ INSTANTIATE_TEST_SUITE_P(
         UpgradeCase{"V20", Layout::V20, kDone20, {1, "2.1", 0, "", "", "", "", 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Both files: only DLData.gmd is read and converted. Its empty tables copy
+// nothing, the conversions pass them by, and the progress still moves on.
 TEST_F(StoreliftTest, BothFilesPresentConvertsOnlyDLDataGmd)
 {
-    writeOlder(spec(Layout::V11));
-    TableRows oldRows = SampleRows();
-    oldRows["TNoteTable"].clear();
-    writeOlder(spec(Layout::V10), oldRows);
+    TableRows rows = SampleRows();
+    for (const char* table : {"TNoteTable", "TProjectTable", "TSmTable", "TContactTable"})
+        rows[table].clear();
+    writeOlder(spec(Layout::V11), rows);
+    writeOlder(spec(Layout::V10));
     const QByteArray mdb = bytes(data("gtd_data.mdb"));
 
     const Press p = press();
 
     EXPECT_EQ(p.texts(), QStringList{kDone11});
+    EXPECT_EQ(p.progress, kAllTables);
     EXPECT_EQ(dataFolder(), (QStringList{"DLData.gmd", "gtd_data.mdb"}));
     EXPECT_EQ(bytes(data("gtd_data.mdb")), mdb);
     auto db = dl::db::Database::Open(data("DLData.gmd"), password);
-    expectRows(*db, ExpectedRows(SampleRows(), Layout::V11));
+    expectRows(*db, ExpectedRows(rows, Layout::V11));
 }
 
 // ---- refusals ---------------------------------------------------------------------
