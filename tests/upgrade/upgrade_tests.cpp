@@ -262,6 +262,7 @@ TEST_P(UpgradeRoad, ConvertsEveryRowAndReplacesTheOlderFile)
     EXPECT_EQ(p.boxes[0].call.style, dl::vbOKOnly);  // OK only, no icon
     EXPECT_TRUE(p.boxes[0].barVisible);
     EXPECT_EQ(p.boxes[0].barValue, 100);
+    EXPECT_TRUE(p.boxes[0].windowOpen);  // the message first, then the window goes
     EXPECT_EQ(p.progress, kAllTables);
     EXPECT_TRUE(p.unloaded);
 
