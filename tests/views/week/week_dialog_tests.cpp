@@ -1,0 +1,233 @@
+#include "WeekFixture.h"
+
+#include "MsgBox.h"
+#include "ProjectsEdit.h"
+#include "WeekDialogs.h"
+#include "WeekWindows.h"
+#include "Windows.h"
+#include "frmWeek.h"
+
+#include "VelButton.h"
+#include "VelCheckButton.h"
+#include "VelTextBox.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace dl;
+
+class CalInfoWindow : public WeekFixture {};
+
+TEST_F(CalInfoWindow, NewEntryTakesTheWeekDateAndFilterAndSaves)
+{
+    DB().Execute("INSERT INTO TLookUpTable (LkNo, LkCatID, LkCatName) VALUES (500, 'NA', '시험범주')");
+    auto week = std::make_unique<frmWeek>();
+    week->cmbCat->setCurrentText("시험범주");
+    week->cmbCat_Click();
+    week->lvWeek_Click(5);  // Friday 2008-12-19
+    CurView = kViewWeek;
+
+    PopMode = 0;
+    frmCalInfoPop w;
+    ASSERT_TRUE(w.Load());
+    w.show();
+    EXPECT_EQ(w.DTPicker1->date(), QDate(2008, 12, 19));
+    EXPECT_EQ(w.cmbCat->currentText(), "시험범주");
+    EXPECT_TRUE(w.optTime[1]->isChecked());
+    EXPECT_FALSE(w.dtpTimeFrom->isEnabled());
+    EXPECT_EQ(w.dtpTimeFrom->time(), QTime(9, 0));
+    EXPECT_FALSE(w.vbtn[3]->Enabled());
+
+    MsgBoxScript boxes;
+    w.vtxtSubject->SetText("   ");
+    QTest::keyClick(w.vtxtSubject, Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.calls()[0].text, "Subject를 입력하세요.");
+    EXPECT_EQ(w.vtxtSubject->Text(), "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TCalInfoTable"), 0);
+
+    QTest::keyClick(w.vtxtSubject, Qt::Key_D, Qt::AltModifier);  // delete is off for a new entry
+    EXPECT_EQ(boxes.count(), 1);
+
+    w.vtxtSubject->SetText(" 회의 ");
+    w.optTime[0]->click();
+    EXPECT_TRUE(w.dtpTimeFrom->isEnabled());
+    w.dtpTimeFrom->setTime(QTime(15, 0));
+    w.dtpTimeTo->setTime(QTime(14, 0));
+    w.vbtn_Click(0);
+    auto rs = DB().OpenRecordset("SELECT * FROM TCalInfoTable");
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Text("CiTitle"), " 회의 ");
+    EXPECT_EQ(rs.Long("CiCat"), 500);
+    EXPECT_EQ(rs.Text("CiStartDate"), "2008-12-19");
+    EXPECT_EQ(rs.Text("CiStartTime"), "15:00");
+    EXPECT_EQ(rs.Text("CiEndTime"), "14:00");
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    // The week view rebuilt its lists.
+    EXPECT_EQ(week->lvWeek[5]->topLevelItemCount(), 1);
+}
+
+TEST_F(CalInfoWindow, UntimedSaveClearsTimesAndEditWritesByKey)
+{
+    DB().Execute("INSERT INTO TCalInfoTable (CiNo, CiTitle, CiMemo, CiCat, CiStartDate, CiTimedChk, CiStartTime, "
+                 "CiEndTime, CiPrivateChk) VALUES (3, '일정', '메모', 21, '2008-12-01', 1, '08:00', '09:00', 1)");
+    PopMode = 1;
+    frmCalInfoPop w;
+    w.IngInfoID = 3;
+    ASSERT_TRUE(w.Load());
+    EXPECT_TRUE(w.optTime[0]->isChecked());
+    EXPECT_EQ(w.dtpTimeFrom->time(), QTime(8, 0));
+    EXPECT_TRUE(w.vchkPrivate->Value());
+    w.optTime[1]->click();
+    w.vbtn_Click(0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TCalInfoTable WHERE CiNo = 3 AND CiTimedChk = 0 AND CiStartTime = '' "
+                    "AND CiEndTime = ''"),
+              1);
+
+    // The entry deleted meanwhile: reported, nothing written, window open.
+    PopMode = 1;
+    frmCalInfoPop w2;
+    w2.IngInfoID = 3;
+    ASSERT_TRUE(w2.Load());
+    DB().Execute("DELETE FROM TCalInfoTable");
+    MsgBoxScript boxes;
+    w2.vbtn_Click(0);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.calls()[0].text.startsWith("3167; "));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TCalInfoTable"), 0);
+    EXPECT_NE(w2.result(), QDialog::Accepted);
+}
+
+TEST_F(CalInfoWindow, DeleteAsksAndRemovesTheRowFromTheWeek)
+{
+    calInfo(4, "지울일정", "2008-12-18");
+    auto week = std::make_unique<frmWeek>();
+    ASSERT_EQ(week->lvWeek[4]->topLevelItemCount(), 1);
+    MsgBoxScript boxes{vbNo, vbYes};
+    Windows::OnNextModal([](QDialog* d) {
+        auto* w = static_cast<frmCalInfoPop*>(d);
+        EXPECT_TRUE(w->vbtn[3]->Enabled());
+        w->vbtn_Click(3);  // No: stays open
+        EXPECT_TRUE(w->isVisible());
+        w->vbtn_Click(3);  // Yes
+    });
+    week->lvWeek[4]->setCurrentItem(week->lvWeek[4]->topLevelItem(0));
+    week->lvWeek_DblClick(4);
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.calls()[1].text, "해당 항목을 삭제하시겠습니까 ");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TCalInfoTable"), 0);
+    EXPECT_EQ(week->lvWeek[4]->topLevelItemCount(), 0);
+    EXPECT_EQ(week->IngInfoNo, 4);
+}
+
+TEST_F(CalInfoWindow, ProcessedInboxItemGoesWithTheSaveAndKeepsItsPrivateFlag)
+{
+    DB().Execute("INSERT INTO TInboxTable (IbNo, IbTitle, IbMemo, IbCat, IbInputDate, IbPrivateChk) "
+                 "VALUES (8, '수집항목', '메모', 21, '2008-12-01', 1)");
+    Windows::OnNextModal([](QDialog* d) {
+        auto* w = static_cast<frmCalInfoPop*>(d);
+        EXPECT_EQ(w->vtxtSubject->Text(), "수집항목");
+        EXPECT_TRUE(w->vchkPrivate->Value());
+        EXPECT_FALSE(w->vbtn[2]->Enabled());
+        w->vbtn_Click(0);
+    });
+    CalInfoPopArgs a;
+    a.FromFRMID = 1;
+    a.FromItemNo = 8;
+    a.TempTitle = "수집항목";
+    a.TempMemo = "메모";
+    CalInfoPop::Open(a);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TInboxTable"), 0);
+    EXPECT_EQ(count("SELECT CiPrivateChk FROM TCalInfoTable"), 1);
+}
+
+class SpecialDays : public WeekFixture {};
+
+TEST_F(SpecialDays, ListAddEditAndDelete)
+{
+    sday(1, "설날", "01-01", 1, 1);
+    sday(2, "기념", "03-05", 0, 0);
+    frmSDay list;
+    EXPECT_EQ(list.cmbCat->currentIndex(), 0);  // the first category is shown first
+    list.cmbCat->setCurrentText("범주없음");
+    list.cmbCat_Click();
+    EXPECT_EQ(list.cmbCat->findText("모두"), -1);
+    ASSERT_EQ(list.lvList->topLevelItemCount(), 2);
+    EXPECT_EQ(list.lvList->topLevelItem(0)->text(0), "설날*");
+    EXPECT_EQ(list.lvList->topLevelItem(0)->text(1), "01-01 (음)");
+    EXPECT_EQ(list.lvList->topLevelItem(1)->text(1), "03-05");
+
+    // Add: trimmed title, a day the month does not have, lunar, holiday.
+    Windows::OnNextModal([](QDialog* d) {
+        auto* w = static_cast<frmSDayPop*>(d);
+        EXPECT_EQ(w->cmbMonth->currentText(), "01");
+        EXPECT_TRUE(w->optN->isChecked());
+        EXPECT_FALSE(w->vbtn[3]->Enabled());
+        MsgBoxScript boxes;
+        w->txtTitle->setText("  ");
+        w->vbtn_Click(0);
+        EXPECT_EQ(boxes.texts(), QStringList({"Subject를 입력하세요."}));
+        w->txtTitle->setText("  제사 ");
+        w->cmbMonth->setCurrentText("02");
+        w->cmbDay->setCurrentText("30");
+        w->vchkMoon->SetValue(true);
+        w->optH->setChecked(true);
+        w->vbtn_Click(0);
+    });
+    list.vbtn_Click(1);
+    auto rs = DB().OpenRecordset("SELECT * FROM TSpecialDayTable WHERE SdayNo = 3");
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Text("SdayTitle"), "제사");
+    EXPECT_EQ(rs.Text("SdayDate"), "02-30");
+    EXPECT_EQ(rs.Long("SdayMType"), 1);
+    EXPECT_EQ(rs.Long("SdayHType"), 1);
+    EXPECT_EQ(rs.Long("SdayCat"), 19);
+    EXPECT_EQ(list.lvList->topLevelItemCount(), 3);
+
+    // Edit, then "신규 (&A)" clears but keeps 음력 and turns delete off.
+    list.lvList->setCurrentItem(list.lvList->topLevelItem(1));  // 제사 (02-30)
+    Windows::OnNextModal([](QDialog* d) {
+        auto* w = static_cast<frmSDayPop*>(d);
+        EXPECT_EQ(w->txtTitle->text(), "제사");
+        EXPECT_EQ(w->cmbDay->currentText(), "30");
+        EXPECT_TRUE(w->vbtn[3]->Enabled());
+        w->vbtn_Click(2);
+        EXPECT_EQ(w->txtTitle->text(), "");
+        EXPECT_EQ(w->cmbDay->currentText(), "01");
+        EXPECT_TRUE(w->vchkMoon->Value());
+        EXPECT_FALSE(w->vbtn[3]->Enabled());
+        w->vbtn_Click(1);
+    });
+    list.vbtn_Click(2);
+
+    // Delete: No keeps, Yes removes the row and the record.
+    list.lvList->setCurrentItem(list.lvList->topLevelItem(0));
+    MsgBoxScript boxes{vbNo, vbYes};
+    list.vbtn_Click(3);
+    EXPECT_EQ(list.lvList->topLevelItemCount(), 3);
+    list.vbtn_Click(3);
+    EXPECT_EQ(boxes.calls()[1].title, "입력확인");
+    EXPECT_EQ(list.lvList->topLevelItemCount(), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TSpecialDayTable WHERE SdayNo = 1"), 0);
+}
+
+TEST_F(SpecialDays, ClosingTheListRefreshesTheWeek)
+{
+    auto week = std::make_unique<frmWeek>();
+    EXPECT_EQ(week->lvWeek[4]->topLevelItemCount(), 0);
+    Windows::OnNextModal([](QDialog* d) {
+        sday(1, "오늘기념", "12-18", 0, 1);
+        static_cast<frmSDay*>(d)->vbtn_Click(0);
+    });
+    SDayWindows::Open();
+    ASSERT_EQ(week->lvWeek[4]->topLevelItemCount(), 1);
+    EXPECT_EQ(week->lvWeek[4]->palette().color(QPalette::Base), ColorFromWin(15263231));  // holiday
+}

@@ -1,0 +1,242 @@
+#include "WeekFixture.h"
+
+#include "ListRows.h"
+#include "MsgBox.h"
+#include "ViewRegistry.h"
+#include "WeekMenus.h"
+#include "WinColor.h"
+#include "frmWeek.h"
+
+#include "VelCalendar.h"
+#include "VelLabel.h"
+#include "VelTextBox.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace dl;
+
+class WeekView : public WeekFixture {
+protected:
+    std::unique_ptr<frmWeek> open()
+    {
+        auto w = std::make_unique<frmWeek>();
+        w->show();
+        return w;
+    }
+    static QStringList keys(const QTreeWidget* list)
+    {
+        QStringList k;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            k << RowKey(list->topLevelItem(i));
+        return k;
+    }
+    static bool enabled(QMenu* m, const char* name)
+    {
+        return m->findChild<QAction*>(QString::fromLatin1(name))->isEnabled();
+    }
+};
+
+TEST_F(WeekView, LoadShowsTheWeekOfToday)
+{
+    sday(1, "휴일", "12-25", 0, 1);
+    action(1, "오늘일", "2008-12-18");
+    auto w = open();
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(w->ListDate(i), QDate(2008, 12, 14).addDays(i).toString("yyyy-MM-dd"));
+    EXPECT_EQ(w->vlblDate[0]->Text(), "12/14 일");
+    EXPECT_EQ(w->vlblDate[4]->BackColor(), 65535);
+    EXPECT_EQ(w->vlblDate[3]->BackColor(), 14737632);
+    EXPECT_EQ(w->vlblDate[7]->Text(), "날짜없음");
+    EXPECT_EQ(w->lblDayBanner->text(), "2008년 12월 18일 목요일");
+    EXPECT_EQ(w->lblLun->text(), "2008/11/21 (음력)");
+    EXPECT_EQ(w->SelectedDate(), "2008-12-18");
+    EXPECT_EQ(keys(w->lvWeek[4]), QStringList({"ID1"}));
+    EXPECT_EQ(w->vtxtYear->Text(), "2008");
+    EXPECT_EQ(w->cmbMonth->currentText(), "12");
+    EXPECT_EQ(w->lvWeek[0]->palette().color(QPalette::Base), ColorFromWin(15263231));
+    EXPECT_EQ(w->lvWeek[6]->palette().color(QPalette::Base), ColorFromWin(16771558));
+    EXPECT_EQ(ViewList("frmWeek", "lvWeek(4)"), w->lvWeek[4]);
+}
+
+TEST_F(WeekView, NavigationKeysMoveTheWeek)
+{
+    auto w = open();
+    w->lvWeek[2]->setFocus();
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        QString sunday, year, month;
+    } steps[] = {
+        {Qt::Key_Right, Qt::AltModifier, "2008-12-21", "2008", "12"},
+        {Qt::Key_Right, Qt::AltModifier, "2008-12-28", "2009", "01"},   // 1 January 2009
+        {Qt::Key_Left, Qt::AltModifier, "2008-12-21", "2008", "12"},
+        {Qt::Key_Left, Qt::AltModifier | Qt::ShiftModifier, "2008-12-21", "2008", "12"},  // nothing
+        {Qt::Key_Up, Qt::AltModifier, "2008-12-14", "2008", "12"},      // back to today
+    };
+    for (const Step& s : steps) {
+        QTest::keyClick(w->lvWeek[2], s.key, s.mods);
+        EXPECT_EQ(w->ListDate(0), s.sunday);
+        EXPECT_EQ(w->vtxtYear->Text(), s.year);
+        EXPECT_EQ(w->cmbMonth->currentText(), s.month);
+    }
+    // A month step keeps the day where it exists: 31 March -> 29 February 2008.
+    w->vtxtYear->SetText("2008");
+    w->cmbMonth->setCurrentText("03");
+    w->SetCalDateByCombo();
+    w->VelCalendar1->setSelDate(31);
+    w->VelCalendar1_Click();
+    w->vbtn_Click(0);
+    EXPECT_EQ(w->SelectedDate(), "2008-02-29");
+    EXPECT_EQ(w->ListDate(5), "2008-02-29");
+}
+
+TEST_F(WeekView, SelectingAListMovesTheCalendarWithoutRebuilding)
+{
+    auto w = open();
+    w->vbtn_Click(4);
+    w->vbtn_Click(4);
+    w->vbtn_Click(4);  // week of Sunday 2008-11-23
+    action(9, "새로", "2008-11-23");
+    w->lvWeek_Click(0);
+    EXPECT_EQ(w->VelCalendar1->Month(), 11);
+    EXPECT_EQ(w->VelCalendar1->SelDate(), 23);
+    EXPECT_EQ(w->lblDayBanner->text(), "2008년 11월 23일 일요일");
+    EXPECT_TRUE(keys(w->lvWeek[0]).isEmpty());  // not rebuilt
+    w->lvWeek_Click(7);
+    EXPECT_EQ(w->SelectedDate(), "");
+    EXPECT_EQ(w->lblDayBanner->text(), "2008년 11월 23일 일요일");
+    Pref.ShowLun = false;
+    w->lvWeek_Click(1);
+    EXPECT_EQ(w->lblLun->text(), "");
+}
+
+TEST_F(WeekView, TickingStoresTheActionAndRefusesOtherRows)
+{
+    project(1, "프로젝트", "진행중");
+    action(1, "마지막", "2008-12-18", 0, "", 1);
+    calInfo(2, "일정", "2008-12-18");
+    auto w = open();
+    QTreeWidget* l = w->lvWeek[4];
+    ASSERT_EQ(keys(l), QStringList({"CI2", "ID1"}));
+
+    MsgBoxScript boxes{vbNo};
+    l->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(l->topLevelItem(0)->checkState(0), Qt::Unchecked);
+
+    l->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.count(), 1);  // the project completion offer comes first
+    EXPECT_TRUE(boxes.calls()[0].text.startsWith("프로젝트에 포함된 다음행동이 모두 완료되었습니다."));
+    EXPECT_EQ(count("SELECT NaCompleteChk FROM TNextActionTable WHERE NaNo = 1"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TCalInfoTable"), 1);
+    EXPECT_EQ(l->topLevelItem(1)->foreground(0).color(), ColorFromWin(Pref.ActClrDone));
+    EXPECT_EQ(w->IngActionNo, 1);
+
+    l->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.count(), 1);  // clearing never asks
+    EXPECT_EQ(count("SELECT NaCompleteChk FROM TNextActionTable WHERE NaNo = 1"), 0);
+    EXPECT_EQ(l->topLevelItem(1)->foreground(0).color(), ColorFromWin(Pref.ActClrToday));
+}
+
+TEST_F(WeekView, TickingAnUndatedActionDatesItToday)
+{
+    action(3, "언제든", "");
+    auto w = open();
+    ASSERT_EQ(keys(w->lvWeek[7]), QStringList({"ID3"}));
+    w->lvWeek[7]->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TNextActionTable WHERE NaDatedChk = 1 AND NaStartDueDate = '2008-12-18'"),
+              1);
+    EXPECT_TRUE(keys(w->lvWeek[7]).isEmpty());
+    EXPECT_EQ(keys(w->lvWeek[4]), QStringList({"ID3"}));
+}
+
+TEST_F(WeekView, DeleteKeyAsksAndSkipsSpecialDays)
+{
+    sday(1, "기념", "12-18", 0, 0);
+    action(5, "지울것", "2008-12-18");
+    auto w = open();
+    QTreeWidget* l = w->lvWeek[4];
+    l->setFocus();
+    w->lvWeek_Click(4);
+    l->setCurrentItem(l->topLevelItem(0));
+    MsgBoxScript boxes{vbNo, vbYes};
+    QTest::keyClick(l, Qt::Key_Delete);
+    EXPECT_EQ(boxes.count(), 0);  // special days are not deleted here
+    l->setCurrentItem(l->topLevelItem(1));
+    QTest::keyClick(l, Qt::Key_Delete);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.calls()[0].text, "해당 항목을 삭제하시겠습니까 ");
+    EXPECT_EQ(boxes.calls()[0].title, "입력확인");
+    EXPECT_EQ(boxes.calls()[0].icon(), vbInformation);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TNextActionTable"), 1);
+    QTest::keyClick(l, Qt::Key_Delete);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TNextActionTable"), 0);
+    EXPECT_EQ(keys(l), QStringList({"NCS1"}));
+}
+
+TEST_F(WeekView, ContextMenusFitTheRow)
+{
+    project(1, "P", "진행중");
+    action(1, "프로젝트행동", "2008-12-18", 0, "", 1);
+    action(2, "내일", "2008-12-19");
+    action(3, "지난", "2008-12-15");
+    auto w = open();
+    QMenu* m = w->mnuWeekPop;
+
+    w->lvWeek_Click(2);  // empty Tuesday
+    w->PrepareWeekMenu();
+    for (const char* e : {"mnuWeek_Edit", "mnuWeek_Del", "mnuWeek_ActToPrj", "mnuWeek_Cont", "mnuWeek_MoveToPrj",
+                          "mnuWeek_MoveToToday"})
+        EXPECT_FALSE(enabled(m, e)) << e;
+
+    w->lvWeek[4]->setCurrentItem(w->lvWeek[4]->topLevelItem(0));
+    w->lvWeek_Click(4);
+    w->PrepareWeekMenu();
+    EXPECT_FALSE(enabled(m, "mnuWeek_ActToPrj"));
+    EXPECT_TRUE(enabled(m, "mnuWeek_MoveToPrj"));
+    EXPECT_FALSE(enabled(m, "mnuWeek_MoveToToday"));  // already today
+    EXPECT_EQ(w->vlblPrj->Text(), "[진행중] P");
+
+    w->lvWeek[5]->setCurrentItem(w->lvWeek[5]->topLevelItem(0));
+    w->lvWeek_Click(5);
+    w->PrepareWeekMenu();
+    EXPECT_TRUE(enabled(m, "mnuWeek_ActToPrj"));
+    EXPECT_FALSE(enabled(m, "mnuWeek_MoveToPrj"));
+    EXPECT_TRUE(enabled(m, "mnuWeek_MoveToToday"));
+    EXPECT_EQ(w->vlblPrj->Text(), "");  // no project: the panel empties
+
+    w->lvWeek_Click(7);
+    w->PrepareWeek2Menu();
+    EXPECT_TRUE(enabled(w->mnuWeek2Pop, "mnuWeek2Pop_ActAdd"));
+    EXPECT_FALSE(enabled(w->mnuWeek2Pop, "mnuWeek2Pop_CalAdd"));
+    EXPECT_FALSE(enabled(w->mnuWeek2Pop, "mnuWeek2Pop_GotoDay"));
+    w->lvWeek_Click(1);
+    w->PrepareWeek2Menu();
+    EXPECT_TRUE(enabled(w->mnuWeek2Pop, "mnuWeek2Pop_AllMoveToday"));
+
+    // "모든 미완료항목 오늘날짜로 변경" dates the open past rows of Monday today.
+    w->mnuWeek2Pop->findChild<QAction*>("mnuWeek2Pop_AllMoveToday")->trigger();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TNextActionTable WHERE NaStartDueDate = '2008-12-18'"), 2);
+    EXPECT_TRUE(keys(w->lvWeek[1]).isEmpty());
+}
+
+TEST_F(WeekView, RightClickPopsTheMenu)
+{
+    auto w = open();
+    QTreeWidget* l = w->lvWeek[3];
+    QTest::mouseClick(l->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_EQ(w->SelectedListIndex(), 3);
+    EXPECT_TRUE(w->mnuWeekPop->isVisible());
+    w->mnuWeekPop->close();
+}
