@@ -125,8 +125,8 @@ void openContact(frmWeek* v)
         if (!RunCommand(QStringLiteral("frmCFMPass_PrivateItem")) || !PassConfirmed)
             return;
     }
-    PopMode = 1;
-    RunCommand(QStringLiteral("frmContPop_Edit"));
+    // Opening the contact window with this number waits for the contact
+    // module's public opener; nothing is opened with a stale number.
 }
 
 void gotoDay(frmWeek* v)
