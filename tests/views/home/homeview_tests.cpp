@@ -1,0 +1,491 @@
+// The home view as the user sees it: headless, with real widgets.
+
+#include "HomeData.h"
+#include "HomeMenus.h"
+#include "HomeRows.h"
+#include "HomeView.h"
+
+#include "Ini.h"
+#include "ListRows.h"
+#include "MsgBox.h"
+#include "Twips.h"
+#include "ViewRegistry.h"
+#include "WinColor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace dl::home;
+
+namespace {
+
+QStringList keys(const QTreeWidget* list)
+{
+    QStringList k;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        k << dl::RowKey(list->topLevelItem(i));
+    return k;
+}
+
+QColor back(const QWidget* w)
+{
+    return w->palette().color(QPalette::Window);
+}
+
+class HomeViewTest : public HomeFixture {
+protected:
+    std::unique_ptr<HomeView> open()
+    {
+        auto v = std::make_unique<HomeView>();
+        v->show();
+        QApplication::processEvents();
+        return v;
+    }
+    static void select(QTreeWidget* list, const QString& key)
+    {
+        QTreeWidgetItem* row = dl::FindRowByKey(list, key);
+        ASSERT_NE(row, nullptr) << key.toStdString();
+        list->setCurrentItem(row);
+    }
+    static void rightClick(QTreeWidget* list, const QString& key = {})
+    {
+        QPoint at(5, 5);
+        if (!key.isEmpty()) {
+            select(list, key);
+            at = list->visualItemRect(dl::FindRowByKey(list, key)).center();
+        }
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
+    }
+    static QAction* action(QMenu* menu, const char* name)
+    {
+        return menu->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    // Ticks a row as the list's check box does, and lets the handler run.
+    static void tick(QTreeWidgetItem* row, bool on)
+    {
+        row->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
+{
+    AddSday(15, "창립기념일", "05-15");
+    AddSday(16, "석가탄신일", "04-08", 1);
+    AddContact(5, "홍길동", "1980-05-15", 0);   // key NC15 beside the special day NCS15
+    AddCalInfo(3, "회의", day(0), "안건");
+    AddPrj(1, "아주 긴 프로젝트 이름이 여기에 있다");
+    AddAct({1, "전화하기", day(0), 0, 1, 9, 1, 2, "14:30"});
+    AddAct({2, "보고서", day(1), 0, 1});
+    AddAct({3, "비밀", day(0), 0, 1, 17, 0, 0, {}, 1});
+    AddAct({4, "장보기", day(0)});
+    AddAct({5, "답장 기다림", day(-1), 0, 0, 30});
+    AddReview(1, "다시 보기", day(0));
+    dl::DB().Execute("INSERT INTO TInboxTable (IbNo, IbTitle, IbMemo, IbCat, IbInputDate, IbPrivateChk) "
+                     "VALUES (1, 'a', '', 0, '2024-01-01', 1), (2, 'b', '', 0, '2024-01-01', 0)");
+    dl::PrivateView = 3;
+    dl::MsgBoxScript boxes;
+    auto v = open();
+
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(keys(v->lvTNA), QStringList({"NCS15", "NCS16", "NC15", "CI3", "ID1", "ID2"}));
+    EXPECT_EQ(v->lblTNA->text(), " 시간이 있는 다음행동 ( 3 )");  // the hidden private one counts
+    const QTreeWidgetItem* act = dl::FindRowByKey(v->lvTNA, "ID1");
+    EXPECT_EQ(act->text(kTitle), "02:30 pm [아주 긴 프로젝트 이름이 여기..] 전화하기");
+    EXPECT_EQ(CellIcon(act, kTitle), "icoTel");
+    EXPECT_EQ(act->text(kDateAll), "24-05-15");
+    EXPECT_EQ(act->text(kDate), "05/15");
+    EXPECT_EQ(act->text(kContNo), "2");
+    EXPECT_EQ(CellIcon(act, kCont), "icoCont");
+    EXPECT_EQ(CellIcon(act, kPrj), "icoPrj");
+    EXPECT_EQ(dl::FindRowByKey(v->lvTNA, "NCS16")->text(0), "석가탄신일(음력)");
+    EXPECT_EQ(dl::FindRowByKey(v->lvTNA, "NC15")->text(0), "생일 [홍길동]");
+    EXPECT_EQ(CellIcon(dl::FindRowByKey(v->lvTNA, "CI3"), kMemo), "icoMemo2");
+    EXPECT_EQ(dl::FindRowByKey(v->lvTNA, "CI3")->foreground(0).color(), dl::ColorFromWin(dl::Pref.CInfoClr));
+    EXPECT_EQ(dl::FindRowByKey(v->lvTNA, "ID2")->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrFur));
+
+    EXPECT_EQ(keys(v->lvNA), QStringList({"ID4"}));
+    EXPECT_EQ(CellIcon(v->lvNA->topLevelItem(0), kTitle), "icoAction2");
+    EXPECT_EQ(v->lblNA->text(), " 다음행동 ( 1 )");
+    EXPECT_EQ(keys(v->lvWF), QStringList({"ID5"}));
+    EXPECT_EQ(v->lvWF->topLevelItem(0)->text(0), " 답장 기다림");
+    EXPECT_EQ(v->lblWF->text(), " 대기중항목 -Waiting For ( 1 )");
+    EXPECT_EQ(v->lblReview->text(), "추후확인 ( 1 )");
+    EXPECT_EQ(v->lvReview->topLevelItem(0)->text(2), "05-15");
+    EXPECT_EQ(Text(v->vbtnIB), "수집함 - 총 2 항목");
+    EXPECT_EQ(Text(v->vbtnSM), "언젠가/어쩌면 - 총 0 항목");
+
+    EXPECT_EQ(v->lblDayBanner->text(), "2024년 5월 15일 수요일");
+    EXPECT_EQ(v->lblLun->text(), "2024/04/08 (음력)");
+    EXPECT_EQ(v->lblTodayChr->text(), "[오늘]");
+    EXPECT_EQ(back(v->lblTNA), dl::ColorFromWin(14000540));
+    EXPECT_EQ(back(v->lblNATitle2), dl::ColorFromWin(15389134));
+    // Today's mark is the only schedule of the calendar.
+    EXPECT_EQ(v->VelCalendar1.GetDateScheduleNum(2024, 5, 15), 1);
+    EXPECT_EQ(v->VelCalendar1.GetDateScheduleNum(2024, 5, 16), 0);
+    EXPECT_EQ(dl::CurView, 0);
+}
+
+TEST_F(HomeViewTest, DayNavigationKeepsBoxesAndCalendarTogether)
+{
+    auto v = open();
+    struct Case {
+        const char* start;
+        int button;
+        int year, month, day;
+    } cases[] = {
+        {"2009-01-15", 0, 2008, 12, 15}, {"2008-12-15", 1, 2009, 1, 15}, {"2009-01-31", 1, 2009, 2, 28},
+        {"2008-02-29", 2, 2009, 2, 28},  {"2009-01-01", 4, 2008, 12, 31}, {"2008-12-31", 5, 2009, 1, 1},
+        {"2009-03-10", 3, 2008, 3, 10},
+    };
+    for (const auto& c : cases) {
+        v->DaySelectFromOutside(c.start);
+        QTest::mouseClick(v->vbtn[c.button], Qt::LeftButton);
+        const QString at = QString("%1 button %2").arg(c.start).arg(c.button);
+        EXPECT_EQ(Text(v->vtxtYear), QString::number(c.year)) << at.toStdString();
+        EXPECT_EQ(v->cmbMonth->currentText(), QString("%1").arg(c.month, 2, 10, QChar('0'))) << at.toStdString();
+        EXPECT_EQ(v->ChosenDay(), QDate(c.year, c.month, c.day)) << at.toStdString();
+    }
+    EXPECT_EQ(dl::CmbSetFlag, 0);
+
+    const std::pair<int, const char*> tags[] = {{0, "[오늘]"}, {-1, "[어제]"}, {1, "[내일]"}, {-5, "[5일 전]"}, {3, "[3일 후]"}};
+    for (const auto& [offset, tag] : tags) {
+        v->DaySelectFromOutside(day(offset));
+        EXPECT_EQ(v->lblTodayChr->text(), QString::fromUtf8(tag));
+    }
+    QTest::mouseClick(v->vbtnToday, Qt::LeftButton);
+    EXPECT_EQ(v->ChosenDay(), today());
+    EXPECT_EQ(back(v->lblTNA), dl::ColorFromWin(14000540));
+    v->DaySelectFromOutside(day(1));
+    EXPECT_EQ(back(v->lblTNA), dl::ColorFromWin(12632256));
+    EXPECT_EQ(back(v->lblWFTitle), dl::ColorFromWin(14737632));
+}
+
+TEST_F(HomeViewTest, ADayOutsideTheLunarTableStillFillsItsLists)
+{
+    AddAct({1, "먼 미래", "2050-03-01"});
+    AddSday(2, "음력 기념일", "01-01", 1);
+    dl::MsgBoxScript boxes;
+    auto v = open();
+    v->DaySelectFromOutside("2050-03-01");
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(v->lblLun->text(), "");
+    EXPECT_EQ(v->lblTodayChr->x(), dl::TwipsToPixels(2640));
+    EXPECT_EQ(keys(v->lvNA), QStringList({"ID1"}));
+    EXPECT_EQ(v->lblDayBanner->text(), "2050년 3월 1일 화요일");
+    // With the lunar line switched off it is empty as well.
+    dl::Pref.ShowLun = false;
+    v->DaySelectFromOutside(day(0));
+    EXPECT_EQ(v->lblLun->text(), "");
+    dl::Pref.ShowLun = true;
+    v->VelCalendar1_Click();
+    EXPECT_EQ(v->lblLun->text(), "2024/04/08 (음력)");
+    EXPECT_EQ(v->lblTodayChr->x(), dl::TwipsToPixels(4440));
+}
+
+TEST_F(HomeViewTest, TickingTheLastOpenActionOffersToCompleteItsProject)
+{
+    AddPrj(1, "이사");
+    AddAct({1, "짐 싸기", day(0), 0, 0, 17, 1});
+    AddAct({2, "이사 완료", day(-1), 1, 0, 17, 1});
+    AddCalInfo(3, "회의", day(0));
+    auto v = open();
+    {
+        dl::MsgBoxScript boxes{dl::vbYes};
+        tick(dl::FindRowByKey(v->lvNA, "ID1"), true);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, "프로젝트에 포함된 다음행동이 모두 완료되었습니다.\r\n\r\n해당 프로젝트를 [완료]처리 하시겠습니까?");
+        EXPECT_EQ(boxes.last().title, "입력확인");
+    }
+    EXPECT_EQ(Field("SELECT NaCompleteChk FROM TNextActionTable WHERE NaNo = 1"), 1);
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TProjectTable WHERE PrjStatus = '완료'"), 1);
+    EXPECT_EQ(v->IngActionNo, 1);
+    const QTreeWidgetItem* row = dl::FindRowByKey(v->lvNA, "ID1");
+    ASSERT_NE(row, nullptr);  // a dated action keeps its row
+    EXPECT_EQ(row->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrDone));
+
+    // Clearing the tick asks nothing and colours by date.
+    {
+        dl::MsgBoxScript boxes;
+        tick(dl::FindRowByKey(v->lvNA, "ID1"), false);
+        EXPECT_EQ(boxes.count(), 0);
+    }
+    EXPECT_EQ(Field("SELECT NaCompleteChk FROM TNextActionTable WHERE NaNo = 1"), 0);
+    EXPECT_EQ(dl::FindRowByKey(v->lvNA, "ID1")->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrToday));
+
+    // A calendar entry refuses the tick; nothing is written.
+    dl::MsgBoxScript boxes;
+    QTreeWidgetItem* ci = dl::FindRowByKey(v->lvTNA, "CI3");
+    tick(ci, true);
+    EXPECT_EQ(ci->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(v->lvTNA->currentItem(), ci);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(HomeViewTest, TickingAnUndatedActionDatesItAndRebuildsTheList)
+{
+    AddAct({1, "언제든", ""});
+    auto v = open();
+    dl::RegisterViewProc("frmHome", "SetNextAction", [&v] { v->SetNextAction(); });
+    QTreeWidgetItem* row = dl::FindRowByKey(v->lvNA, "ID1");
+    EXPECT_EQ(row->text(kDateAll), "");
+    tick(row, true);
+    EXPECT_EQ(Field("SELECT NaDatedChk FROM TNextActionTable WHERE NaNo = 1"), 1);
+    row = dl::FindRowByKey(v->lvNA, "ID1");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(kDateAll), "24-05-15");
+    EXPECT_EQ(row->checkState(0), Qt::Checked);
+}
+
+TEST_F(HomeViewTest, DeleteAsksAndRemovesTheRowEverywhere)
+{
+    AddAct({1, "가", day(0)});
+    AddAct({2, "나", day(0)});
+    AddCalInfo(7, "회의", day(0));
+    AddSday(8, "기념일", "05-15");
+    auto v = open();
+    select(v->lvNA, "ID2");
+    {
+        dl::MsgBoxScript boxes{dl::vbNo};
+        QTest::keyClick(v->lvNA, Qt::Key_Delete);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, "해당 항목을 삭제하시겠습니까 ");
+        EXPECT_EQ(boxes.last().title, "입력확인");
+    }
+    EXPECT_EQ(keys(v->lvNA), QStringList({"ID1", "ID2"}));
+    {
+        dl::MsgBoxScript boxes{dl::vbYes};
+        QTest::keyClick(v->lvNA, Qt::Key_Delete);
+    }
+    EXPECT_EQ(keys(v->lvNA), QStringList({"ID1"}));
+    EXPECT_EQ(v->lblNA->text(), " 다음행동 ( 1 )");
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 2"), 0);
+
+    select(v->lvTNA, "NCS8");
+    {
+        dl::MsgBoxScript boxes;
+        QTest::keyClick(v->lvTNA, Qt::Key_Delete);
+        EXPECT_EQ(boxes.count(), 0);  // special days are not deleted here
+    }
+    select(v->lvTNA, "CI7");
+    {
+        dl::MsgBoxScript boxes{dl::vbYes};
+        QTest::keyClick(v->lvTNA, Qt::Key_Delete);
+    }
+    EXPECT_EQ(keys(v->lvTNA), QStringList({"NCS8"}));
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TCalInfoTable"), 0);
+}
+
+TEST_F(HomeViewTest, ContextMenuEntriesFollowTheSelectedRow)
+{
+    AddPrj(1, "프로젝트");
+    AddSday(8, "기념일", "05-15");
+    AddCalInfo(7, "회의", day(0));
+    AddAct({1, "시간 있음", day(0), 0, 1, 17, 1, 3});
+    AddAct({2, "지난 완료", day(-2), 1, 1});
+    AddAct({3, "지난 미완료", day(-1)});
+    AddAct({4, "날짜없음", ""});
+    AddAct({5, "대기 날짜없음", "", 0, 0, 30});
+    auto v = open();
+    QMenu* m = v->mnuTTNAPop;
+
+    struct Case {
+        const char* key;
+        bool edit, toPrj, cont, moveToPrj, moveToday, all;
+    } timed[] = {
+        {"NCS8", false, false, false, false, false, false},
+        {"CI7", true, false, false, false, false, false},
+        {"ID1", true, false, true, true, false, false},  // no open past "ID" row in the list
+    };
+    for (const auto& c : timed) {
+        rightClick(v->lvTNA, c.key);
+        EXPECT_TRUE(action(m, "mnuTTNA_AddAct")->isEnabled());
+        EXPECT_TRUE(action(m, "mnuTTNA_AddCInfo")->isEnabled());
+        EXPECT_EQ(action(m, "mnuTTNA_Edit")->isEnabled(), c.edit) << c.key;
+        EXPECT_EQ(action(m, "mnuTTNA_Del")->isEnabled(), c.edit) << c.key;
+        EXPECT_EQ(action(m, "mnuTTNA_ActToPrj")->isEnabled(), c.toPrj) << c.key;
+        EXPECT_EQ(action(m, "mnuTTNA_Cont")->isEnabled(), c.cont) << c.key;
+        EXPECT_EQ(action(m, "mnuTTNA_MoveToPrj")->isEnabled(), c.moveToPrj) << c.key;
+        EXPECT_EQ(action(m, "mnuTTNA_MoveToToday")->isEnabled(), c.moveToday) << c.key;
+        EXPECT_EQ(action(m, "mnuTTNA_AllMoveToToday")->isEnabled(), c.all) << c.key;
+        m->close();
+    }
+
+    // Next actions: the first row decides the last entry; an undated row differs from today.
+    rightClick(v->lvNA, "ID4");
+    EXPECT_EQ(keys(v->lvNA), QStringList({"ID3", "ID4"}));
+    EXPECT_TRUE(action(v->mnuTNAPop, "mnuTNA_MoveToToday")->isEnabled());
+    EXPECT_TRUE(action(v->mnuTNAPop, "mnuTNA_AllMoveToToday")->isEnabled());
+    EXPECT_TRUE(action(v->mnuTNAPop, "mnuTNA_ActToPrj")->isEnabled());
+    EXPECT_FALSE(action(v->mnuTNAPop, "mnuTNA_Cont")->isEnabled());
+    v->mnuTNAPop->close();
+    // Waiting-for: an undated open first row counts as past.
+    rightClick(v->lvWF, "ID5");
+    EXPECT_TRUE(action(v->mnuTWFPop, "mnuTWF_AllMoveToToday")->isEnabled());
+    v->mnuTWFPop->close();
+
+    // The project panel's menu needs a project shown.
+    rightClick(v->lvActByPrj);
+    EXPECT_FALSE(action(v->mnuTPrjDetailPop, "mnuTPrjDetail_AddAct")->isEnabled());
+    v->mnuTPrjDetailPop->close();
+    select(v->lvTNA, "ID1");
+    v->lvTNA_Click();
+    rightClick(v->lvActByPrj);
+    EXPECT_TRUE(action(v->mnuTPrjDetailPop, "mnuTPrjDetail_AddAct")->isEnabled());
+    v->mnuTPrjDetailPop->close();
+
+    // An empty review list offers only the add entry; a left click shows no menu.
+    rightClick(v->lvReview);
+    EXPECT_TRUE(action(v->mnuTReviewPop, "mnuTReview_Add")->isEnabled());
+    EXPECT_FALSE(action(v->mnuTReviewPop, "mnuTReview_Process")->isEnabled());
+    v->mnuTReviewPop->close();
+    QTest::mouseClick(v->lvPrj->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(v->mnuTPRJPop->isVisible());
+
+    // "모든 지난 미완료항목 오늘날짜로 변경" moves the open past actions of the list.
+    select(v->lvNA, "ID3");
+    action(v->mnuTNAPop, "mnuTNA_AllMoveToToday")->trigger();
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 3 AND NaStartDueDate = ?1", {day(0)}), 1);
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 2 AND NaStartDueDate = ?1", {day(-2)}), 1);
+}
+
+TEST_F(HomeViewTest, ProjectPanelShowsTheSelectedActionsProject)
+{
+    AddPrj(1, "집수리", "대기중");
+    AddAct({1, "타일", day(0), 0, 0, 17, 1});
+    AddAct({2, "도배", "", 1, 0, 9, 1, 0, "09:00"});
+    AddAct({3, "혼자", day(0)});
+    AddCalInfo(4, "회의", day(0));
+    auto v = open();
+    QTest::mouseClick(v->lvNA->viewport(), Qt::LeftButton, {},
+                      v->lvNA->visualItemRect(dl::FindRowByKey(v->lvNA, "ID1")).center());
+    EXPECT_EQ(Text(v->vlblPrj), "[대기중] 집수리");
+    EXPECT_EQ(v->PrjLabelTag(), "1");
+    EXPECT_EQ(keys(v->lvActByPrj), QStringList({"ID2", "ID1"}));  // undated first
+    EXPECT_EQ(v->lvActByPrj->topLevelItem(0)->text(0), "09:00 도배");
+    EXPECT_EQ(CellIcon(v->lvActByPrj->topLevelItem(0), 0), "icoTel");
+    EXPECT_EQ(v->lvActByPrj->topLevelItem(0)->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrDone));
+    EXPECT_EQ(v->lvActByPrj->currentItem(), v->lvActByPrj->topLevelItem(1));
+    EXPECT_EQ(v->lvActByPrj->topLevelItem(1)->foreground(0).color(), dl::ColorFromWin(16711680));
+
+    select(v->lvNA, "ID3");
+    QTest::keyClick(v->lvNA, Qt::Key_Down);  // the release of the key follows the selection
+    select(v->lvNA, "ID3");
+    v->lvNA_Click();
+    EXPECT_EQ(Text(v->vlblPrj), "");
+    EXPECT_EQ(v->lvActByPrj->topLevelItemCount(), 0);
+    select(v->lvTNA, "CI4");
+    v->lvTNA_Click();
+    EXPECT_EQ(v->PrjLabelTag(), "");
+}
+
+TEST_F(HomeViewTest, ManualOrderMovesRowsAndExchangesOrders)
+{
+    AddAct({1, "가", day(0), 0, 0, 17, 0, 0, {}, 0, 10});
+    AddAct({2, "나", day(0), 0, 0, 17, 0, 0, {}, 0, 20});
+    AddAct({3, "다", day(1), 0, 0, 17, 0, 0, {}, 0, 30});
+    AddPrj(1, "하나", "진행중", 255, 0, 5);
+    AddPrj(2, "둘", "보류중", -1, 0, 6);
+    dl::WriteINI("CMBSET", "PSort", "사용자정의");
+    auto v = open();
+    ASSERT_EQ(keys(v->lvNA), QStringList({"ID1", "ID2", "ID3"}));
+
+    select(v->lvNA, "ID2");
+    QTest::keyClick(v->lvNA, Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(keys(v->lvNA), QStringList({"ID2", "ID1", "ID3"}));
+    EXPECT_EQ(v->lvNA->currentItem(), dl::FindRowByKey(v->lvNA, "ID2"));
+    EXPECT_EQ(Field("SELECT NaOrder FROM TNextActionTable WHERE NaNo = 2"), 10);
+    EXPECT_EQ(Field("SELECT NaOrder FROM TNextActionTable WHERE NaNo = 1"), 20);
+    // Another date, or Alt with Shift: nothing moves.
+    select(v->lvNA, "ID1");
+    QTest::keyClick(v->lvNA, Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(v->lvNA, Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(keys(v->lvNA), QStringList({"ID2", "ID1", "ID3"}));
+    EXPECT_EQ(Field("SELECT NaOrder FROM TNextActionTable WHERE NaNo = 3"), 30);
+
+    ASSERT_EQ(keys(v->lvPrj), QStringList({"ID1", "ID2"}));
+    EXPECT_EQ(v->lblPrj->text(), " 프로젝트 리스트 ( 2 )");
+    select(v->lvPrj, "ID2");
+    QTest::mouseClick(v->vbtnP[0], Qt::LeftButton);
+    EXPECT_EQ(keys(v->lvPrj), QStringList({"ID2", "ID1"}));
+    EXPECT_EQ(Field("SELECT PrjOrder FROM TProjectTable WHERE PrjNo = 2"), 5);
+    // Each row keeps the colour of its project.
+    EXPECT_EQ(v->lvPrj->topLevelItem(1)->foreground(0).color(), dl::ColorFromWin(255));
+    EXPECT_EQ(v->lvPrj->topLevelItem(0)->foreground(1).color(), dl::ColorFromWin(dl::Pref.PrjClrII));
+    v->SetPrjList();
+    EXPECT_EQ(keys(v->lvPrj), QStringList({"ID2", "ID1"}));
+}
+
+TEST_F(HomeViewTest, ContextFilterRestoresItsStoredChoiceAndNarrowsTheLists)
+{
+    dl::WriteINI("CMBSET", "DAt", "9");
+    AddAct({1, "전화", day(0), 0, 0, 9});
+    AddAct({2, "어디서나", day(0), 0, 0, 17});
+    auto v = open();
+    EXPECT_EQ(v->cmbAt->currentText(), "@전화");
+    EXPECT_EQ(v->cmbAt->itemText(0), "모두");
+    EXPECT_EQ(v->cmbAt->itemText(v->cmbAt->count() - 1), "범주편집...");
+    EXPECT_EQ(v->cmbAt->findText("@대기"), -1);
+    EXPECT_EQ(keys(v->lvNA), QStringList({"ID1"}));
+    EXPECT_EQ(CellIcon(v->lvNA->topLevelItem(0), 0), "icoTel");
+    EXPECT_EQ(dl::CmbSetFlag, 0);
+
+    v->cmbAt->setCurrentIndex(0);
+    emit v->cmbAt->activated(0);
+    EXPECT_EQ(keys(v->lvNA), QStringList({"ID1", "ID2"}));
+    EXPECT_EQ(v->cmbAt->toolTip(), "모두");
+    // "범주편집..." goes back to the choice before when no editor answers.
+    const int edit = v->cmbAt->count() - 1;
+    v->cmbAt->setCurrentIndex(edit);
+    emit v->cmbAt->activated(edit);
+    EXPECT_EQ(v->cmbAt->currentText(), "모두");
+}
+
+TEST_F(HomeViewTest, F10ShowsTheReviewViewWhateverTheModifiers)
+{
+    int shown = 0;
+    dl::RegisterCommand("mnuView_Review", [&shown] { ++shown; });
+    AddAct({1, "가", day(0)});
+    auto v = open();
+    select(v->lvNA, "ID1");
+    QTest::keyClick(v->lvNA, Qt::Key_F10);
+    QTest::keyClick(v->lvNA, Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(v->cmbAt, Qt::Key_F10, Qt::ControlModifier);
+    EXPECT_EQ(shown, 3);
+    dl::RegisterCommand("mnuView_Review", [] {});
+}
+
+TEST_F(HomeViewTest, LayoutFollowsTheWindowSize)
+{
+    auto v = open();
+    v->resize(dl::TwipsToPixels(14400), dl::TwipsToPixels(6720));
+    QApplication::processEvents();
+    const auto tw = [](int px) { return dl::PixelsToTwips(px); };
+    EXPECT_NEAR(tw(v->vbtnIB->width()), 4176, 15);
+    EXPECT_NEAR(tw(v->lblTNA->width()), 5328, 15);
+    EXPECT_NEAR(tw(v->frmCal->x()), 9864, 30);
+    EXPECT_NEAR(tw(v->frmCal->height()), 2500, 15);
+    EXPECT_NEAR(tw(v->lvTNA->columnWidth(0)), 3643, 30);
+    EXPECT_NEAR(tw(v->lvWF->columnWidth(0)), 2771, 45);
+    // A taller window moves nothing sideways; a calendar frame never grows past 3500.
+    const int left = v->lvWF->x();
+    v->resize(v->width(), dl::TwipsToPixels(12000));
+    QApplication::processEvents();
+    EXPECT_EQ(v->lvWF->x(), left);
+    EXPECT_NEAR(tw(v->frmCal->height()), 3500, 15);
+    // A tiny window refuses the negative sizes; a restore brings the layout back.
+    v->resize(10, 10);
+    QApplication::processEvents();
+    v->resize(dl::TwipsToPixels(14400), dl::TwipsToPixels(6720));
+    QApplication::processEvents();
+    EXPECT_NEAR(tw(v->lvTNA->columnWidth(0)), 3643, 30);
+}

@@ -1,0 +1,157 @@
+#include "HomeRows.h"
+
+#include "DlError.h"
+#include "Icons.h"
+#include "ListColors.h"
+#include "ListRows.h"
+#include "Numbering.h"
+#include "Preferences.h"
+#include "Schema.h"
+#include "SharedState.h"
+#include "lunar/Lunar.h"
+
+#include <QLocale>
+#include <QTime>
+#include <QTreeWidget>
+
+namespace dl::home {
+
+void SetCellIcon(QTreeWidgetItem* row, int column, const QString& key)
+{
+    row->setIcon(column, key.isEmpty() ? QIcon() : Icon(key));
+    row->setData(column, kIconKeyRole, key.isEmpty() ? QVariant() : QVariant(key));
+}
+
+QString CellIcon(const QTreeWidgetItem* row, int column)
+{
+    return row->data(column, kIconKeyRole).toString();
+}
+
+QString ShownTime(const QString& stored)
+{
+    if (Pref.Time24 || stored.isEmpty())
+        return stored;
+    const QTime t = QTime::fromString(stored, QStringLiteral("HH:mm"));
+    if (!t.isValid())
+        return stored;
+    return QLocale::c().toString(t, QStringLiteral("hh:mm ap")).toLower();
+}
+
+QString ActionText(const ActionRec& a, bool withTime)
+{
+    QString text;
+    if (withTime)
+        text = ShownTime(a.NaStartTime) + QLatin1Char(' ');
+    if (Pref.TPrjShow && a.NaPrjLinkNo != 0)
+        text += MakePrjTag(GetPrjTitle(a.NaPrjLinkNo), Pref.TPrjShowNo);
+    return text + a.NaTitle;
+}
+
+QTreeWidgetItem* AddKeyedRow(QTreeWidget* list, const QString& key, const QString& text, const QString& icon)
+{
+    if (FindRowByKey(list, key))
+        throw DlError(35602, QStringLiteral("Key is not unique in collection"), list->objectName());
+    auto* row = new QTreeWidgetItem(list);
+    SetRowKey(row, key);
+    row->setText(kTitle, text);
+    SetCellIcon(row, kTitle, icon);
+    if (list->property("dlChecks").toBool()) {
+        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+        row->setCheckState(0, Qt::Unchecked);
+    }
+    return row;
+}
+
+QTreeWidgetItem* AddActionRow(QTreeWidget* list, const ActionRec& a, bool withTime, const QString& icon,
+                              bool datesEmpty)
+{
+    QTreeWidgetItem* row =
+        AddKeyedRow(list, QStringLiteral("ID%1").arg(a.NaNo), ActionText(a, withTime), icon);
+    const QDate date = QDate::fromString(a.NaStartDueDate, QStringLiteral("yyyy-MM-dd"));
+    if (!datesEmpty) {
+        // The full date stays in the row; the cells show the short forms.
+        SetRowData(row, kDateAll, a.NaStartDueDate);
+        if (date.isValid()) {
+            row->setText(kDateAll, date.toString(QStringLiteral("yy-MM-dd")));
+            row->setText(kDate, date.toString(QStringLiteral("MM/dd")));
+        }
+    } else {
+        SetRowData(row, kDateAll, QString());
+    }
+    SetCellIcon(row, kMemo, a.NaMemo.isEmpty() ? QString() : QStringLiteral("icoMemo2"));
+    row->setText(kContNo, QString::number(a.NaContLinkNo));
+    SetCellIcon(row, kCont, a.NaContLinkNo != 0 ? QStringLiteral("icoCont") : QString());
+    row->setText(kPrjNo, QString::number(a.NaPrjLinkNo));
+    SetCellIcon(row, kPrj, a.NaPrjLinkNo != 0 ? QStringLiteral("icoPrj") : QString());
+    if (a.NaCompleteChk == 1)
+        row->setCheckState(0, Qt::Checked);
+    return row;
+}
+
+void AddCalInfoRow(QTreeWidget* list, const CalInfoRec& c)
+{
+    QTreeWidgetItem* row = AddKeyedRow(list, QStringLiteral("CI%1").arg(c.CiNo), c.CiTitle, QStringLiteral("icoInfo3"));
+    SetCellIcon(row, kMemo, c.CiMemo.isEmpty() ? QString() : QStringLiteral("icoMemo2"));
+}
+
+void AddSpecialDayRow(QTreeWidget* list, const SpecialDayRec& s, bool lunar)
+{
+    // "NCS": special days never share a key with the anniversaries "NC1".."NC4".
+    AddKeyedRow(list, QStringLiteral("NCS%1").arg(s.SdayNo),
+                lunar ? s.SdayTitle + QStringLiteral("(음력)") : s.SdayTitle, QStringLiteral("icoInfo4"));
+}
+
+void AddAnniversaryRow(QTreeWidget* list, const AnniversaryRec& a, bool lunar, const QString& lunarMonthDay)
+{
+    const int kind = lunar ? a.which + 2 : a.which;
+    QString text = a.title;
+    if (lunar)
+        text += QStringLiteral(" (음력 ") + lunarMonthDay + QStringLiteral(") ");
+    text += QStringLiteral(" [") + a.ContLook + QLatin1Char(']');
+    AddKeyedRow(list, QStringLiteral("NC%1%2").arg(kind).arg(a.ContNo), text, QStringLiteral("icoInfo4"));
+}
+
+QString LunarMonthDay(const QDate& day)
+{
+    int y = day.year(), m = day.month(), d = day.day();
+    if (SolarToLunar(y, m, d).isEmpty())
+        return {};
+    return QStringLiteral("%1-%2").arg(m, 2, 10, QLatin1Char('0')).arg(d, 2, 10, QLatin1Char('0'));
+}
+
+QString LunarLine(const QDate& day)
+{
+    int y = day.year(), m = day.month(), d = day.day();
+    const QString lunar = SolarToLunar(y, m, d);
+    if (lunar.size() < 10)
+        return {};
+    return lunar.mid(0, 4) + QLatin1Char('/') + lunar.mid(5, 2) + QLatin1Char('/') + lunar.mid(8, 2) +
+           QStringLiteral(" (음력)");
+}
+
+QString RelativeDayTag(const QDate& chosen, const QDate& today)
+{
+    const qint64 n = chosen.daysTo(today);
+    if (n == 0)
+        return QStringLiteral("[오늘]");
+    if (n == 1)
+        return QStringLiteral("[어제]");
+    if (n == -1)
+        return QStringLiteral("[내일]");
+    if (n > 0)
+        return QStringLiteral("[%1일 전]").arg(n);
+    return QStringLiteral("[%1일 후]").arg(-n);
+}
+
+QString DayBanner(const QDate& day)
+{
+    return QStringLiteral("%1년 %2월 %3일 ").arg(day.year()).arg(day.month()).arg(day.day()) +
+           WeekDayName(day.dayOfWeek() % 7 + 1);
+}
+
+bool IsTicked(const QTreeWidgetItem* row)
+{
+    return (row->flags() & Qt::ItemIsUserCheckable) && row->checkState(0) == Qt::Checked;
+}
+
+} // namespace dl::home
