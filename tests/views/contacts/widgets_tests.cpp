@@ -1,0 +1,438 @@
+#include "ContactControls.h"
+#include "ContactCsv.h"
+#include "ContactExchange.h"
+#include "ContactsFixture.h"
+#include "ListRows.h"
+#include "WinColor.h"
+#include "ContactsWindows.h"
+#include "MsgBox.h"
+#include "Preferences.h"
+#include "SharedState.h"
+#include "ViewRegistry.h"
+#include "Windows.h"
+#include "frmCont.h"
+#include "frmContIO.h"
+#include "frmContPop.h"
+#include "frmFindPrjCont.h"
+#include "services/SystemServices.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace dl::contacts;
+
+namespace {
+
+// Hangul and other text as an input method commits it.
+void commitText(QWidget* w, const QString& text)
+{
+    w->setFocus();
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(w, &e);
+}
+
+void click(QWidget* w)
+{
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void leave(QWidget* w)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &out);
+}
+
+QStringList column(const QTreeWidget* lv, int col)
+{
+    QStringList t;
+    for (int i = 0; i < lv->topLevelItemCount(); ++i)
+        t << lv->topLevelItem(i)->text(col);
+    return t;
+}
+
+class ContactsWidgetTest : public ContactsFixture {
+protected:
+    void SetUp() override
+    {
+        ContactsFixture::SetUp();
+        dl::Windows::ClearModalAnswers();
+        dl::Windows::ResetModalRecord();
+        dl::Windows::SetModalGuard(true);
+        dl::Pref = dl::Preferences{};
+    }
+    void TearDown() override
+    {
+        dl::Windows::SetModalGuard(false);
+        SetFileChooser({});
+        ContactsFixture::TearDown();
+    }
+};
+
+TEST_F(ContactsWidgetTest, ViewListsCaptionDetailAndLinkedActions)
+{
+    const qint32 kim = addContact(QStringLiteral("김철수"), QStringLiteral("나라"), QStringLiteral("철수"), friends, 0,
+                                  QStringLiteral("메모"), QStringLiteral(" kim@example.com "));
+    addContact(QStringLiteral("이영희"), QString(), QStringLiteral("영희"), 20, 1);
+    addAction(QStringLiteral("전화하기"), kim, QStringLiteral("2024-05-01"), 1, 0, 0, 9, 1, QStringLiteral("10:00"));
+    dl::PrivateView = 3;
+    frmCont view;
+    view.resize(1000, 600);
+    view.show();
+    EXPECT_EQ(dl::CurView, dl::kViewContact);
+    EXPECT_EQ(view.lblTitle->text(), QStringLiteral(" 연락처 ( 1 )"));
+    EXPECT_EQ(column(view.lvList, 2), QStringList({"철수"}));
+    EXPECT_EQ(view.lblLook->text(), QStringLiteral("철수"));
+    EXPECT_EQ(view.lblCat->text(), QStringLiteral("친구"));
+    EXPECT_TRUE(view.txtContD->toPlainText().startsWith(QStringLiteral("이름:\t김철수")));
+    EXPECT_EQ(view.lblContH->text(), QStringLiteral(" 연락처 관련기록 ( 1 )"));
+    ASSERT_EQ(view.lvContH->topLevelItemCount(), 1);
+    EXPECT_EQ(view.lvContH->topLevelItem(0)->text(0), QStringLiteral("10:00 전화하기"));
+    EXPECT_EQ(view.lvContH->topLevelItem(0)->checkState(0), Qt::Checked);
+
+    // Showing private items lists the private contact.
+    dl::PrivateView = 1;
+    ASSERT_TRUE(dl::CallViewProc("frmCont", "SetContList"));
+    EXPECT_EQ(view.lblTitle->text(), QStringLiteral(" 연락처 ( 2 )"));
+    EXPECT_FALSE(view.lvList->topLevelItem(1)->icon(4).isNull());
+
+    // The mail command opens the trimmed address of the selected row.
+    QUrl opened;
+    dl::SetUrlOpener([&](const QUrl& u) { opened = u; });
+    view.lvList->setCurrentItem(view.lvList->topLevelItem(0));
+    view.MailSelected();
+    dl::SetUrlOpener({});
+    EXPECT_EQ(opened.toString(), QStringLiteral("mailto:kim@example.com"));
+
+    // The filter by category and the stored choice at exit.
+    view.cmbCat->setCurrentText(QStringLiteral("범주없음"));
+    emit view.cmbCat->activated(view.cmbCat->currentIndex());
+    EXPECT_EQ(column(view.lvList, 2), QStringList({"영희"}));
+    dl::SaveComboSettings();
+    EXPECT_EQ(dl::ReadCmbSetCategory("CCat"), QStringLiteral("범주없음"));
+}
+
+TEST_F(ContactsWidgetTest, SearchBoxFiltersAndEscClears)
+{
+    addContact(QStringLiteral("김철수"), QString(), QStringLiteral("철수"));
+    addContact(QStringLiteral("박민수"), QString(), QStringLiteral("민수"));
+    frmCont view;
+    view.show();
+    QTest::keyClicks(view.txtSearch, "'");
+    EXPECT_EQ(view.txtSearch->text(), QString());  // an apostrophe never enters
+    commitText(view.txtSearch, QStringLiteral("민"));
+    QTest::keyClick(view.txtSearch, Qt::Key_Return);
+    EXPECT_EQ(column(view.lvList, 2), QStringList({"민수"}));
+    EXPECT_EQ(view.lvList->palette().color(QPalette::Text), dl::ColorFromWin(0xC00000));
+    QTest::keyClick(view.txtSearch, Qt::Key_Escape);
+    EXPECT_EQ(view.lvList->topLevelItemCount(), 2);
+}
+
+TEST_F(ContactsWidgetTest, CreateEditAndDeleteThroughTheView)
+{
+    const qint32 kim = addContact(QStringLiteral("김철수"), QString(), QStringLiteral("철수"));
+    frmCont view;
+    view.resize(1000, 600);
+    view.show();
+    view.cmbCat->setCurrentText(QStringLiteral("친구"));
+    emit view.cmbCat->activated(view.cmbCat->currentIndex());
+    view.cmbCat->setCurrentText(QStringLiteral("모두"));
+    emit view.cmbCat->activated(view.cmbCat->currentIndex());
+    view.cmbCat->setCurrentText(QStringLiteral("친구"));
+    emit view.cmbCat->activated(view.cmbCat->currentIndex());
+
+    // Add: the window starts in the view's category; a name is required.
+    QString startCat;
+    dl::MsgBoxScript boxes;
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        auto* pop = qobject_cast<frmContPop*>(dlg);
+        ASSERT_TRUE(pop);
+        startCat = pop->cmbCat->currentText();
+        EXPECT_FALSE(ControlEnabled(pop->vbtn[3]));
+        click(pop->vbtn[0]);  // nothing typed
+        commitText(pop->vtxtName, QStringLiteral("홍길동"));
+        leave(pop->vtxtName);
+        commitText(pop->vtxtComp, QStringLiteral("한빛"));
+        leave(pop->vtxtComp);
+        QTest::keyClicks(pop->vtxtSDate1, "1990-5-3");
+        EXPECT_TRUE(ControlEnabled(pop->vchkM1));
+        leave(pop->vtxtSDate1);
+        EXPECT_EQ(pop->vtxtSDate1->text(), QStringLiteral("1990-05-03"));
+        click(pop->vchkT1);
+        click(pop->vbtn[0]);
+    });
+    dl::CurView = dl::kViewContact;
+    click(view.VelButton1);
+    EXPECT_EQ(startCat, QStringLiteral("친구"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.calls()[0].text, QStringLiteral("이름이나 상호를 입력하세요."));
+    ASSERT_EQ(view.lvList->topLevelItemCount(), 1);
+    EXPECT_EQ(view.lvList->currentItem()->text(2), QStringLiteral("홍길동"));
+    const qint32 hong = dl::KeyNumber(dl::RowKey(view.lvList->currentItem()));
+    const auto saved = LoadContact(hong);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->ContCat, friends);
+    EXPECT_EQ(saved->ContSday1, QStringLiteral("1990-05-03"));
+    EXPECT_EQ(saved->ContSday1m, 0);
+    EXPECT_EQ(saved->ContSday1t, 1);
+    EXPECT_EQ(saved->ContSday2Title, kSdayPlaceholder);
+
+    // Edit by double-click; the choices offered for the display name.
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        auto* pop = qobject_cast<frmContPop*>(dlg);
+        ASSERT_TRUE(pop);
+        EXPECT_EQ(pop->vtxtName->text(), QStringLiteral("홍길동"));
+        EXPECT_EQ(pop->cmbLook->count(), 0);
+        leave(pop->vtxtComp);
+        QStringList offered;
+        for (int i = 0; i < pop->cmbLook->count(); ++i)
+            offered << pop->cmbLook->itemText(i);
+        EXPECT_EQ(offered, QStringList({"한빛", "홍길동", "홍길동 (한빛 )", "한빛 (홍길동 )"}));
+        pop->cmbLook->setEditText(QStringLiteral("한빛 (홍길동 )"));
+        click(pop->vbtn[0]);
+    });
+    const QPoint at = view.lvList->visualItemRect(view.lvList->topLevelItem(0)).center();
+    QTest::mouseClick(view.lvList->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view.lvList->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(dl::Windows::PendingModalAnswers(), 0);
+    EXPECT_EQ(LoadContact(hong)->ContLook, QStringLiteral("한빛 (홍길동 )"));
+    EXPECT_EQ(view.lvList->currentItem()->text(2), QStringLiteral("한빛 (홍길동 )"));
+
+    // Delete: two questions when actions are linked; No at the second keeps all.
+    for (int i = 0; i < 3; ++i)
+        addAction(QStringLiteral("할일"), hong);
+    {
+        dl::MsgBoxScript answers{dl::vbYes, dl::vbNo};
+        click(view.VelButton3);
+        ASSERT_EQ(answers.count(), 2);
+        EXPECT_EQ(answers.calls()[0].text, QStringLiteral("해당 항목을 삭제하시겠습니까 "));
+        EXPECT_EQ(answers.calls()[0].title, QStringLiteral("입력확인"));
+        EXPECT_EQ(answers.calls()[1].text,
+                  QStringLiteral("연계된 다음행동 항목이 [3]개 존재합니다.\r\n이 연락처 항목을 삭제하면, \r\n"
+                                 "연계된 다음행동 항목들의 연락처 Link도 모두 제거됩니다.\r\n계속 하시겠습니까?"));
+        EXPECT_EQ(answers.calls()[1].icon(), dl::vbInformation);
+    }
+    EXPECT_TRUE(LoadContact(hong).has_value());
+    EXPECT_EQ(CountLinkedActions(hong), 3);
+    {
+        dl::MsgBoxScript answers{dl::vbYes, dl::vbYes};
+        click(view.VelButton3);
+    }
+    EXPECT_FALSE(LoadContact(hong).has_value());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TNextActionTable WHERE NaContLinkNo <> 0"), 0);
+    EXPECT_EQ(view.lblTitle->text(), QStringLiteral(" Contact List ( 0 )"));
+    EXPECT_EQ(view.txtContD->toPlainText(), QString());
+    EXPECT_TRUE(LoadContact(kim).has_value());
+    EXPECT_EQ(dl::Windows::UnansweredModals(), 0);
+}
+
+TEST_F(ContactsWidgetTest, EditingWindowDeleteAndBadDate)
+{
+    const qint32 kim = addContact(QStringLiteral("김철수"), QString(), QStringLiteral("철수"));
+    dl::PopMode = 1;
+    frmContPop pop;
+    pop.IngContID = kim;
+    pop.Load();
+    pop.show();
+    {
+        dl::MsgBoxScript boxes;
+        pop.vtxtSDate2->setText(QStringLiteral("2008-13-01"));
+        leave(pop.vtxtSDate2);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("날짜를 정확히 입력하세요"));
+    }
+    // Typing character by character enables the checks only on a date.
+    pop.vtxtSDate2->clear();
+    QTest::keyClicks(pop.vtxtSDate2, "2008-02-0");
+    EXPECT_FALSE(ControlEnabled(pop.vchkM2));
+    QTest::keyClicks(pop.vtxtSDate2, "2");
+    EXPECT_TRUE(ControlEnabled(pop.vchkT2));
+    QTest::keyClick(pop.vtxtSDate2, Qt::Key_Backspace);
+    EXPECT_FALSE(ControlEnabled(pop.vchkT2));
+
+    dl::MsgBoxScript answers{dl::vbYes};
+    QTest::keyClick(pop.vtxtName, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(answers.count(), 1);  // no linked actions: one question
+    EXPECT_FALSE(LoadContact(kim).has_value());
+    EXPECT_EQ(pop.result(), QDialog::Accepted);
+}
+
+TEST_F(ContactsWidgetTest, PickerHandsTheChoiceBack)
+{
+    addContact(QStringLiteral("김철수"), QString(), QStringLiteral(" 철수 "));
+    const qint32 lee = addContact(QStringLiteral("이영희"), QString(), QStringLiteral("영희"));
+    std::optional<PickChoice> handed;
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        auto* picker = qobject_cast<frmFindPrjCont*>(dlg);
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->windowTitle(), QStringLiteral("연락처 검색"));
+        EXPECT_EQ(picker->lblNo->text(), QStringLiteral("총 2 항목"));
+        commitText(picker->txtFind, QStringLiteral("영희"));
+        QTest::keyClick(picker->txtFind, Qt::Key_Return);
+        ASSERT_EQ(picker->lvList->topLevelItemCount(), 1);
+        click(picker->VelButton1[2]);
+    });
+    const auto choice = OpenPicker("CONT", [&](const PickChoice& c) { handed = c; });
+    ASSERT_TRUE(choice);
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(handed->number, lee);
+    EXPECT_EQ(handed->caption, QStringLiteral("영희"));
+
+    // Nothing found: the message, the count, and choosing does nothing.
+    dl::MsgBoxScript boxes;
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        auto* picker = qobject_cast<frmFindPrjCont*>(dlg);
+        EXPECT_FALSE(picker->VelButton1[3]->isVisibleTo(picker));
+        EXPECT_EQ(picker->lblNo->text(), QStringLiteral("총 0 항목"));
+        click(picker->VelButton1[2]);
+        EXPECT_TRUE(picker->isVisible());
+        click(picker->VelButton1[1]);
+    });
+    EXPECT_FALSE(OpenPicker("PRJ", [&](const PickChoice&) { FAIL(); }).has_value());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("항목이 없습니다."));
+}
+
+TEST_F(ContactsWidgetTest, PickerNewContactIsListedAndSelected)
+{
+    addContact(QStringLiteral("김철수"), QString(), QStringLiteral("철수"));
+    qint32 selected = 0;
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        auto* picker = qobject_cast<frmFindPrjCont*>(dlg);
+        commitText(picker->txtFind, QStringLiteral("철수"));
+        QTest::keyClick(picker->txtFind, Qt::Key_Return);
+        dl::Windows::OnNextModal([&](QDialog* popDlg) {
+            auto* pop = qobject_cast<frmContPop*>(popDlg);
+            ASSERT_TRUE(pop);
+            commitText(pop->vtxtComp, QStringLiteral("새회사"));
+            leave(pop->vtxtComp);
+            click(pop->vbtn[0]);
+        });
+        click(picker->VelButton1[3]);
+        EXPECT_EQ(picker->lvList->topLevelItemCount(), 2);
+        selected = dl::KeyNumber(dl::RowKey(picker->lvList->currentItem()));
+        click(picker->VelButton1[1]);
+    });
+    OpenPicker("CONT");
+    EXPECT_EQ(selected, 2);
+    EXPECT_EQ(LoadContact(2)->ContLook, QStringLiteral("새회사"));
+}
+
+TEST_F(ContactsWidgetTest, ExportThenImportThroughTheWindows)
+{
+    addContact(QStringLiteral("김철수"), QStringLiteral("쉼표, \"따옴표\""), QStringLiteral("철수"), friends, 1,
+               QStringLiteral("두\n줄"), QStringLiteral("kim@example.com"));
+    addContact(QStringLiteral("이영희"), QString(), QStringLiteral("영희"), work);
+    const QString path = dir.file("contacts.csv");
+    SetFileChooser([&](const FileRequest& req, QWidget*) {
+        EXPECT_EQ(req.filter, QStringLiteral("Comma Separated (.csv) (*.csv)"));
+        return path;
+    });
+    std::vector<QStringList> exported;
+    {
+        frmContIO_Out out;
+        EXPECT_EQ(out.Label2->text(), QStringLiteral("총 2 항목"));
+        out.cmbCat->setCurrentText(QStringLiteral("범주없음"));
+        emit out.cmbCat->activated(out.cmbCat->currentIndex());
+        EXPECT_EQ(out.Label2->text(), QStringLiteral(" 총  0 항목"));
+        dl::MsgBoxScript boxes;
+        out.vbtn_Click(0);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("내보낼항목이 없습니다."));
+        EXPECT_FALSE(QFile::exists(path));
+        out.cmbCat->setCurrentText(QStringLiteral("모두"));
+        emit out.cmbCat->activated(out.cmbCat->currentIndex());
+        for (const auto& c : LoadExportList(kAll, false))
+            exported.push_back(ExportValues(c));
+        click(out.vbtn[0]);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("내보내기가 완료되었습니다."));
+        EXPECT_EQ(boxes.last().title, QStringLiteral("주소록 내보내기"));
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+
+    frmCont view;  // rebuilt after the import
+    frmContIO_In in;
+    click(in.VelButton3);
+    EXPECT_EQ(in.lblCount->text(), QStringLiteral("총 2 항목"));
+    EXPECT_EQ(in.lvList->topLevelItem(0)->text(1), QStringLiteral("쉼표, \"따옴표\""));
+    in.Option1[0]->setChecked(true);
+    dl::MsgBoxScript answers{dl::vbYes};
+    click(in.vbtn[0]);
+    ASSERT_EQ(answers.count(), 2);
+    EXPECT_EQ(answers.calls()[0].title, QStringLiteral("주소록 가져오기"));
+    EXPECT_EQ(answers.calls()[1].text, QStringLiteral("총 2 항목의 주소록 가져오기가 완료되었습니다."));
+    std::vector<QStringList> again;
+    for (const auto& c : LoadExportList(kAll, false))
+        again.push_back(ExportValues(c));
+    EXPECT_EQ(again, exported);
+    EXPECT_EQ(view.lvList->topLevelItemCount(), 2);
+    EXPECT_EQ(in.result(), QDialog::Accepted);
+}
+
+TEST_F(ContactsWidgetTest, ImportFailingHalfWayChangesNothing)
+{
+    addContact(QStringLiteral("김철수"), QString(), QStringLiteral("철수"));
+    const QString path = dir.file("bad.csv");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QStringList one, boom;
+        for (int i = 0; i < 20; ++i)
+            one << QString(), boom << QString();
+        one[0] = QStringLiteral("하나");
+        boom[0] = QStringLiteral("BOOM");
+        f.write(ExchangeFileBytes({one, boom, one}));
+    }
+    dl::DB().Execute(QStringLiteral("CREATE TRIGGER boom BEFORE INSERT ON TContactTable WHEN NEW.ContName = 'BOOM' "
+                                    "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    SetFileChooser([&](const FileRequest&, QWidget*) { return path; });
+    frmCont view;
+    frmContIO_In in;
+    in.show();
+    click(in.VelButton3);
+    ASSERT_EQ(in.lvList->topLevelItemCount(), 3);
+    in.Option1[0]->setChecked(true);
+    dl::MsgBoxScript answers{dl::vbYes};
+    click(in.vbtn[0]);
+    ASSERT_EQ(answers.count(), 2);
+    EXPECT_EQ(answers.calls()[1].icon(), dl::vbCritical);
+    EXPECT_TRUE(answers.calls()[1].text.contains(QStringLiteral("disk full")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TContactTable"), 1);
+    EXPECT_EQ(column(view.lvList, 0), QStringList({"김철수"}));
+    EXPECT_TRUE(in.isVisible());
+}
+
+TEST_F(ContactsWidgetTest, ImportRefusesAMalformedFile)
+{
+    const QString path = dir.file("broken.csv");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QStringList header = ExchangeHeader();
+        header.removeLast();  // no "보안유무"
+        f.write(EncodeCodePage(CsvLine(header) + QStringLiteral("\r\n\"a\"\r\n")));
+    }
+    SetFileChooser([&](const FileRequest&, QWidget*) { return path; });
+    frmContIO_In in;
+    dl::MsgBoxScript boxes;
+    click(in.VelButton3);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("CSV파일이 형식에 맞지않습니다.\r\n파일을 확인후 다시 시도해주세요."));
+    EXPECT_EQ(in.lvList->topLevelItemCount(), 0);
+    EXPECT_EQ(in.lblCount->text(), QStringLiteral("총 0 항목"));
+}
+
+} // namespace
