@@ -4,6 +4,7 @@
 #include "HomeMenus.h"
 #include "HomeRows.h"
 #include "HomeView.h"
+#include "HomeViews.h"
 
 #include "Ini.h"
 #include "ListRows.h"
@@ -488,4 +489,20 @@ TEST_F(HomeViewTest, LayoutFollowsTheWindowSize)
     v->resize(dl::TwipsToPixels(14400), dl::TwipsToPixels(6720));
     QApplication::processEvents();
     EXPECT_NEAR(tw(v->lvTNA->columnWidth(0)), 3643, 30);
+}
+
+TEST_F(HomeViewTest, RegisteredFactoryMakesTheHomeViewAndItsProcedures)
+{
+    dl::RegisterHomeViews();
+    EXPECT_EQ(dl::ViewIdOf("frmHome"), 0);
+    QWidget parent;
+    std::unique_ptr<QWidget> view(dl::FindViewFactory("frmHome")(&parent));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->objectName(), "frmHome");
+    AddAct({1, "새 행동", day(0)});
+    // Other windows bring the view up to date through what it registered.
+    EXPECT_TRUE(dl::CallViewProc("frmHome", "SetNextAction"));
+    EXPECT_EQ(dl::ViewList("frmHome", "lvNA")->topLevelItemCount(), 1);
+    view.reset();
+    EXPECT_FALSE(dl::HasViewProc("frmHome", "SetNextAction"));
 }
