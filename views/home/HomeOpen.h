@@ -41,5 +41,8 @@ QString ProjectSortText();
 // Registers what the next-action and calendar-entry windows read of the
 // home view while it is loaded: the date chosen in its calendar.
 void RegisterHomeTexts(QObject* owner, std::function<QString()> selDate);
+// Registers a number other windows hand to the home view ("IngPrjNo",
+// "vlblPrj.Tag", "lvActByPrj.Tag").
+void RegisterHomeNumber(QObject* owner, const QString& name, std::function<void(qint32)> set);
 
 } // namespace dl::home

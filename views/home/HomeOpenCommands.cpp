@@ -68,3 +68,9 @@ QString ProjectSortText()
 void RegisterHomeTexts(QObject* /*owner*/, std::function<QString()> /*selDate*/) {}
 
 } // namespace dl::home
+
+namespace dl::home {
+
+void RegisterHomeNumber(QObject* /*owner*/, const QString& /*name*/, std::function<void(qint32)> /*set*/) {}
+
+} // namespace dl::home

@@ -76,3 +76,12 @@ void RegisterHomeTexts(QObject* owner, std::function<QString()> selDate)
 }
 
 } // namespace dl::home
+
+namespace dl::home {
+
+void RegisterHomeNumber(QObject* owner, const QString& name, std::function<void(qint32)> set)
+{
+    RegisterViewNumber(owner, QStringLiteral("frmHome"), name, std::move(set));
+}
+
+} // namespace dl::home

@@ -361,6 +361,10 @@ void HomeView::Form_Load()
     RegisterViewList(kForm, QStringLiteral("lvActByPrj"), lvActByPrj);
     RegisterComboText(QStringLiteral("DAt"), [this] { return cmbAt->currentText(); });
     RegisterHomeTexts(this, [this] { return ChosenDay().toString(QStringLiteral("yyyy-MM-dd")); });
+    RegisterHomeNumber(this, QStringLiteral("IngPrjNo"), [this](qint32 n) { IngPrjNo = n; });
+    RegisterHomeNumber(this, QStringLiteral("vlblPrj.Tag"), [this](qint32 n) { SetPrjLabelTag(QString::number(n)); });
+    RegisterHomeNumber(this, QStringLiteral("lvActByPrj.Tag"),
+                       [this](qint32 n) { SetActByPrjTag(QString::number(n)); });
     loaded_ = true;
 }
 
