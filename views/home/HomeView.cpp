@@ -10,6 +10,7 @@
 #include "ListColors.h"
 #include "ListRows.h"
 #include "MsgBox.h"
+#include "OpenRequest.h"
 #include "Numbering.h"
 #include "Preferences.h"
 #include "PrjComplete.h"
@@ -347,6 +348,11 @@ void HomeView::Form_Load()
         {"lvNA_DblClick", [this] { lvNA_DblClick(); }},
         {"lvWF_DblClick", [this] { lvWF_DblClick(); }},
         {"VelCalendar1_Click", [this] { VelCalendar1_Click(); }},
+        {"DaySelectFromOutside",
+         [this] {
+             DaySelectFromOutside(
+                 OpenRequest(QStringLiteral("frmHome.DaySelectFromOutside")).value(QStringLiteral("Date")).toString());
+         }},
         {"DeleteCurrentItem(lvTNA)", [this] { DeleteCurrentItem(lvTNA); }},
         {"DeleteCurrentItem(lvNA)", [this] { DeleteCurrentItem(lvNA); }},
         {"DeleteCurrentItem(lvWF)", [this] { DeleteCurrentItem(lvWF); }},

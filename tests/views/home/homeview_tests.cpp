@@ -9,6 +9,7 @@
 #include "Ini.h"
 #include "ListRows.h"
 #include "MsgBox.h"
+#include "OpenRequest.h"
 #include "Twips.h"
 #include "ViewRegistry.h"
 #include "WinColor.h"
@@ -505,4 +506,19 @@ TEST_F(HomeViewTest, RegisteredFactoryMakesTheHomeViewAndItsProcedures)
     EXPECT_EQ(dl::ViewList("frmHome", "lvNA")->topLevelItemCount(), 1);
     view.reset();
     EXPECT_FALSE(dl::HasViewProc("frmHome", "SetNextAction"));
+}
+
+TEST_F(HomeViewTest, TheWeekViewsJumpShowsThatDayAndTheHomeTab)
+{
+    int homeTab = 0;
+    dl::RegisterCommand("mnuView_Home", [&homeTab] { ++homeTab; });
+    AddAct({1, "그날 일", "2023-11-02"});
+    auto v = open();
+    EXPECT_TRUE(dl::CallViewProcWith("frmHome", "DaySelectFromOutside", {{"Date", "2023-11-02"}}));
+    EXPECT_EQ(v->ChosenDay(), QDate(2023, 11, 2));
+    EXPECT_EQ(Text(v->vtxtYear), "2023");
+    EXPECT_EQ(v->cmbMonth->currentText(), "11");
+    EXPECT_EQ(keys(v->lvNA), QStringList({"ID1"}));
+    EXPECT_EQ(homeTab, 1);
+    dl::RegisterCommand("mnuView_Home", [] {});
 }
