@@ -14,13 +14,7 @@ namespace {
 
 const QString kName = QStringLiteral("VelButton");
 
-const ControlRegistrar registrar(QString::fromLatin1(VelButton::kClassName),
-                                 [](QWidget* parent, const PropertyBag* settings) -> QWidget* {
-                                     auto* c = new VelButton(parent);
-                                     if (settings)
-                                         c->ReadProperties(*settings);
-                                     return c;
-                                 });
+const ControlRegistrar registrar(QString::fromLatin1(VelButton::kClassName), FactoryOf<VelButton>());
 
 // The stored keys, in the order they are written.
 const char* const kKeys[] = {

@@ -1479,13 +1479,7 @@ void VelCalendar::keyReleaseEvent(QKeyEvent* event)
 
 namespace {
 
-const ControlRegistrar registrar(QString::fromLatin1(VelCalendar::kClassName),
-                                 [](QWidget* parent, const PropertyBag* designSettings) -> QWidget* {
-                                     auto* calendar = new VelCalendar(parent);
-                                     if (designSettings)
-                                         calendar->ReadProperties(*designSettings);
-                                     return calendar;
-                                 });
+const ControlRegistrar registrar(QString::fromLatin1(VelCalendar::kClassName), FactoryOf<VelCalendar>());
 
 }  // namespace
 

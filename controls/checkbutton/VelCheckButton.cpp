@@ -15,12 +15,7 @@ const QString kName = QStringLiteral("VelCheckButton");
 
 // Registered when the library is loaded.
 const ControlRegistrar registrar(QString::fromLatin1(VelCheckButton::kClassName),
-                                 [](QWidget* parent, const PropertyBag* settings) -> QWidget* {
-                                     auto* c = new VelCheckButton(parent);
-                                     if (settings)
-                                         c->ReadProperties(*settings);
-                                     return c;
-                                 });
+                                 FactoryOf<VelCheckButton>());
 
 } // namespace
 

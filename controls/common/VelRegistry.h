@@ -42,6 +42,19 @@ private:
     QHash<QString, ControlFactory> factories_;
 };
 
+// The factory of a control class made as `new Control(parent)` that reads its
+// design settings with ReadProperties.
+template <class Control>
+ControlFactory FactoryOf()
+{
+    return [](QWidget* parent, const PropertyBag* designSettings) -> QWidget* {
+        auto* control = new Control(parent);
+        if (designSettings)
+            control->ReadProperties(*designSettings);
+        return control;
+    };
+}
+
 // Registers a class when the library holding this object is loaded.
 struct ControlRegistrar {
     ControlRegistrar(const QString& className, ControlFactory factory)

@@ -12,13 +12,7 @@ namespace {
 
 const QString kName = QStringLiteral("VelLabel");
 
-const ControlRegistrar registrar(QString::fromLatin1(VelLabel::kClassName),
-                                 [](QWidget* parent, const PropertyBag* settings) -> QWidget* {
-                                     auto* c = new VelLabel(parent);
-                                     if (settings)
-                                         c->ReadProperties(*settings);
-                                     return c;
-                                 });
+const ControlRegistrar registrar(QString::fromLatin1(VelLabel::kClassName), FactoryOf<VelLabel>());
 
 } // namespace
 

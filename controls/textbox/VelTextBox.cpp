@@ -991,12 +991,7 @@ void VelTextBox::Maintxt_Commit(QInputMethodEvent* event, QInputMethodEvent& pas
 // ---- registration ------------------------------------------------------------------------
 
 namespace {
-const ControlRegistrar registrar(VelTextBox::kClassName, [](QWidget* parent, const PropertyBag* settings) {
-    auto* box = new VelTextBox(parent);
-    if (settings)
-        box->ReadProperties(*settings);
-    return static_cast<QWidget*>(box);
-});
+const ControlRegistrar registrar(VelTextBox::kClassName, FactoryOf<VelTextBox>());
 } // namespace
 
 } // namespace vel
