@@ -322,21 +322,6 @@ void VelButton::SetFocusColor(int v)
 
 // ---- drawing -------------------------------------------------------------------
 
-void VelButton::paintAll()
-{
-    composeImage();
-    update();
-}
-
-void VelButton::paintNow()
-{
-    try {
-        paintAll();
-    } catch (const VelError& e) {
-        ReportError(e);
-    }
-}
-
 void VelButton::composeImage()
 {
     RunProcedure(kName, QStringLiteral("rfAllPaint"), QStringLiteral("F1"), [&] {

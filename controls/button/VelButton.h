@@ -128,8 +128,6 @@ protected:
 
 private:
     void setBlank();
-    void paintAll();
-    void paintNow();
     void updateShortcut();
     void set(const char* name);
     void clickNow();

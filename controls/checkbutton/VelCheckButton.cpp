@@ -203,7 +203,7 @@ void VelCheckButton::ReadProperties(const PropertyBag& bag)
 
         setAccessibleName(text_);
         rebuildToolTip();
-        rfAllPaint();
+        paintAll();
         setEnabled(enabled_);
     });
 }
@@ -215,28 +215,28 @@ void VelCheckButton::SetAutoSize(bool v)
     autoSize_ = v;
     changed("AutoSize");
     if (v)
-        rfAllPaint();
+        paintAll();
 }
 
 void VelCheckButton::SetBackColor(int v)
 {
     backColor_ = TranslateColor(v);
     changed("BackColor");
-    rfAllPaint();
+    paintAll();
 }
 
 void VelCheckButton::SetCbBackColor1(int v)
 {
     cbBackColor1_ = TranslateColor(v);
     changed("CbBackColor1");
-    rfAllPaint();
+    paintAll();
 }
 
 void VelCheckButton::SetCbBackColor2(int v)
 {
     cbBackColor2_ = TranslateColor(v);
     changed("CbBackColor2");
-    rfAllPaint();
+    paintAll();
 }
 
 void VelCheckButton::SetCbBackStyle(int v)
@@ -244,7 +244,7 @@ void VelCheckButton::SetCbBackStyle(int v)
     checkRange(v, 0, 1, QStringLiteral("CbBackStyle"));
     cbBackStyle_ = v;
     changed("CbBackStyle");
-    rfAllPaint();
+    paintAll();
 }
 
 void VelCheckButton::SetCbGDirection(int v)
@@ -252,21 +252,21 @@ void VelCheckButton::SetCbGDirection(int v)
     checkRange(v, 0, 1, QStringLiteral("CbGDirection"));
     cbGDirection_ = v;
     changed("CbGDirection");
-    rfAllPaint();
+    paintAll();
 }
 
 void VelCheckButton::SetCheckColor(int v)
 {
     checkColor_ = TranslateColor(v);
     changed("CheckColor");
-    rfAllPaint();
+    paintAll();
 }
 
 void VelCheckButton::SetCheckCustomColor(int v)
 {
     checkCustomColor_ = TranslateColor(v);
     changed("CheckCustomColor");
-    rfAllPaint();
+    paintAll();
 }
 
 void VelCheckButton::SetCheckStyle(int v)
@@ -274,7 +274,7 @@ void VelCheckButton::SetCheckStyle(int v)
     checkRange(v, 0, 3, QStringLiteral("CheckStyle"));
     checkStyle_ = v;
     changed("CheckStyle");
-    rfAllPaint();
+    paintAll();
 }
 
 void VelCheckButton::SetValue(bool v)
@@ -284,14 +284,14 @@ void VelCheckButton::SetValue(bool v)
         emit Change();
     value_ = v;
     changed("Value");
-    rfAllPaint();
+    paintAll();
 }
 
 void VelCheckButton::SetCbBorderColor(int v)
 {
     cbBorderColor_ = TranslateColor(v);
     changed("CbBorderColor");
-    rfAllPaint();
+    paintAll();
 }
 
 void VelCheckButton::SetCbBorderStyle(int v)
@@ -299,21 +299,21 @@ void VelCheckButton::SetCbBorderStyle(int v)
     checkRange(v, 0, 1, QStringLiteral("CbBorderStyle"));
     cbBorderStyle_ = v;
     changed("CbBorderStyle");
-    rfAllPaint();
+    paintAll();
 }
 
 void VelCheckButton::SetText(const QString& v)
 {
     text_ = v;
     changed("Text");
-    rfAllPaint();
+    paintAll();
 }
 
 void VelCheckButton::SetTextColor(int v)
 {
     textColor_ = v;
     changed("TextColor");
-    rfAllPaint();
+    paintAll();
 }
 
 void VelCheckButton::SetTextFont(const QFont& v)
@@ -321,14 +321,14 @@ void VelCheckButton::SetTextFont(const QFont& v)
     textFont_ = v;
     changed("TextFont");
     dcFont_ = fontFor(v);
-    rfAllPaint();
+    paintAll();
 }
 
 void VelCheckButton::SetCbTextMargin(int v)
 {
     cbTextMargin_ = v;
     changed("CbTextMargin");
-    rfAllPaint();
+    paintAll();
 }
 
 void VelCheckButton::SetCbOverEffect(bool v)
@@ -361,7 +361,7 @@ void VelCheckButton::SetEnabled(bool v)
     enabled_ = v;
     changed("Enabled");
     setEnabled(v);
-    rfAllPaint();
+    paintAll();
 }
 
 void VelCheckButton::SetEnabledAutoStyle(bool v)
@@ -421,12 +421,6 @@ int VelCheckButton::R(double k) const
 int VelCheckButton::boxTop() const
 {
     return RoundHalfEven(height() / 2.0 - 6.5);
-}
-
-void VelCheckButton::rfAllPaint()
-{
-    composeImage();
-    update();
 }
 
 void VelCheckButton::composeImage()
@@ -673,12 +667,8 @@ void VelCheckButton::rfResetRadioGroup()
 void VelCheckButton::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    try {
-        ensureImageSize();
-        rfAllPaint();
-    } catch (const VelError& e) {
-        ReportError(e);
-    }
+    ensureImageSize();
+    paintNow();
 }
 
 void VelCheckButton::showEvent(QShowEvent* event)
@@ -686,13 +676,8 @@ void VelCheckButton::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (enabled_)
         mouseCheck_.start();
-    else {
-        try {
-            rfAllPaint();
-        } catch (const VelError& e) {
-            ReportError(e);
-        }
-    }
+    else
+        paintNow();
 }
 
 void VelCheckButton::onMouseCheck()
@@ -702,12 +687,12 @@ void VelCheckButton::onMouseCheck()
         if (over && !hover_) {
             pressed_ = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
             hover_ = true;
-            rfAllPaint();
+            paintAll();
             emit MouseOver();
         } else if (!over && hover_) {
             pressed_ = false;
             hover_ = false;
-            rfAllPaint();
+            paintAll();
             emit MouseOut();
         }
     } catch (const VelError& e) {
@@ -723,7 +708,7 @@ void VelCheckButton::mousePressEvent(QMouseEvent* event)
     handleEvent(QStringLiteral("UserControl_MouseDown"), QStringLiteral("E3"), [&] {
         if (button == 1) {
             pressed_ = true;
-            rfAllPaint();
+            paintAll();
         }
         emit MouseDown(button, shift, static_cast<float>(pos.x()), static_cast<float>(pos.y()));
     });
@@ -750,11 +735,11 @@ void VelCheckButton::mouseReleaseEvent(QMouseEvent* event)
         if (button == 1 && !(controlType_ == RADIOBUTTON_VCN && value_)) {
             value_ = !value_; // stored directly: no change notice to the host
             emit Change();
-            rfAllPaint();
+            paintAll();
             emit Click();
         }
         emit MouseUp(button, shift, static_cast<float>(pos.x()), static_cast<float>(pos.y()));
-        rfAllPaint();
+        paintAll();
     });
 }
 
@@ -776,20 +761,12 @@ void VelCheckButton::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     focus_ = true;
-    try {
-        rfAllPaint();
-    } catch (const VelError& e) {
-        ReportError(e);
-    }
+    paintNow();
 }
 
 void VelCheckButton::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     focus_ = false;
-    try {
-        rfAllPaint();
-    } catch (const VelError& e) {
-        ReportError(e);
-    }
+    paintNow();
 }

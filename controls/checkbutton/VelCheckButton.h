@@ -155,7 +155,6 @@ protected:
 
 private:
     void setBlank();
-    void rfAllPaint();
     void rfDrawComponentBg(QPainter& dc);
     void rfDrawCheckSymbolBoxBg(QPainter& dc, qint32 c1, qint32 c2, int style);
     void rfDrawGradientCBox(QPainter& dc, qint32 c1, qint32 c2, int direction, int left, int right,

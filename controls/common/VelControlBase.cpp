@@ -125,6 +125,21 @@ bool VelControlBase::ensureImageSize()
     return true;
 }
 
+void VelControlBase::paintAll()
+{
+    composeImage();
+    update();
+}
+
+void VelControlBase::paintNow()
+{
+    try {
+        paintAll();
+    } catch (const VelError& e) {
+        ReportError(e);
+    }
+}
+
 void VelControlBase::applyCursor()
 {
     SetCurrentCursor(mouseCursor_, mouseIcon_);

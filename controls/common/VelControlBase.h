@@ -107,6 +107,10 @@ protected:
     virtual void rebuildToolTip();
     // Composes the whole image into image_ (no window update).
     virtual void composeImage() = 0;
+    // Composes the image and has the window show it.
+    void paintAll();
+    // paintAll for an event handler: a failure goes to ReportError.
+    void paintNow();
     // Makes image_ W x H (the widget's size); true when it was replaced.
     bool ensureImageSize();
     // The cursor of MouseCursor/MouseIcon now and as the control's own.

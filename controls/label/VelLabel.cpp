@@ -159,7 +159,7 @@ void VelLabel::ReadProperties(const PropertyBag& bag)
         rfGetIconWH();
         setAccessibleName(text_);
         rebuildToolTip();
-        rfAllPaint();
+        paintAll();
         setEnabled(enabled_);
     });
 }
@@ -170,28 +170,28 @@ void VelLabel::SetBackColor(int v)
 {
     backColor_ = TranslateColor(v);
     emit PropertyChanged(QStringLiteral("BackColor"));
-    rfAllPaint();
+    paintAll();
 }
 
 void VelLabel::SetText(const QString& v)
 {
     text_ = v;
     emit PropertyChanged(QStringLiteral("Text"));
-    rfAllPaint();
+    paintAll();
 }
 
 void VelLabel::SetTextFont(const QFont& v)
 {
     textFont_ = v;
     emit PropertyChanged(QStringLiteral("TextFont"));
-    rfAllPaint();
+    paintAll();
 }
 
 void VelLabel::SetTextColor(int v)
 {
     textColor_ = TranslateColor(v);
     emit PropertyChanged(QStringLiteral("TextColor"));
-    rfAllPaint();
+    paintAll();
 }
 
 void VelLabel::SetIcon(const QPixmap& v)
@@ -199,7 +199,7 @@ void VelLabel::SetIcon(const QPixmap& v)
     icon_ = v;
     emit PropertyChanged(QStringLiteral("Icon"));
     rfGetIconWH();
-    rfAllPaint();
+    paintAll();
 }
 
 void VelLabel::SetTextAlign(int v)
@@ -207,21 +207,21 @@ void VelLabel::SetTextAlign(int v)
     checkRange(v, 0, 2, QStringLiteral("TextAlign"));
     textAlign_ = v;
     emit PropertyChanged(QStringLiteral("TextAlign"));
-    rfAllPaint();
+    paintAll();
 }
 
 void VelLabel::SetTextAlignMargin(int v)
 {
     textAlignMargin_ = v;
     emit PropertyChanged(QStringLiteral("TextAlignMargin"));
-    rfAllPaint();
+    paintAll();
 }
 
 void VelLabel::SetIconAndTextMargin(int v)
 {
     iconAndTextMargin_ = v;
     emit PropertyChanged(QStringLiteral("IconAndTextMargin"));
-    rfAllPaint();
+    paintAll();
 }
 
 void VelLabel::SetFocusFrame(bool v)
@@ -234,21 +234,21 @@ void VelLabel::SetTextBackColor1(int v)
 {
     textBackColor1_ = v;
     emit PropertyChanged(QStringLiteral("TextBackColor1"));
-    rfAllPaint();
+    paintAll();
 }
 
 void VelLabel::SetTextBackColor2(int v)
 {
     textBackColor2_ = v;
     emit PropertyChanged(QStringLiteral("TextBackColor2"));
-    rfAllPaint();
+    paintAll();
 }
 
 void VelLabel::SetTextBackMargin(int v)
 {
     textBackMargin_ = v;
     emit PropertyChanged(QStringLiteral("TextBackMargin"));
-    rfAllPaint();
+    paintAll();
 }
 
 void VelLabel::SetTextBackStyle(int v)
@@ -256,7 +256,7 @@ void VelLabel::SetTextBackStyle(int v)
     checkRange(v, 0, 6, QStringLiteral("TextBackStyle"));
     textBackStyle_ = v;
     emit PropertyChanged(QStringLiteral("TextBackStyle"));
-    rfAllPaint();
+    paintAll();
 }
 
 void VelLabel::SetEnabled(bool v)
@@ -283,21 +283,6 @@ void VelLabel::rfDrawIcon(QPainter& dc, int x, int y, int w, int h)
     RunProcedure(kName, QStringLiteral("rfDrawIcon"), QStringLiteral("F2"), [&] {
         dc.drawPixmap(QRect(x, y, w, h), icon_);
     });
-}
-
-void VelLabel::rfAllPaint()
-{
-    composeImage();
-    update();
-}
-
-void VelLabel::paintNow()
-{
-    try {
-        rfAllPaint();
-    } catch (const VelError& e) {
-        ReportError(e);
-    }
 }
 
 void VelLabel::composeImage()
@@ -403,11 +388,11 @@ void VelLabel::onMouseCheck()
         const bool over = IsMouseOver(this);
         if (over && !hover_) {
             hover_ = true;
-            rfAllPaint();
+            paintAll();
             emit MouseOver();
         } else if (!over && hover_) {
             hover_ = false;
-            rfAllPaint();
+            paintAll();
             emit MouseOut();
         }
     } catch (const VelError& e) {
@@ -431,7 +416,7 @@ void VelLabel::mouseMoveEvent(QMouseEvent* event)
     handleEvent(QStringLiteral("UserControl_MouseMove"), QStringLiteral("E3"), [&] {
         if (!hover_) {
             applyCursor();
-            rfAllPaint();
+            paintAll();
         }
         emit MouseMove(button, shift, static_cast<float>(pos.x()), static_cast<float>(pos.y()));
     });

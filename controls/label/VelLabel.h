@@ -111,11 +111,9 @@ protected:
 
 private:
     void setBlank();
-    void rfAllPaint();
     void rfGetIconWH();
     void rfDrawIcon(QPainter& dc, int x, int y, int w, int h);
     void onMouseCheck();
-    void paintNow();
 
     QFont dcFont_;
     QTimer mouseCheck_;
