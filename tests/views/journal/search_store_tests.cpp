@@ -1,0 +1,141 @@
+#include "JournalFixture.h"
+
+#include "SearchStore.h"
+#include "SharedState.h"
+
+using namespace dl;
+using namespace dl::journal;
+
+TEST(SearchScopeTest, StoredTextReadsAndWritesBack)
+{
+    SearchScope s = ParseSearchScope("0100010000");
+    EXPECT_FALSE(s.all);
+    EXPECT_EQ(SearchScopeText(s), "0100010000");
+    EXPECT_TRUE(s.kinds[0]);
+    EXPECT_TRUE(s.kinds[4]);
+    EXPECT_FALSE(s.kinds[1]);
+    // Missing characters tick their boxes; a first character other than "1"
+    // means the ticked kinds only.
+    EXPECT_EQ(SearchScopeText(ParseSearchScope("x00")), "0001111111");
+    EXPECT_EQ(SearchScopeText(ParseSearchScope("")), "0111111111");
+    EXPECT_EQ(SearchScopeText(ParseSearchScope("1000000000extra")), "1000000000");
+}
+
+TEST(SearchTextTest, LengthTest)
+{
+    EXPECT_FALSE(SearchTextAcceptable(""));
+    EXPECT_FALSE(SearchTextAcceptable("a"));
+    EXPECT_FALSE(SearchTextAcceptable("가"));
+    EXPECT_FALSE(SearchTextAcceptable("   "));
+    EXPECT_TRUE(SearchTextAcceptable(" a"));
+    EXPECT_TRUE(SearchTextAcceptable("회의"));
+}
+
+TEST(SearchTextTest, PatternEscapesTheWildcards)
+{
+    EXPECT_EQ(ContainsPattern("50%_a\\b"), "%50\\%\\_a\\\\b%");
+}
+
+class SearchStoreTest : public JournalFixture {
+protected:
+    // One record of every kind whose text holds "열쇠".
+    void addOneOfEach()
+    {
+        addAction(11, "열쇠 찾기", "2024-05-01");
+        addProject(12, "프로젝트", "완료", 0, "2024-01-02", "열쇠 메모");
+        addContact(13, "홍길동", "홍길동 (회사)");
+        exec("UPDATE TContactTable SET ContAddr = '열쇠골' WHERE ContNo = 13");
+        exec("INSERT INTO TInboxTable (IbNo, IbTitle, IbMemo, IbCat, IbInputDate) VALUES (14, '수집', '열쇠', 21, "
+             "'2024-05-02')");
+        addCalInfo(15, "열쇠 수리", "2024-05-03");
+        exec("INSERT INTO TSmTable (SmNo, SmTitle, SmCat, SmInputDate) VALUES (16, '열쇠고리', 21, '2024-05-04')");
+        exec("INSERT INTO TFReviewTable (FrNo, FrTitle, FrCat, FrInputDate) VALUES (17, '열쇠함', 21, '2024-05-05')");
+        addJournal("2024-05-06", "열쇠를 잃어버렸다");
+        exec("INSERT INTO TNoteTable (NtNo, NtTitle, NtMemo, NtCat, NtDate) VALUES (19, '메모', '열쇠', 26, "
+             "'2024-05-07')");
+    }
+};
+
+struct KindCase {
+    int kind;
+    const char* key;
+    const char* subject;
+    const char* type;
+    const char* date;
+};
+
+class SearchKindTest : public SearchStoreTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(SearchKindTest, EachKindAloneGivesItsOwnRow)
+{
+    addOneOfEach();
+    const KindCase& c = GetParam();
+    SearchScope scope;
+    scope.kinds[static_cast<std::size_t>(c.kind)] = true;
+    const auto hits = RunSearchQuery("열쇠", scope, false);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].key, QString::fromUtf8(c.key));
+    EXPECT_EQ(hits[0].subject, QString::fromUtf8(c.subject));
+    EXPECT_EQ(hits[0].type, QString::fromUtf8(c.type));
+    EXPECT_EQ(hits[0].date, QString::fromUtf8(c.date));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SearchKindTest,
+    ::testing::Values(KindCase{0, "NA11", "열쇠 찾기", "다음행동", "2024-05-01"},
+                      KindCase{1, "PR12", "프로젝트", "프로젝트", "2024-01-02"},
+                      KindCase{2, "CT13", "홍길동 (회사)", "연락처", ""},
+                      KindCase{3, "IB14", "수집", "수집함", "2024-05-02"},
+                      KindCase{4, "CI15", "열쇠 수리", "달력정보", "2024-05-03"},
+                      KindCase{5, "SM16", "열쇠고리", "S/Maybe", "2024-05-04"},
+                      KindCase{6, "FR17", "열쇠함", "추후확인", "2024-05-05"},
+                      KindCase{7, "DJ2024-05-06", "2024-05-06일자 Journal", "Journal", "2024-05-06"},
+                      KindCase{8, "MO19", "메모", "Memo", "2024-05-07"}));
+
+TEST_F(SearchStoreTest, EveryKindSearchesAllNineInOrderWhateverTheBoxes)
+{
+    addOneOfEach();
+    SearchScope scope;
+    scope.all = true;
+    QStringList keys;
+    for (const auto& h : RunSearchQuery("열쇠", scope, false))
+        keys << h.key;
+    EXPECT_EQ(keys, (QStringList{"NA11", "PR12", "CT13", "IB14", "CI15", "SM16", "FR17", "DJ2024-05-06", "MO19"}));
+}
+
+TEST_F(SearchStoreTest, WildcardsMatchOnlyThemselves)
+{
+    addAction(1, "50% 할인", "");
+    addAction(2, "500 할인", "");
+    addAction(3, "a_b 규칙", "");
+    addAction(4, "axb 규칙", "");
+    addAction(5, "경로 c:\\temp", "");
+    addAction(6, "작은'따옴표", "");
+    SearchScope scope;
+    scope.kinds[0] = true;
+    const auto keysOf = [&](const QString& text) {
+        QStringList k;
+        for (const auto& h : RunSearchQuery(text, scope, false))
+            k << h.key;
+        return k;
+    };
+    EXPECT_EQ(keysOf("0%"), QStringList{"NA1"});
+    EXPECT_EQ(keysOf("a_b"), QStringList{"NA3"});
+    EXPECT_EQ(keysOf(":\\t"), QStringList{"NA5"});
+    EXPECT_EQ(keysOf("'따"), QStringList{"NA6"});
+    EXPECT_EQ(keysOf(" 할"), (QStringList{"NA1", "NA2"}));
+}
+
+TEST_F(SearchStoreTest, PrivateRecordsHiddenJournalAlwaysListed)
+{
+    addAction(1, "비밀 열쇠", "", 0, {}, 0, 0, 1);
+    addAction(2, "열쇠", "");
+    exec("UPDATE TNextActionTable SET NaTitle = NULL, NaMemo = '열쇠' WHERE NaNo = 2");
+    addJournal("2024-05-06", "열쇠");
+    SearchScope scope;
+    scope.all = true;
+    EXPECT_EQ(RunSearchQuery("열쇠", scope, false).size(), 2u);
+    const auto hidden = RunSearchQuery("열쇠", scope, true);
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(hidden[0].key, "DJ2024-05-06");
+}

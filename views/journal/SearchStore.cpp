@@ -1,0 +1,115 @@
+#include "SearchStore.h"
+
+#include "SharedState.h"
+#include "db/Database.h"
+
+namespace dl::journal {
+
+const std::array<SearchKind, kSearchKinds>& SearchKinds()
+{
+    static const std::array<SearchKind, kSearchKinds> kinds = {{
+        {"다음행동", "TNextActionTable", {"NaTitle", "NaMemo"}, "NaStartDueDate", "NaTitle", "NaPrivateChk", "NA",
+         "NaNo", "NaTitle", "다음행동", "NaStartDueDate"},
+        {"프로젝트", "TProjectTable", {"PrjTitle", "PrjMemo"}, "PrjStartDate", "PrjTitle", "PrjPrivateChk", "PR",
+         "PrjNo", "PrjTitle", "프로젝트", "PrjStartDate"},
+        {"주소록", "TContactTable",
+         {"ContCompany", "ContName", "ContCellPhone", "ContTelOffice", "ContTelHome", "ContAddr", "ContMemo"},
+         "ContName", "ContName", "ContPrivateChk", "CT", "ContNo", "ContLook", "연락처", nullptr},
+        {"수집함", "TInboxTable", {"IbTitle", "IbMemo"}, "IbInputDate", "IbTitle", "IbPrivateChk", "IB", "IbNo",
+         "IbTitle", "수집함", "IbInputDate"},
+        {"달력(행사/정보)", "TCalInfoTable", {"CiTitle"}, "CiStartDate", "CiTitle", "CiPrivateChk", "CI", "CiNo",
+         "CiTitle", "달력정보", "CiStartDate"},
+        {"언젠가/어쩌면", "TSmTable", {"SmTitle", "SmMemo"}, "SmInputDate", "SmTitle", "SmPrivateChk", "SM", "SmNo",
+         "SmTitle", "S/Maybe", "SmInputDate"},
+        {"추후확인", "TFReviewTable", {"FrTitle", "FrMemo"}, "FrInputDate", "FrTitle", "FrPrivateChk", "FR", "FrNo",
+         "FrTitle", "추후확인", "FrInputDate"},
+        {"일일기록부", "TDayJournalTable", {"DjMemo"}, "DjDate", "DjMemo", nullptr, "DJ", "DjDate", "DjDate",
+         "Journal", "DjDate"},
+        {"메모장", "TNoteTable", {"NtTitle", "NtMemo"}, "NtTitle", "NtTitle", "NtPrivateChk", "MO", "NtNo", "NtTitle",
+         "Memo", "NtDate"},
+    }};
+    return kinds;
+}
+
+SearchScope ParseSearchScope(const QString& stored)
+{
+    SearchScope s;
+    s.all = stored.left(1) == QLatin1String("1");
+    for (int i = 0; i < kSearchKinds; ++i)
+        s.kinds[static_cast<std::size_t>(i)] = stored.mid(i + 1, 1) != QLatin1String("0");
+    return s;
+}
+
+QString SearchScopeText(const SearchScope& scope)
+{
+    QString text = scope.all ? QStringLiteral("1") : QStringLiteral("0");
+    for (bool ticked : scope.kinds)
+        text += ticked ? QLatin1Char('1') : QLatin1Char('0');
+    return text;
+}
+
+bool SearchTextAcceptable(const QString& text)
+{
+    return !text.trimmed().isEmpty() && text.size() >= 2;
+}
+
+QString ContainsPattern(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+std::vector<SearchHit> RunSearchQuery(const QString& text, const SearchScope& scope, bool privateHidden)
+{
+    std::vector<SearchHit> hits;
+    db::Database& db = DB();
+    const QString pattern = ContainsPattern(text);
+    for (int i = 0; i < kSearchKinds; ++i) {
+        if (!scope.all && !scope.kinds[static_cast<std::size_t>(i)])
+            continue;
+        const SearchKind& k = SearchKinds()[static_cast<std::size_t>(i)];
+        QStringList match;
+        for (const QString& f : k.fields)
+            match << f + QStringLiteral(" LIKE ?1 ESCAPE '\\'");
+        QStringList columns{QString::fromLatin1(k.keyField), QString::fromLatin1(k.textField),
+                            QString::fromLatin1(k.nullField)};
+        if (k.dateField)
+            columns << QString::fromLatin1(k.dateField);
+        if (k.privateField)
+            columns << QString::fromLatin1(k.privateField);
+        columns.removeDuplicates();
+        auto rs = db.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                                       .arg(columns.join(QStringLiteral(", ")), QString::fromLatin1(k.table),
+                                            match.join(QStringLiteral(" OR ")), QString::fromLatin1(k.orderField)),
+                                   {pattern});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            if (rs.IsNull(QString::fromLatin1(k.nullField)))
+                continue;
+            if (privateHidden && k.privateField && rs.Long(QString::fromLatin1(k.privateField)) == 1)
+                continue;
+            SearchHit hit;
+            hit.key = QString::fromLatin1(k.code) + rs.Text(QString::fromLatin1(k.keyField));
+            hit.subject = rs.Text(QString::fromLatin1(k.textField));
+            if (qstrcmp(k.code, "DJ") == 0)
+                hit.subject += QString::fromUtf8("일자 Journal");
+            hit.type = QString::fromUtf8(k.typeLabel);
+            hit.date = k.dateField ? rs.Text(QString::fromLatin1(k.dateField)) : QString();
+            hits.push_back(hit);
+        }
+    }
+    return hits;
+}
+
+QString& LastSearchText()
+{
+    static QString text;
+    return text;
+}
+
+} // namespace dl::journal
