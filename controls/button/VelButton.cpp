@@ -16,14 +16,13 @@ const QString kName = QStringLiteral("VelButton");
 
 const ControlRegistrar registrar(QString::fromLatin1(VelButton::kClassName), FactoryOf<VelButton>());
 
-// The stored keys, in the order they are written.
+// The button's own stored keys, in the order they are written (the pointer
+// and tooltip keys follow).
 const char* const kKeys[] = {
     "Text", "TextFont", "TextColor", "Enabled", "Icon", "IconAndTextMargin", "BackColor",
     "FaceStyle", "FaceColor1", "FaceColor2", "BorderColor", "BorderWidth", "BorderRound",
     "DisabledFaceColor", "DisabledTextColor", "HoverEffect", "HoverColor", "PressEffect",
-    "PressColor", "FocusEffect", "FocusColor", "MouseCursor", "MouseIcon", "ToolTipOpacity",
-    "ToolTipIcon", "ToolTipPopupTime", "ToolTipHoverTime", "ToolTipBackColor",
-    "ToolTipForeColor", "ToolTipStyle", "ToolTipCentered", "ToolTipTitleText", "ToolTipBodyText",
+    "PressColor", "FocusEffect", "FocusColor",
 };
 
 } // namespace
@@ -124,6 +123,7 @@ void VelButton::WriteProperties(PropertyBag& bag) const
             v = QVariant();
         bag.Write(QString::fromLatin1(key), v);
     }
+    writePointerAndToolTip(bag);
 }
 
 void VelButton::ReadProperties(const PropertyBag& bag)
@@ -152,18 +152,7 @@ void VelButton::ReadProperties(const PropertyBag& bag)
     pressColor_ = bag.Read("PressColor").toInt();
     focusEffect_ = bag.Read("FocusEffect").toBool();
     focusColor_ = bag.Read("FocusColor").toInt();
-    mouseCursor_ = bag.Read("MouseCursor").toInt();
-    mouseIcon_ = bag.Read("MouseIcon").value<QPixmap>();
-    tip_.opacity = bag.Read("ToolTipOpacity").toInt();
-    tip_.icon = bag.Read("ToolTipIcon").toInt();
-    tip_.popupTime = bag.Read("ToolTipPopupTime").toInt();
-    tip_.hoverTime = bag.Read("ToolTipHoverTime").toInt();
-    tip_.backColor = bag.Read("ToolTipBackColor").toInt();
-    tip_.foreColor = bag.Read("ToolTipForeColor").toInt();
-    tip_.style = bag.Read("ToolTipStyle").toInt();
-    tip_.centered = bag.Read("ToolTipCentered").toBool();
-    tip_.titleText = bag.Read("ToolTipTitleText").toString();
-    tip_.bodyText = bag.Read("ToolTipBodyText").toString();
+    readPointerAndToolTip(bag);
 
     setAccessibleName(DisplayText(text_));
     updateShortcut();

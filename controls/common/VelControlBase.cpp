@@ -26,6 +26,43 @@ void VelControlBase::checkRange(int value, int lo, int hi, const QString& proper
         throw InvalidPropertyValue(controlName_, property);
 }
 
+void VelControlBase::readPointerAndToolTip(const PropertyBag& bag)
+{
+    mouseCursor_ = bag.Read("MouseCursor").toInt();
+    mouseIcon_ = bag.Read("MouseIcon").value<QPixmap>();
+    tip_.opacity = bag.Read("ToolTipOpacity").toInt();
+    tip_.icon = bag.Read("ToolTipIcon").toInt();
+    tip_.popupTime = bag.Read("ToolTipPopupTime").toInt();
+    tip_.hoverTime = bag.Read("ToolTipHoverTime").toInt();
+    tip_.backColor = bag.Read("ToolTipBackColor").toInt();
+    tip_.foreColor = bag.Read("ToolTipForeColor").toInt();
+    tip_.style = bag.Read("ToolTipStyle").toInt();
+    tip_.centered = bag.Read("ToolTipCentered").toBool();
+    tip_.titleText = bag.Read("ToolTipTitleText").toString();
+    tip_.bodyText = bag.Read("ToolTipBodyText").toString();
+}
+
+void VelControlBase::writeToolTipValues(PropertyBag& bag) const
+{
+    bag.Write("ToolTipOpacity", tip_.opacity);
+    bag.Write("ToolTipIcon", tip_.icon);
+    bag.Write("ToolTipPopupTime", tip_.popupTime);
+    bag.Write("ToolTipHoverTime", tip_.hoverTime);
+    bag.Write("ToolTipBackColor", tip_.backColor);
+    bag.Write("ToolTipForeColor", tip_.foreColor);
+    bag.Write("ToolTipStyle", tip_.style);
+    bag.Write("ToolTipCentered", tip_.centered);
+    bag.Write("ToolTipTitleText", tip_.titleText);
+    bag.Write("ToolTipBodyText", tip_.bodyText);
+}
+
+void VelControlBase::writePointerAndToolTip(PropertyBag& bag) const
+{
+    bag.Write("MouseCursor", mouseCursor_);
+    bag.Write("MouseIcon", mouseIcon_.isNull() ? QVariant() : QVariant(mouseIcon_));
+    writeToolTipValues(bag);
+}
+
 void VelControlBase::tipChanged(const QString& name)
 {
     emit PropertyChanged(name);

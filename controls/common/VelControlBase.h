@@ -101,6 +101,16 @@ protected:
         int icon = 0;
     };
 
+    // Stored settings of the pointer and the tooltip. Reading takes MouseCursor,
+    // MouseIcon and the ten tooltip values as stored (a missing key gives 0,
+    // false, empty text or no picture). Writing the tooltip gives the ten keys
+    // ToolTipOpacity, ToolTipIcon, ToolTipPopupTime, ToolTipHoverTime,
+    // ToolTipBackColor, ToolTipForeColor, ToolTipStyle, ToolTipCentered,
+    // ToolTipTitleText, ToolTipBodyText in that order; writing the pointer and
+    // the tooltip puts MouseCursor and MouseIcon (nothing for no picture) first.
+    void readPointerAndToolTip(const PropertyBag& bag);
+    void writeToolTipValues(PropertyBag& bag) const;
+    void writePointerAndToolTip(PropertyBag& bag) const;
     // Raises error 380 for `property` unless lo <= value <= hi.
     void checkRange(int value, int lo, int hi, const QString& property) const;
     // Rebuilds the tooltip from the ten current values.

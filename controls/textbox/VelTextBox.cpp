@@ -509,16 +509,7 @@ void VelTextBox::WriteProperties(PropertyBag& bag) const
         bag.Write(QStringLiteral("MouseCursor"), mouseCursor_);
         bag.Write(QStringLiteral("MouseIcon"), mouseIcon_);
         bag.Write(QStringLiteral("TextColor"), textColor_);
-        bag.Write(QStringLiteral("ToolTipOpacity"), tip_.opacity);
-        bag.Write(QStringLiteral("ToolTipIcon"), tip_.icon);
-        bag.Write(QStringLiteral("ToolTipPopupTime"), tip_.popupTime);
-        bag.Write(QStringLiteral("ToolTipHoverTime"), tip_.hoverTime);
-        bag.Write(QStringLiteral("ToolTipBackColor"), tip_.backColor);
-        bag.Write(QStringLiteral("ToolTipForeColor"), tip_.foreColor);
-        bag.Write(QStringLiteral("ToolTipStyle"), tip_.style);
-        bag.Write(QStringLiteral("ToolTipCentered"), tip_.centered);
-        bag.Write(QStringLiteral("ToolTipTitleText"), tip_.titleText);
-        bag.Write(QStringLiteral("ToolTipBodyText"), tip_.bodyText);
+        writeToolTipValues(bag);
         bag.Write(QStringLiteral("Locked"), locked_);
         bag.Write(QStringLiteral("Mask"), mask_);
         bag.Write(QStringLiteral("PromptChar"), promptChar_);
