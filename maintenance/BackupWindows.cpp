@@ -39,6 +39,14 @@ QWidget* sizedButton(QWidget* parent, const QString& name, const QString& text)
     return b;
 }
 
+// The "..." button that chooses a folder or file.
+QWidget* sizedDots(QWidget* parent)
+{
+    QWidget* b = MakeButton(parent, QStringLiteral("Command2"), QStringLiteral("..."));
+    b->setFixedSize(TwipsToPixels(400), TwipsToPixels(330));
+    return b;
+}
+
 } // namespace
 
 // ---- backup ----------------------------------------------------------------------------
@@ -56,7 +64,7 @@ frmDataBackup::frmDataBackup(QWidget* owner) : QDialog(owner)
     txtDir->setObjectName("txtDir");
     txtDir->setReadOnly(true);
     row->addWidget(txtDir, 1);
-    Command2 = MakeButton(frame, QStringLiteral("Command2"), QStringLiteral("..."));
+    Command2 = sizedDots(frame);
     row->addWidget(Command2);
     root->addWidget(frame);
     auto* ver = new QHBoxLayout;
@@ -172,7 +180,7 @@ frmDataRestore::frmDataRestore(QWidget* owner) : QDialog(owner)
     txtDir->setObjectName("txtDir");
     txtDir->setReadOnly(true);
     pick->addWidget(txtDir, 1);
-    Command2 = MakeButton(frame, QStringLiteral("Command2"), QStringLiteral("..."));
+    Command2 = sizedDots(frame);
     pick->addWidget(Command2);
     grid->addLayout(pick, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("복구할 데이터파일의 백업날짜:"), frame), 1, 0);

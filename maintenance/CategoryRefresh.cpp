@@ -2,7 +2,6 @@
 
 #include "Maintenance.h"
 #include "SharedState.h"
-#include "SystemServices.h"
 #include "ViewRegistry.h"
 #include "Windows.h"
 
@@ -38,6 +37,17 @@ QComboBox* viewCombo(const QString& form, const QString& name)
 {
     QWidget* view = Windows::Find(form);
     return view ? view->findChild<QComboBox*>(name) : nullptr;
+}
+
+// Selects the entry with the name, or "모두" (else the first entry) when no
+// entry bears it any more; the box's own handlers do not run.
+void selectEntry(QComboBox* box, const QString& name)
+{
+    const QSignalBlocker block(box);
+    int i = box->findText(name);
+    if (i < 0)
+        i = std::max(box->findText(kAll), 0);
+    box->setCurrentIndex(i);
 }
 
 } // namespace
@@ -91,7 +101,7 @@ void RefreshCatCombos()
         const QString remembered = box ? maint::RememberedFilterText(box) : maint::kAll;
         CallViewProc(form, QString::fromLatin1(s.fill));
         if (box) {
-            SelectComboText(box, remembered, maint::kAll);
+            maint::selectEntry(box, remembered);
             if (!box->property("Tag").toString().isEmpty())
                 box->setProperty("Tag", box->currentText());
             if (!box->toolTip().isEmpty())

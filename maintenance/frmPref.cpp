@@ -350,6 +350,7 @@ void frmPref::buildBackup()
     txtDir->setReadOnly(true);
     dir->addWidget(txtDir, 1);
     Command2 = MakeButton(p, QStringLiteral("Command2"), QStringLiteral("..."));
+    Command2->setFixedSize(TwipsToPixels(400), TwipsToPixels(330));
     dir->addWidget(Command2);
     root->addLayout(dir);
     VelCheckButton5 = MakeCheck(p, "VelCheckButton5", QStringLiteral("프로그램 종료시 데이터파일 백업"));

@@ -1,0 +1,331 @@
+#include "MaintFixture.h"
+
+#include "AppPath.h"
+#include "BackupStore.h"
+#include "BackupWindows.h"
+#include "DataFile.h"
+#include "DataInfoStore.h"
+#include "Maintenance.h"
+#include "MaintControls.h"
+#include "MsgBox.h"
+#include "Password.h"
+#include "PasswordWindows.h"
+#include "Preferences.h"
+#include "SharedState.h"
+#include "Startup.h"
+#include "SystemServices.h"
+#include "ViewRegistry.h"
+#include "Windows.h"
+#include "frmDataInfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace dl;
+using namespace dl::maint;
+
+namespace {
+
+const QString kBackupName = QStringLiteral("DL20240515093005.gbk");  // the fixture's clock
+
+QByteArray bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void touch(const QString& path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+}
+
+class BackupTest : public MaintFixture {
+protected:
+    void SetUp() override
+    {
+        MaintFixture::SetUp();
+        RegisterMaintenanceWindows();
+        ShellHooks hooks;
+        hooks.confirmPassword = [](const QString& ori, const QString& prompt) {
+            frmCFMPass confirm;
+            confirm.OriPass = ori;
+            confirm.Label2()->setText(prompt);
+            Windows::ShowModal(confirm);
+            return PassConfirmed;
+        };
+        hooks.loadViews = [this] { ++viewLoads; };
+        SetShellHooks(hooks);
+        previousEnder = SetProgramEnder([this] {
+            ended = true;
+            EndRun();
+        });
+    }
+    void TearDown() override
+    {
+        SetProgramEnder(previousEnder);
+        SetFileChooser({});
+        SetShellHooks({});
+        MaintFixture::TearDown();
+    }
+    void addInbox(qint32 no) { exec("INSERT INTO TInboxTable (IbNo, IbTitle, IbCat) VALUES (?1, 't', 21)", {no}); }
+    QString backupDir() const { return dir.file("bk/"); }
+
+    int viewLoads = 0;
+    bool ended = false;
+    ProgramEnder previousEnder;
+};
+
+TEST_F(BackupTest, BackupNamesAndMomentsFollowTheFixedPlaces)
+{
+    EXPECT_EQ(BackupFileName(QDateTime(QDate(2008, 2, 2), QTime(1, 30, 55))), QStringLiteral("DL20080202013055.gbk"));
+    EXPECT_EQ(BackupMoment("DL20080202013055.gbk"), QStringLiteral("2008년 02월 02일 01시 30분 55초"));
+    const std::pair<const char*, bool> names[] = {{"DL20080202013055.gbk", true}, {"DL20080202013055.GBK", true},
+                                                  {"dl20080202013055.gbk", false}, {"DL2008020201305.gbk", false},
+                                                  {"notes.gbk", false}, {"XDL20080202013055.gbk", false}};
+    for (const auto& [name, ours] : names)
+        EXPECT_EQ(IsBackupFileName(name), ours) << name;
+    EXPECT_EQ(SizeText(1234567), QStringLiteral("1,235 KB"));
+    EXPECT_EQ(SizeText(999), QStringLiteral("1 KB"));
+}
+
+TEST_F(BackupTest, BackupCopiesTheDataFileAndPrunesOnlyItsOwnOldestCopies)
+{
+    QDir().mkpath(backupDir());
+    for (int i = 0; i < 20; ++i)
+        touch(backupDir() + QStringLiteral("DL200001010000%1.gbk").arg(i, 2, 10, QLatin1Char('0')));
+    touch(backupDir() + "ANOTE.gbk");  // sorts first, but is not a backup of this program
+    Pref.BackupDir = backupDir();
+    Pref.BackupNo = 20;
+    addInbox(1);
+    MsgBoxScript boxes;
+    frmDataBackup window;
+    EXPECT_EQ(window.txtDir->text(), backupDir());
+    EXPECT_EQ(window.Label2->text(), QStringLiteral("Ver 2.1"));
+    window.show();
+    click(window.VelButton1);
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, QStringLiteral("백업이 완료되었습니다.\n백업된 파일: ") + kBackupName);
+    ASSERT_TRUE(MyDB && MyDB->IsOpen());
+    EXPECT_EQ(number("SELECT count(*) FROM TInboxTable"), 1);
+    CloseDataFile();
+    EXPECT_EQ(bytes(backupDir() + kBackupName), bytes(DataFilePath()));
+    OpenDataFileOrThrow();
+    const QStringList left = ListGbkFiles(backupDir());
+    EXPECT_EQ(left.size(), 22 - 1);
+    EXPECT_TRUE(left.contains("ANOTE.gbk"));
+    EXPECT_FALSE(left.contains("DL20000101000000.gbk"));
+    EXPECT_TRUE(left.contains("DL20000101000001.gbk"));
+    EXPECT_EQ(window.lvList->topLevelItemCount(), 21);
+    EXPECT_FALSE(QFile::exists(backupDir() + kBackupName + ".part"));
+}
+
+TEST_F(BackupTest, MissingFolderAskedNoKeepsTheWindowYesUsesTheBackupFolder)
+{
+    Pref.BackupDir = dir.file("gone/");
+    frmDataBackup window;
+    window.show();
+    {
+        MsgBoxScript boxes{vbNo};
+        click(window.VelButton1);
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].text, QStringLiteral("지정된 백업폴더가 존재하지않습니다. \n") + dir.path() +
+                                             QStringLiteral("/backup/ 폴더에 백업하시겠습니까?"));
+        EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("업데이트 확인"));
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(MyDB && MyDB->IsOpen());
+        EXPECT_FALSE(QDir(dir.file("backup")).exists());
+    }
+    MsgBoxScript boxes{vbYes};
+    click(window.VelButton1);
+    EXPECT_TRUE(QFile::exists(dir.file("backup/") + kBackupName));
+    EXPECT_TRUE(MyDB && MyDB->IsOpen());
+}
+
+TEST_F(BackupTest, ExitBackupIntoAMissingFolderYesAndNo)
+{
+    Pref.BackupDir = dir.file("gone/");
+    CloseDataFile();  // the exit road closed it
+    {
+        MsgBoxScript boxes{vbNo};
+        EXPECT_TRUE(RunCommand("BackupOnExit"));
+        EXPECT_EQ(boxes.calls().size(), 1u);
+        EXPECT_FALSE(QDir(dir.file("backup")).exists());
+    }
+    {
+        MsgBoxScript boxes{vbYes};
+        EXPECT_TRUE(RunCommand("BackupOnExit"));
+        EXPECT_EQ(boxes.calls().size(), 1u);  // the question only: no completion message
+        EXPECT_EQ(bytes(dir.file("backup/") + kBackupName), bytes(DataFilePath()));
+    }
+    EXPECT_EQ(Windows::ModalHistory().size(), 0);
+    EXPECT_TRUE(MyDB == nullptr || !MyDB->IsOpen());
+
+    // A copy that cannot be written throws for the exit road to report.
+    Pref.BackupDir = dir.file("backup/");
+    ASSERT_TRUE(QFile::remove(dir.file("backup/") + kBackupName));
+    ASSERT_TRUE(QDir().mkpath(dir.file("backup/") + kBackupName));  // in the way of the copy
+    MsgBoxScript boxes;
+    EXPECT_THROW(RunCommand("BackupOnExit"), DlError);
+    EXPECT_TRUE(ListGbkFiles(dir.file("backup")).isEmpty());
+}
+
+// ---- restore --------------------------------------------------------------------------------
+
+class RestoreTest : public BackupTest {
+protected:
+    // A backup of the data file as it stands, with the sign-in password "pw".
+    QString makeBackup(const QString& version = "2.1")
+    {
+        SetDBPass(DB(), "pw");
+        exec("UPDATE DBInfoTable SET DBVer = ?1 WHERE DBNo = 1", {version});
+        CloseDataFile();
+        QDir().mkpath(backupDir());
+        const QString path = backupDir() + "DL20080202013055.gbk";
+        CopyFileSafely(DataFilePath(), path);
+        OpenDataFileOrThrow();
+        exec("UPDATE DBInfoTable SET DBVer = '2.1', DBPass = '' WHERE DBNo = 1");
+        SetFileChooser([path](QWidget*, const QString& title, const QString&, const QString& filter) {
+            EXPECT_EQ(title, QStringLiteral("백업파일 복구하기"));
+            EXPECT_EQ(filter, QStringLiteral("Dayloom Backup File (*.gbk)"));
+            return path;
+        });
+        return path;
+    }
+    // Answers the restore window: chooses the file, reads what it shows and
+    // presses "복구"; then the password window with `password`.
+    void answerRestore(const QString& password, QString* label4 = nullptr)
+    {
+        Windows::OnNextModal([label4](QDialog* d) {
+            auto* w = static_cast<frmDataRestore*>(d);
+            EXPECT_FALSE(ControlEnabled(w->VelButton1));
+            click(w->Command2);
+            EXPECT_EQ(w->Label7->text(), QStringLiteral("2008년 02월 02일 01시 30분 55초"));
+            if (label4)
+                *label4 = w->Label4->text();
+            click(w->VelButton1);
+        });
+        Windows::OnNextModal([password](QDialog* d) {
+            auto* confirm = static_cast<frmCFMPass*>(d);
+            EXPECT_EQ(confirm->Label2()->text(), QStringLiteral("복구할 데이터의 암호를 입력하세요."));
+            confirm->txtPassword()->setText(password);
+            click(confirm->cmdOK());
+            if (confirm->isVisible())
+                click(confirm->cmdCancel());
+        });
+    }
+};
+
+TEST_F(RestoreTest, RestoreBringsBackEveryRowOfTheBackup)
+{
+    for (int i = 1; i <= 3; ++i)
+        addInbox(i);
+    makeBackup();
+    addInbox(4);
+    exec("DELETE FROM TInboxTable WHERE IbNo = 1");
+    MsgBoxScript boxes{vbYes};
+    answerRestore("pw");
+    RunCommand("mnuFile_DBRestore");
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[0].text,
+              QStringLiteral("데이터를 복구하면 현재데이터는 삭제되고, 복구할 데이터로 변경됩니다.\n계속하시겠습니까?"));
+    EXPECT_EQ(boxes.calls()[1].text, QStringLiteral("2008년 02월 02일 01시 30분 55초 에 백업된 데이터로 복구가 완료되었습니다."));
+    ASSERT_TRUE(MyDB && MyDB->IsOpen());
+    EXPECT_EQ(number("SELECT count(*) FROM TInboxTable"), 3);
+    EXPECT_EQ(number("SELECT count(*) FROM TInboxTable WHERE IbNo = 1"), 1);
+    EXPECT_EQ(viewLoads, 1);
+    EXPECT_TRUE(CheckPassword("pw", DBPass));  // the shared copy follows the restored file
+    EXPECT_FALSE(ended);
+}
+
+TEST_F(RestoreTest, WrongPasswordOrNoLeavesTheDataFileAsItWas)
+{
+    addInbox(1);
+    makeBackup();
+    addInbox(2);
+    {
+        MsgBoxScript boxes;
+        answerRestore("nope");
+        RunCommand("mnuFile_DBRestore");
+        ASSERT_GE(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].text, QStringLiteral("암호를 확인하세요."));
+        EXPECT_EQ(number("SELECT count(*) FROM TInboxTable"), 2);
+    }
+    MsgBoxScript boxes{vbNo};
+    answerRestore("pw");
+    RunCommand("mnuFile_DBRestore");
+    EXPECT_EQ(number("SELECT count(*) FROM TInboxTable"), 2);
+    EXPECT_EQ(viewLoads, 0);
+}
+
+TEST_F(RestoreTest, ABackupOfAnotherVersionIsRestoredAndEndsTheProgram)
+{
+    addInbox(1);
+    makeBackup("2.0");
+    addInbox(2);
+    MsgBoxScript boxes{vbYes};
+    QString label4;
+    answerRestore("pw", &label4);
+    RunCommand("mnuFile_DBRestore");
+    EXPECT_EQ(label4, QStringLiteral("Ver 2.0 (복구후, 데이터 업그레이드가 필요합니다.)"));
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[1].text, QStringLiteral("복구가 완료되었습니다. DB 업그레이드후, Dayloom를 다시 실행해 주세요."));
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(MyDB == nullptr || !MyDB->IsOpen());
+    EXPECT_EQ(viewLoads, 0);
+    OpenDataFileOrThrow();
+    EXPECT_EQ(text("SELECT DBVer FROM DBInfoTable WHERE DBNo = 1"), QStringLiteral("2.0"));
+    EXPECT_EQ(number("SELECT count(*) FROM TInboxTable"), 1);
+}
+
+TEST_F(RestoreTest, AFileThatIsNotABackupCannotBeRestored)
+{
+    const QString junk = dir.file("junk.gbk");
+    {
+        QFile f(junk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    SetFileChooser([junk](QWidget*, const QString&, const QString&, const QString&) { return junk; });
+    MsgBoxScript boxes;
+    frmDataRestore window;
+    window.show();
+    click(window.Command2);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].icon(), vbCritical);
+    EXPECT_FALSE(ControlEnabled(window.VelButton1));
+    EXPECT_TRUE(MyDB && MyDB->IsOpen());
+
+    // Cancelling the chooser changes nothing.
+    SetFileChooser([](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
+    click(window.Command2);
+    EXPECT_EQ(window.txtDir->text(), junk);
+}
+
+TEST_F(BackupTest, DataInformationCountsEveryRecord)
+{
+    addInbox(1);
+    addInbox(2);
+    exec("INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus, PrjPrivateChk) VALUES (1, 'a', '완료', 1)");
+    exec("INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus) VALUES (2, 'b', '보류중')");
+    exec("INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus) VALUES (3, 'c', '대기중')");
+    PrivateView = 3;
+    frmDataInfo window;
+    EXPECT_EQ(window.Label2[13]->text(), QStringLiteral("Ver. 2.1"));
+    EXPECT_TRUE(window.Label2[12]->text().endsWith(" KB"));
+    EXPECT_EQ(window.Label2[0]->text(), QStringLiteral("총 0 항목"));
+    EXPECT_EQ(window.Label2[3]->text(), QStringLiteral("총 3 항목"));
+    EXPECT_EQ(window.Label2[4]->text(), QStringLiteral("총 1 항목"));
+    EXPECT_EQ(window.Label2[5]->text(), QStringLiteral("총 2 항목"));
+    EXPECT_EQ(window.Label2[9]->text(), QStringLiteral("총 2 항목"));
+    PrivateView = 1;
+}
+
+} // namespace

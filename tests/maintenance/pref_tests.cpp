@@ -1,0 +1,253 @@
+#include "MaintFixture.h"
+
+#include "Ini.h"
+#include "Maintenance.h"
+#include "MaintControls.h"
+#include "MsgBox.h"
+#include "Password.h"
+#include "Preferences.h"
+#include "SharedState.h"
+#include "Startup.h"
+#include "SystemServices.h"
+#include "ViewRegistry.h"
+#include "Windows.h"
+#include "frmPref.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+using namespace dl;
+using namespace dl::maint;
+
+namespace {
+
+class PrefTest : public MaintFixture {
+protected:
+    static QString key(const char* k) { return IniFile(IniPath()).value("1", k); }
+    static void check(QWidget* box, bool on)
+    {
+        if (ControlValue(box) != on)
+            click(box);
+        ASSERT_EQ(ControlValue(box), on);
+    }
+};
+
+TEST_F(PrefTest, SavingWritesEveryKeyInItsFormAndTheSharedValues)
+{
+    // A settings file in the defaults' form: switches as "1"/"0".
+    WriteINI("1", "LvGridLine", "1");
+    WriteINI("1", "ExitBackup", "0");
+    LoadPreferences();
+    frmPref window;
+    window.show();
+    click(window.vbtn[0]);  // saving without changes
+    EXPECT_FALSE(window.isVisible());
+    struct Case {
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"LvGridLine", "True"}, {"LvLineColor", "False"}, {"Time24", "False"},   {"HomeDay", "223"},
+        {"NoDatedAct", "True"}, {"ShowLun", "True"},      {"IconMenu", "True"},  {"UpdateChk", "True"},
+        {"Sep1", "["},          {"Sep2", "]"},            {"PrjClrIng", "0"},    {"PrjClrWait", "192"},
+        {"PrjClrII", "16711680"}, {"PrjClrFinish", "8421504"}, {"ActClrToday", "0"}, {"ActClrPast", "255"},
+        {"ActClrFur", "16711680"}, {"ActClrDone", "8421504"}, {"SDayClr", "12615680"}, {"CInfoClr", "10485760"},
+        {"ActClrNoTime", "0"},  {"TPrjShow", "True"},     {"TPrjShowNo", "8"},   {"APrjShow", "True"},
+        {"APrjShowNo", "15"},   {"WPrjShow", "True"},     {"WPrjShowNo", "10"},  {"ExitBackup", "False"},
+        {"BackupNo", "20"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(key(c.key), QString::fromUtf8(c.value)) << c.key;
+    EXPECT_EQ(key("BackupDir"), dir.dataDir() + "/");
+    EXPECT_TRUE(IniFile(IniPath()).value("1", "Search").isEmpty());
+}
+
+TEST_F(PrefTest, ChangedValuesRoundTripThroughTheFileTheInfoRowAndTheWindow)
+{
+    bool cancelled = false;
+    const ColorChooser previous = SetColorChooser([&cancelled](const QColor&, QWidget*) -> std::optional<QColor> {
+        if (cancelled)
+            return std::nullopt;
+        cancelled = true;
+        return QColor(1, 2, 3);
+    });
+    {
+        frmPref window;
+        window.show();
+        EXPECT_TRUE(window.page[0]->isVisible());
+        window.TabStrip1->setCurrentIndex(1);
+        EXPECT_TRUE(window.page[1]->isVisible());
+        EXPECT_FALSE(window.page[0]->isVisible());
+        check(window.vChkTime24, true);
+        check(window.vchkIconMenu, false);
+        window.Combo1->setCurrentText("4");
+        window.Combo2->setCurrentText("0");
+        window.Combo3->setCurrentText("9");
+        window.txtSep1->setText(" < ");
+        window.txtSep2->setText(">");
+        EXPECT_EQ(window.Label25->text(), QStringLiteral("<A프로젝트> 구비서류 작성"));
+        check(window.vchkActPrj, false);
+        EXPECT_FALSE(window.txtAPrjNo->isEnabled());
+        window.txtAPrjNo->setText("12abc");  // disabled boxes are saved as they stand
+        window.txtWPrjNo->setText("");
+        click(window.lblPrjColor[5]);   // chosen
+        click(window.lblPrjColor[8]);   // cancelled: keeps its colour
+        check(window.VelCheckButton1, true);
+        check(window.VelCheckButton2, true);
+        click(window.Option4);
+        check(window.VelCheckButton4, true);
+        check(window.VelCheckButton5, true);
+        window.Combo4->setCurrentText("40");
+        const FolderChooser folder = SetFolderChooser([this](QWidget*, const QString&) { return dir.file("bk"); });
+        click(window.Command2);
+        SetFolderChooser(folder);
+        EXPECT_EQ(window.txtDir->text(), dir.file("bk") + "/");
+        QTest::keyClick(window.txtSep2, Qt::Key_Return);  // Enter anywhere saves
+        EXPECT_FALSE(window.isVisible());
+    }
+    SetColorChooser(previous);
+    EXPECT_EQ(key("HomeDay"), QStringLiteral("409"));
+    EXPECT_EQ(key("Sep1"), QStringLiteral("<"));
+    EXPECT_EQ(key("APrjShow"), QStringLiteral("False"));
+    EXPECT_EQ(key("APrjShowNo"), QStringLiteral("12"));
+    EXPECT_EQ(key("WPrjShowNo"), QStringLiteral("0"));
+    EXPECT_EQ(key("ActClrPast"), QString::number(RGBColor(1, 2, 3)));
+    EXPECT_EQ(key("SDayClr"), QStringLiteral("12615680"));
+    EXPECT_EQ(key("BackupNo"), QStringLiteral("40"));
+    EXPECT_EQ(Pref.HomeDayAct, 4);
+    EXPECT_EQ(Pref.HomeDayReview, 0);
+    EXPECT_EQ(Pref.HomeDayWF, 9);
+    EXPECT_FALSE(Pref.IconMenu);
+    EXPECT_EQ(Pref.BackupNo, 40);
+    EXPECT_EQ(number("SELECT DBPassChk FROM DBInfoTable WHERE DBNo = 1"), -1);
+    EXPECT_EQ(number("SELECT JnalPassChk FROM DBInfoTable WHERE DBNo = 1"), 2);
+    EXPECT_EQ(number("SELECT PrivateChk FROM DBInfoTable WHERE DBNo = 1"), 3);
+    EXPECT_TRUE(DBPassChk);
+    EXPECT_EQ(JnalPassChk, 2);
+    EXPECT_EQ(PrivateDefault, 3);
+
+    // What the next start reads, the window shows again.
+    LoadPreferences();
+    LoadDBInfo();
+    frmPref again;
+    EXPECT_TRUE(ControlValue(again.vChkTime24));
+    EXPECT_EQ(again.Combo1->currentText(), QStringLiteral("4"));
+    EXPECT_EQ(again.Combo2->currentText(), QStringLiteral("0"));
+    EXPECT_EQ(again.txtAPrjNo->text(), QStringLiteral("12"));
+    EXPECT_EQ(again.lblPrjColor[5]->Color(), RGBColor(1, 2, 3));
+    EXPECT_TRUE(again.Option4->isChecked());
+    EXPECT_TRUE(ControlValue(again.VelCheckButton4));
+    EXPECT_EQ(again.Combo4->currentText(), QStringLiteral("40"));
+}
+
+TEST_F(PrefTest, JournalLockWithoutAnOptionSavesOffAndCancelWritesNothing)
+{
+    {
+        frmPref window;
+        window.show();
+        check(window.VelCheckButton2, true);
+        EXPECT_TRUE(window.Option3->isEnabled());
+        EXPECT_FALSE(window.Option3->isChecked() || window.Option4->isChecked());
+        click(window.vbtn[0]);
+    }
+    EXPECT_EQ(number("SELECT JnalPassChk FROM DBInfoTable WHERE DBNo = 1"), 0);
+    frmPref reopened;
+    EXPECT_FALSE(ControlValue(reopened.VelCheckButton2));
+    EXPECT_FALSE(reopened.Option3->isEnabled());
+
+    QFile::remove(IniPath());
+    reopened.show();
+    click(reopened.Command3);
+    click(reopened.vbtn[1]);
+    EXPECT_FALSE(QFile::exists(IniPath()));
+}
+
+TEST_F(PrefTest, SavingAppliesTheToolbarAndRebuildsTheViews)
+{
+    QStringList ran;
+    RegisterCommand("ApplyIconMenu", [&ran] { ran << QStringLiteral("ApplyIconMenu:%1").arg(Pref.IconMenu); });
+    for (const char* proc : {"VelCalendar1_Click", "SetPrjList"})
+        RegisterViewProc("frmHome", proc, [&ran, proc] { ran << QStringLiteral("frmHome.") + proc; });
+    RegisterViewProc("frmAction", "SetActionList", [&ran] { ran << "frmAction.SetActionList"; });
+    frmPref window;
+    window.show();
+    check(window.vchkIconMenu, false);
+    click(window.vbtn[0]);
+    EXPECT_EQ(ran, (QStringList{"ApplyIconMenu:0", "frmHome.VelCalendar1_Click", "frmHome.SetPrjList",
+                                "frmAction.SetActionList"}));
+    UnregisterView("frmHome");
+    UnregisterView("frmAction");
+    RegisterCommand("ApplyIconMenu", [] {});
+}
+
+TEST_F(PrefTest, PasswordChangeRefusesBadEntriesThenStoresADigest)
+{
+    SetDBPass(DB(), "old");
+    DBPass = ReadDBPass(DB());
+    frmPref window;
+    window.show();
+    window.TabStrip1->setCurrentIndex(2);
+    struct Case {
+        const char *current, *fresh, *again, *message;
+    } cases[] = {
+        {" ", "a", "a", "현재 비밀번호를 입력하세요."},
+        {"wrong", "a", "a", "현재 비밀번호가 틀렸습니다. 다시입력하세요"},
+        {"old", "", "a", "새 비밀번호를 입력하세요."},
+        {"old", "a", "", "비밀번호 확인을 한번 더 입력하세요."},
+        {"old", "a", "b", "새비밀번호와 비밀번호확인이 일치하지 않습니다. 다시 입력해주세요."},
+        {" old ", "old", "old", "동일한 비밀번호로는 변경할 수 없습니다. 다시입력해주세요."},
+    };
+    for (const Case& c : cases) {
+        MsgBoxScript boxes;
+        window.Text1->setText(c.current);
+        window.Text2->setText(c.fresh);
+        window.Text3->setText(c.again);
+        click(window.Command1);
+        ASSERT_EQ(boxes.calls().size(), 1u) << c.message;
+        EXPECT_EQ(boxes.calls()[0].text, QString::fromUtf8(c.message));
+        EXPECT_TRUE(CheckPassword("old", ReadDBPass(DB())));
+    }
+    {
+        MsgBoxScript boxes{vbNo};
+        window.Text1->setText("old");
+        window.Text2->setText(" new ");
+        window.Text3->setText("new");
+        click(window.Command1);
+        EXPECT_TRUE(CheckPassword("old", ReadDBPass(DB())));
+    }
+    MsgBoxScript boxes{vbYes};
+    window.Text2->setText(" new ");
+    window.Text3->setText("new");
+    click(window.Command1);
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("입력확인"));
+    EXPECT_EQ(boxes.calls()[1].text,
+              QStringLiteral("비밀번호가 변경되었습니다.\n비밀번호 분실시 데이터를 복구할 수 없으니 꼭 기억해주세요."));
+    const QString stored = ReadDBPass(DB());
+    EXPECT_TRUE(IsPasswordDigest(stored));
+    EXPECT_TRUE(CheckPassword("new", stored));
+    EXPECT_EQ(DBPass, stored);
+    click(window.vbtn[1]);  // cancelling the window does not undo it
+    EXPECT_TRUE(CheckPassword("new", ReadDBPass(DB())));
+}
+
+TEST_F(PrefTest, EnterInAPasswordBoxSavesTheWindowAndLeavesThePassword)
+{
+    SetDBPass(DB(), "old");
+    DBPass = ReadDBPass(DB());
+    frmPref window;
+    window.show();
+    check(window.vChkTime24, true);
+    window.Text1->setText("old");
+    window.Text2->setText("new");
+    window.Text3->setText("new");
+    QTest::keyClick(window.Text3, Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(key("Time24"), QStringLiteral("True"));
+    EXPECT_TRUE(CheckPassword("old", ReadDBPass(DB())));
+}
+
+} // namespace
