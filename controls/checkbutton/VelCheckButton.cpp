@@ -680,52 +680,44 @@ void VelCheckButton::onMouseCheck()
 
 void VelCheckButton::mousePressEvent(QMouseEvent* event)
 {
-    const short button = MouseButtonCode(event->button());
-    const short shift = ShiftCode(event->modifiers());
-    const QPointF pos = event->position();
+    const MouseArgs m = MouseButtonArgs(*event);
     handleEvent(QStringLiteral("UserControl_MouseDown"), QStringLiteral("E3"), [&] {
-        if (button == 1) {
+        if (m.button == 1) {
             pressed_ = true;
             paintAll();
         }
-        emit MouseDown(button, shift, static_cast<float>(pos.x()), static_cast<float>(pos.y()));
+        emit MouseDown(m.button, m.shift, m.x, m.y);
     });
 }
 
 void VelCheckButton::mouseMoveEvent(QMouseEvent* event)
 {
-    const short button = MouseButtonsCode(event->buttons());
-    const short shift = ShiftCode(event->modifiers());
-    const QPointF pos = event->position();
+    const MouseArgs m = MouseMoveArgs(*event);
     handleEvent(QStringLiteral("UserControl_MouseMove"), QStringLiteral("E4"), [&] {
-        emit MouseMove(button, shift, static_cast<float>(pos.x()), static_cast<float>(pos.y()));
+        emit MouseMove(m.button, m.shift, m.x, m.y);
         applyCursor();
     });
 }
 
 void VelCheckButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    const short button = MouseButtonCode(event->button());
-    const short shift = ShiftCode(event->modifiers());
-    const QPointF pos = event->position();
+    const MouseArgs m = MouseButtonArgs(*event);
     handleEvent(QStringLiteral("UserControl_MouseUp"), QStringLiteral("E5"), [&] {
         pressed_ = false;
-        if (button == 1 && !(controlType_ == RADIOBUTTON_VCN && value_)) {
+        if (m.button == 1 && !(controlType_ == RADIOBUTTON_VCN && value_)) {
             value_ = !value_; // stored directly: no change notice to the host
             emit Change();
             paintAll();
             emit Click();
         }
-        emit MouseUp(button, shift, static_cast<float>(pos.x()), static_cast<float>(pos.y()));
+        emit MouseUp(m.button, m.shift, m.x, m.y);
         paintAll();
     });
 }
 
 void VelCheckButton::keyPressEvent(QKeyEvent* event)
 {
-    emit KeyDown(VirtualKeyCode(event->key()), ShiftCode(event->modifiers()));
-    if (!event->text().isEmpty() && event->text().at(0).unicode() < 0x8000)
-        emit KeyPress(static_cast<short>(event->text().at(0).unicode()));
+    RaiseKeyDownAndPress(*this, *event);
     QWidget::keyPressEvent(event); // no key toggles the control
 }
 

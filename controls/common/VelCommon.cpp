@@ -538,6 +538,25 @@ qint16 ShiftCode(Qt::KeyboardModifiers modifiers)
     return code;
 }
 
+namespace {
+MouseArgs ArgsAt(qint16 button, const QMouseEvent& event, double scale)
+{
+    const QPointF pos = event.position();
+    return {button, ShiftCode(event.modifiers()), static_cast<float>(pos.x() * scale),
+            static_cast<float>(pos.y() * scale)};
+}
+} // namespace
+
+MouseArgs MouseButtonArgs(const QMouseEvent& event, double scale)
+{
+    return ArgsAt(MouseButtonCode(event.button()), event, scale);
+}
+
+MouseArgs MouseMoveArgs(const QMouseEvent& event, double scale)
+{
+    return ArgsAt(MouseButtonsCode(event.buttons()), event, scale);
+}
+
 qint16 VirtualKeyCode(int qtKey)
 {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)

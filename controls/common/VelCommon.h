@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QCursor>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -192,5 +193,17 @@ qint16 ShiftCode(Qt::KeyboardModifiers modifiers);
 // The Windows virtual-key code of a Qt key (letters, digits, function,
 // editing and navigation keys); 0 for keys without one.
 qint16 VirtualKeyCode(int qtKey);
+
+// What a mouse event reports to a control's mouse events: the button code (of
+// the button that changed for a press or a release, of the buttons held for a
+// move), the shift code and the position in pixels times `scale`.
+struct MouseArgs {
+    qint16 button = 0;
+    qint16 shift = 0;
+    float x = 0;
+    float y = 0;
+};
+MouseArgs MouseButtonArgs(const QMouseEvent& event, double scale = 1.0);
+MouseArgs MouseMoveArgs(const QMouseEvent& event, double scale = 1.0);
 
 } // namespace vel

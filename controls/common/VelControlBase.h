@@ -5,6 +5,7 @@
 #include "VelError.h"
 #include "VelToolTip.h"
 
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -148,5 +149,15 @@ private:
     void tipChanged(const QString& name);
     QString controlName_;
 };
+
+// Raises a control's KeyDown for a pressed key and then, when the key types a
+// character below U+8000, its KeyPress with that character's code.
+template <class Control>
+void RaiseKeyDownAndPress(Control& control, const QKeyEvent& event)
+{
+    emit control.KeyDown(VirtualKeyCode(event.key()), ShiftCode(event.modifiers()));
+    if (!event.text().isEmpty() && event.text().at(0).unicode() < 0x8000)
+        emit control.KeyPress(static_cast<short>(event.text().at(0).unicode()));
+}
 
 } // namespace vel

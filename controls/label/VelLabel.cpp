@@ -393,21 +393,19 @@ void VelLabel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         pressedInside_ = true;
-    emit MouseDown(MouseButtonCode(event->button()), ShiftCode(event->modifiers()),
-                   static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
+    const MouseArgs m = MouseButtonArgs(*event);
+    emit MouseDown(m.button, m.shift, m.x, m.y);
 }
 
 void VelLabel::mouseMoveEvent(QMouseEvent* event)
 {
-    const short button = MouseButtonsCode(event->buttons());
-    const short shift = ShiftCode(event->modifiers());
-    const QPointF pos = event->position();
+    const MouseArgs m = MouseMoveArgs(*event);
     handleEvent(QStringLiteral("UserControl_MouseMove"), QStringLiteral("E3"), [&] {
         if (!hover_) {
             applyCursor();
             paintAll();
         }
-        emit MouseMove(button, shift, static_cast<float>(pos.x()), static_cast<float>(pos.y()));
+        emit MouseMove(m.button, m.shift, m.x, m.y);
     });
 }
 
@@ -418,8 +416,8 @@ void VelLabel::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         pressedInside_ = false;
     // The platform's order: the release is reported first, then the click.
-    emit MouseUp(MouseButtonCode(event->button()), ShiftCode(event->modifiers()),
-                 static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
+    const MouseArgs m = MouseButtonArgs(*event);
+    emit MouseUp(m.button, m.shift, m.x, m.y);
     if (click)
         emit Click();
 }
@@ -432,9 +430,7 @@ void VelLabel::mouseDoubleClickEvent(QMouseEvent* event)
 
 void VelLabel::keyPressEvent(QKeyEvent* event)
 {
-    emit KeyDown(VirtualKeyCode(event->key()), ShiftCode(event->modifiers()));
-    if (!event->text().isEmpty() && event->text().at(0).unicode() < 0x8000)
-        emit KeyPress(static_cast<short>(event->text().at(0).unicode()));
+    RaiseKeyDownAndPress(*this, *event);
     QWidget::keyPressEvent(event);
 }
 

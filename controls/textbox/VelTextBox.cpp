@@ -232,8 +232,8 @@ protected:
         owner_->mouseDownOverEdit_ = true;
         if (owner_->maskShow_)
             guarded([this] { owner_->rfSelDrawMask(); });
-        emit owner_->MouseDown(MouseButtonCode(e->button()), ShiftCode(e->modifiers()),
-                               twips(e->position().x()), twips(e->position().y()));
+        const MouseArgs m = MouseButtonArgs(*e, kTwipsPerPixel);
+        emit owner_->MouseDown(m.button, m.shift, m.x, m.y);
         QLineEdit::mousePressEvent(e);
     }
 
@@ -241,8 +241,8 @@ protected:
     {
         owner_->mouseDownOverEdit_ = false;
         QLineEdit::mouseReleaseEvent(e);
-        emit owner_->MouseUp(MouseButtonCode(e->button()), ShiftCode(e->modifiers()),
-                             twips(e->position().x()), twips(e->position().y()));
+        const MouseArgs m = MouseButtonArgs(*e, kTwipsPerPixel);
+        emit owner_->MouseUp(m.button, m.shift, m.x, m.y);
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
             emit owner_->Click();
     }
@@ -268,8 +268,8 @@ protected:
                     owner_->rfSelDrawMask();
             });
         });
-        emit owner_->MouseMove(MouseButtonsCode(e->buttons()), ShiftCode(e->modifiers()),
-                               twips(e->position().x()), twips(e->position().y()));
+        const MouseArgs m = MouseMoveArgs(*e, kTwipsPerPixel);
+        emit owner_->MouseMove(m.button, m.shift, m.x, m.y);
         QLineEdit::mouseMoveEvent(e);
     }
 
@@ -318,8 +318,6 @@ private:
         default: return false;
         }
     }
-
-    static float twips(qreal pixels) { return static_cast<float>(pixels * kTwipsPerPixel); }
 
     template <class F>
     static void guarded(F&& body)
