@@ -20,7 +20,15 @@ const ControlRegistrar registrar(QString::fromLatin1(VelCheckButton::kClassName)
 } // namespace
 
 VelCheckButton::VelCheckButton(QWidget* parent)
-    : VelControlBase(kName, QString::fromLatin1(kClassName), parent)
+    : VelControlBase(kName, QString::fromLatin1(kClassName), parent),
+      hoverCheck_(this, [this](bool over) {
+          pressed_ = over && QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+          paintAll();
+          if (over)
+              emit MouseOver();
+          else
+              emit MouseOut();
+      })
 {
     setFocusPolicy(Qt::StrongFocus);
     handleEvent(QStringLiteral("UserControl_Initialize"), QStringLiteral("E1"), [&] {
@@ -28,10 +36,8 @@ VelCheckButton::VelCheckButton(QWidget* parent)
         toolTip_ = nullptr;
     });
     InitProperties();
-    // The hover check runs from creation, every 10 milliseconds.
-    mouseCheck_.setInterval(10);
-    connect(&mouseCheck_, &QTimer::timeout, this, &VelCheckButton::onMouseCheck);
-    mouseCheck_.start();
+    // The hover check runs from creation.
+    hoverCheck_.start();
 }
 
 VelCheckButton::~VelCheckButton() = default;
@@ -460,7 +466,7 @@ void VelCheckButton::composeImage()
             DrawTextAt(dc, enTextColor_, textX, textTop, text_, 0, false);
         }
 
-        if (hover_ && cbOverEffect_)
+        if (hoverCheck_.hovered() && cbOverEffect_)
             rfDrawOverEffect(dc, cbOverColor1_, cbOverColor2_);
 
         if (focus_) {
@@ -653,29 +659,9 @@ void VelCheckButton::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (enabled_)
-        mouseCheck_.start();
+        hoverCheck_.start();
     else
         paintNow();
-}
-
-void VelCheckButton::onMouseCheck()
-{
-    try {
-        const bool over = IsMouseOver(this);
-        if (over && !hover_) {
-            pressed_ = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
-            hover_ = true;
-            paintAll();
-            emit MouseOver();
-        } else if (!over && hover_) {
-            pressed_ = false;
-            hover_ = false;
-            paintAll();
-            emit MouseOut();
-        }
-    } catch (const VelError& e) {
-        ReportError(e);
-    }
 }
 
 void VelCheckButton::mousePressEvent(QMouseEvent* event)

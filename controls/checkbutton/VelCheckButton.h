@@ -1,9 +1,9 @@
 #pragma once
 
+#include "HoverCheck.h"
 #include "VelControlBase.h"
 
 #include <QFont>
-#include <QTimer>
 
 #include <optional>
 
@@ -124,7 +124,7 @@ public:
     void SetControlType(int v);
 
     // State flags (for windows that need to know, and for tests).
-    bool isHovered() const { return hover_; }
+    bool isHovered() const { return hoverCheck_.hovered(); }
     bool isPressed() const { return pressed_; }
     // The box's top row B and the caption's top, as last drawn.
     int boxTop() const;
@@ -166,7 +166,6 @@ private:
     void rfDrawRectShape(QPainter& dc, qint32 colour, bool gradient);
     void rfDrawOverEffect(QPainter& dc, qint32 c1, qint32 c2);
     void rfResetRadioGroup();
-    void onMouseCheck();
     void changed(const QString& name) { emit PropertyChanged(name); }
     double geometryT() const;
     int R(double k) const;
@@ -174,8 +173,7 @@ private:
 
     // The font selected into the memory image (kept from paint to paint).
     QFont dcFont_;
-    QTimer mouseCheck_;
-    bool hover_ = false;
+    vel::HoverCheck hoverCheck_;
     bool pressed_ = false;
     bool focus_ = false;
     bool painting_ = false;

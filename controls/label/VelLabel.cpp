@@ -17,7 +17,14 @@ const ControlRegistrar registrar(QString::fromLatin1(VelLabel::kClassName), Fact
 } // namespace
 
 VelLabel::VelLabel(QWidget* parent)
-    : VelControlBase(kName, QString::fromLatin1(kClassName), parent)
+    : VelControlBase(kName, QString::fromLatin1(kClassName), parent),
+      hoverCheck_(this, [this](bool over) {
+          paintAll();
+          if (over)
+              emit MouseOver();
+          else
+              emit MouseOut();
+      })
 {
     setFocusPolicy(Qt::ClickFocus);
     handleEvent(QStringLiteral("UserControl_Initialize"), QStringLiteral("E1"), [&] {
@@ -26,9 +33,7 @@ VelLabel::VelLabel(QWidget* parent)
         toolTip_ = nullptr;
     });
     InitProperties();
-    // Started when the label is shown (and Enabled); stopped until then.
-    mouseCheck_.setInterval(10);
-    connect(&mouseCheck_, &QTimer::timeout, this, &VelLabel::onMouseCheck);
+    // The hover check starts when the label is shown (and Enabled).
 }
 
 VelLabel::~VelLabel() = default;
@@ -366,27 +371,9 @@ void VelLabel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (enabled_)
-        mouseCheck_.start();
+        hoverCheck_.start();
     else
-        mouseCheck_.stop();
-}
-
-void VelLabel::onMouseCheck()
-{
-    try {
-        const bool over = IsMouseOver(this);
-        if (over && !hover_) {
-            hover_ = true;
-            paintAll();
-            emit MouseOver();
-        } else if (!over && hover_) {
-            hover_ = false;
-            paintAll();
-            emit MouseOut();
-        }
-    } catch (const VelError& e) {
-        ReportError(e);
-    }
+        hoverCheck_.stop();
 }
 
 void VelLabel::mousePressEvent(QMouseEvent* event)
@@ -401,7 +388,7 @@ void VelLabel::mouseMoveEvent(QMouseEvent* event)
 {
     const MouseArgs m = MouseMoveArgs(*event);
     handleEvent(QStringLiteral("UserControl_MouseMove"), QStringLiteral("E3"), [&] {
-        if (!hover_) {
+        if (!hoverCheck_.hovered()) {
             applyCursor();
             paintAll();
         }

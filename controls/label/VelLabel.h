@@ -1,9 +1,9 @@
 #pragma once
 
+#include "HoverCheck.h"
 #include "VelControlBase.h"
 
 #include <QFont>
-#include <QTimer>
 
 #include <optional>
 
@@ -81,7 +81,7 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool v);
 
-    bool isHovered() const { return hover_; }
+    bool isHovered() const { return hoverCheck_.hovered(); }
     QSize iconSize() const { return QSize(iconW_, iconH_); }
 
 signals:
@@ -113,12 +113,10 @@ private:
     void setBlank();
     void rfGetIconWH();
     void rfDrawIcon(QPainter& dc, int x, int y, int w, int h);
-    void onMouseCheck();
 
     QFont dcFont_;
-    QTimer mouseCheck_;
+    vel::HoverCheck hoverCheck_;
     bool hasFocus_ = false;
-    bool hover_ = false;
     bool pressedInside_ = false;
     int iconW_ = 0;
     int iconH_ = 0;
