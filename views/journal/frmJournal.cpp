@@ -471,6 +471,8 @@ void frmJournal::SetJournalDetail()
 {
     if (locked_)
         return;
+    // Text still being typed belongs to the date shown so far: saved first.
+    leaveText();
     try {
         const QDate d = calendarDate();
         if (!d.isValid())

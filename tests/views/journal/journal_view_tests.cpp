@@ -401,3 +401,14 @@ TEST_F(JournalViewTest, DoubleClickOpensCalendarEntriesButNotSpecialDays)
     Windows::SetModalGuard(false);
     RegisterCommand("frmCalInfoPop_Open", [] {});
 }
+
+TEST_F(JournalViewTest, ShowingTheDateAgainKeepsTextStillBeingTyped)
+{
+    load();
+    focusText();
+    QTest::keyClicks(view->txtDJ, "typing");
+    // The journal tab chosen again while the box has the focus.
+    view->Form_Activate();
+    EXPECT_EQ(journal("2024-05-15"), "typing");
+    EXPECT_EQ(view->txtDJ->toPlainText(), "typing");
+}

@@ -11,6 +11,9 @@
 #include "Windows.h"
 #include "frmJournal.h"
 #include "frmSearch.h"
+#include "JournalViews.h"
+
+#include <QDialog>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -239,4 +242,18 @@ TEST_F(SearchViewTest, HitsOpenTheWindowOfTheirKind)
     Windows::SetModalGuard(false);
     for (const char* name : {"frmInboxPop_Open", "frmReviewPop_Open"})
         RegisterCommand(name, [] {});
+}
+
+TEST_F(SearchViewTest, RegistrationGivesTheJournalFactoryAndTheSearchCommand)
+{
+    RegisterJournalViews();
+    EXPECT_EQ(ViewIdOf("frmJournal"), kViewJournal);
+    QString shown;
+    Windows::OnNextModal([&](QDialog* dlg) {
+        shown = dlg->objectName();
+        dlg->reject();
+    });
+    ASSERT_TRUE(RunCommand("mnuTool_Find"));
+    EXPECT_EQ(shown, "frmSearch");
+    EXPECT_EQ(ReadINI("1", "Search", ""), "0100010000");
 }
