@@ -814,6 +814,29 @@ void VelCalendar::composeAll()
 
 namespace {
 
+// Fills a band (the weekday header, the schedule list's title) in its style:
+// plain or a vertical or horizontal gradient, each with or without the bevel.
+// False for a style it does not know, which draws nothing.
+bool FillBand(QPainter& dc, int style, qint32 c1, qint32 c2, int left, int right, int top, int bottom)
+{
+    switch (style) {
+    case cal::BAND_DEFAULT:
+    case cal::BAND_BEVEL:
+        FillSolidRect(dc, c1, left, right, top, bottom);
+        return true;
+    case cal::BAND_GD_VERTICAL:
+    case cal::BAND_BEVEL_GD_VERTICAL:
+        DrawGradient(dc, c1, c2, left, right, top, bottom, false);
+        return true;
+    case cal::BAND_GD_HORIZONTAL:
+    case cal::BAND_BEVEL_GD_HORIZONTAL:
+        DrawGradient(dc, c1, c2, left, right, top, bottom, true);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Bevel(QPainter& dc, qint32 light, qint32 dark, int l, int t, int r, int b)
 {
     DrawLine(dc, light, l, t + 1, r, t + 1);
@@ -830,23 +853,8 @@ void VelCalendar::rfDrawWeekBackground(QPainter& dc)
         const int cw = geom_.controlWidth;
         const int hh = geom_.headerHeight;
         const int style = p_.DayBackColorStyle;
-        switch (style) {
-        case cal::BAND_DEFAULT:
-        case cal::BAND_BEVEL:
-            FillSolidRect(dc, p_.DayBackColor1, 0, cw, 0, hh);
-            break;
-        case cal::BAND_GD_VERTICAL:
-        case cal::BAND_BEVEL_GD_VERTICAL:
-            DrawGradient(dc, p_.DayBackColor1, p_.DayBackColor2, 0, cw, 0, hh, false);
-            break;
-        case cal::BAND_GD_HORIZONTAL:
-        case cal::BAND_BEVEL_GD_HORIZONTAL:
-            DrawGradient(dc, p_.DayBackColor1, p_.DayBackColor2, 0, cw, 0, hh, true);
-            break;
-        default:
-            return;
-        }
-        if (style < cal::BAND_BEVEL)
+        if (!FillBand(dc, style, p_.DayBackColor1, p_.DayBackColor2, 0, cw, 0, hh) ||
+            style < cal::BAND_BEVEL)
             return;
         const qint32 light = LightenColor(70, p_.DayBackColor1);
         const qint32 dark = BlendColor(p_.BorderColor,
@@ -1082,6 +1090,19 @@ void VelCalendar::rfSetSubText(QPainter& dc)
 
 // ---- the lists -------------------------------------------------------------------
 
+template <class Change>
+bool VelCalendar::changeMarks(const char* method, const char* code, Change&& change)
+{
+    bool changed = false;
+    RunProcedure(kControl, QString::fromLatin1(method), QString::fromLatin1(code), [&] {
+        if (change()) {
+            rfAllPaint();
+            changed = true;
+        }
+    });
+    return changed;
+}
+
 uchar VelCalendar::GetDateNum() const
 {
     return static_cast<uchar>(rfGetNumDays(p_.Year, p_.Month));
@@ -1117,86 +1138,56 @@ bool VelCalendar::AddHoliDay(qint16 lYear, uchar lMonth, uchar lDay)
 
 bool VelCalendar::AddSubText(qint16 lYear, uchar lMonth, uchar lDay, const QString& lText)
 {
-    bool result = false;
-    RunProcedure(kControl, QStringLiteral("AddSubText"), QStringLiteral("M3"), [&] {
-        if (marks_.AddSubText(lYear, lMonth, lDay, lText)) {
-            rfAllPaint();
-            result = true;
-        }
-    });
-    return result;
+    return changeMarks("AddSubText", "M3",
+                       [&] { return marks_.AddSubText(lYear, lMonth, lDay, lText); });
 }
 
 bool VelCalendar::AddSchedule(qint16 lYear, uchar lMonth, uchar lDay, qint32 lIndex,
                               const QString& lSchedule)
 {
-    bool result = false;
-    RunProcedure(kControl, QStringLiteral("AddSchedule"), QStringLiteral("M2"), [&] {
-        if (marks_.AddSchedule(lYear, lMonth, lDay, lIndex, lSchedule)) {
-            rfAllPaint();
-            result = true;
-        }
-    });
-    return result;
+    return changeMarks("AddSchedule", "M2",
+                       [&] { return marks_.AddSchedule(lYear, lMonth, lDay, lIndex, lSchedule); });
 }
 
 bool VelCalendar::RemoveSchedule(qint16 lYear, uchar lMonth, uchar lDay, qint32 lIndex)
 {
-    bool result = false;
-    RunProcedure(kControl, QStringLiteral("RemoveSchedule"), QStringLiteral("M12"), [&] {
-        if (marks_.RemoveSchedule(lYear, lMonth, lDay, lIndex)) {
-            rfAllPaint();
-            result = true;
-        }
-    });
-    return result;
+    return changeMarks("RemoveSchedule", "M12",
+                       [&] { return marks_.RemoveSchedule(lYear, lMonth, lDay, lIndex); });
 }
 
 bool VelCalendar::RemoveHoliDay(qint16 lYear, uchar lMonth, uchar lDay)
 {
-    bool result = false;
-    RunProcedure(kControl, QStringLiteral("RemoveHoliDay"), QStringLiteral("M11"), [&] {
-        if (marks_.RemoveHoliDay(lYear, lMonth, lDay)) {
-            rfAllPaint();
-            result = true;
-        }
-    });
-    return result;
+    return changeMarks("RemoveHoliDay", "M11",
+                       [&] { return marks_.RemoveHoliDay(lYear, lMonth, lDay); });
 }
 
 bool VelCalendar::RemoveSubText(qint16 lYear, uchar lMonth, uchar lDay)
 {
-    bool result = false;
-    RunProcedure(kControl, QStringLiteral("RemoveSubText"), QStringLiteral("M13"), [&] {
-        if (marks_.RemoveSubText(lYear, lMonth, lDay)) {
-            rfAllPaint();
-            result = true;
-        }
-    });
-    return result;
+    return changeMarks("RemoveSubText", "M13",
+                       [&] { return marks_.RemoveSubText(lYear, lMonth, lDay); });
 }
 
 void VelCalendar::ClearHoliDay()
 {
-    RunProcedure(kControl, QStringLiteral("ClearHoliDay"), QStringLiteral("M4"), [&] {
+    changeMarks("ClearHoliDay", "M4", [&] {
         marks_.ClearHoliDay();
-        rfAllPaint();
+        return true;
     });
 }
 
 void VelCalendar::ClearSubText()
 {
-    RunProcedure(kControl, QStringLiteral("ClearSubText"), QStringLiteral("M6"), [&] {
+    changeMarks("ClearSubText", "M6", [&] {
         marks_.ClearSubText();
-        rfAllPaint();
+        return true;
     });
 }
 
 void VelCalendar::ClearSchedule()
 {
-    RunProcedure(kControl, QStringLiteral("ClearSchedule"), QStringLiteral("M5"), [&] {
+    changeMarks("ClearSchedule", "M5", [&] {
         marks_.ClearSchedule();
-        rfAllPaint();
+        return true;
     });
 }
 
@@ -1267,22 +1258,7 @@ void VelCalendar::ScheduleListOpen(qint16 lYear, uchar lMonth, uchar lDay, const
         const int band = p_.ScheduleListTitleBackStyle;
         const qint32 c1 = p_.ScheduleListTitleBackColor1;
         const qint32 c2 = p_.ScheduleListTitleBackColor2;
-        switch (band) {
-        case cal::BAND_DEFAULT:
-        case cal::BAND_BEVEL:
-            FillSolidRect(dc, c1, 0, W, 0, R);
-            break;
-        case cal::BAND_GD_VERTICAL:
-        case cal::BAND_BEVEL_GD_VERTICAL:
-            DrawGradient(dc, c1, c2, 0, W, 0, R, false);
-            break;
-        case cal::BAND_GD_HORIZONTAL:
-        case cal::BAND_BEVEL_GD_HORIZONTAL:
-            DrawGradient(dc, c1, c2, 0, W, 0, R, true);
-            break;
-        default:
-            break;
-        }
+        FillBand(dc, band, c1, c2, 0, W, 0, R);
         const bool bevel = band >= cal::BAND_BEVEL && band <= cal::BAND_BEVEL_GD_HORIZONTAL;
         if (bevel) {
             const qint32 border = p_.ScheduleListBorderColor;

@@ -253,6 +253,10 @@ private:
     void setRanged(const char* property, int value, int low, int high, Step&& step);
     void setColour(const char* property, qint32& field, qint32 colour);
     void notify(const char* property);
+    // Runs a change of the date marks as the method `method`; when `change`
+    // returns true the grid is repainted and the result is true.
+    template <class Change>
+    bool changeMarks(const char* method, const char* code, Change&& change);
 
     // Drawing.
     void rfResize();
