@@ -1,0 +1,378 @@
+#include "CollectFixture.h"
+
+#include "CollectHandOver.h"
+#include "CollectListView.h"
+#include "CollectWindows.h"
+#include "Ini.h"
+#include "ItemPop.h"
+#include "MsgBox.h"
+#include "SharedState.h"
+#include "VelButton.h"
+#include "VelCheckButton.h"
+#include "VelTextBox.h"
+#include "ViewRegistry.h"
+#include "Windows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace dl::collect;
+
+namespace {
+
+class ListTest : public CollectFixture {
+protected:
+    std::unique_ptr<CollectListView> open(Kind kind)
+    {
+        auto v = std::make_unique<CollectListView>(kind);
+        v->resize(1000, 520);
+        v->show();
+        QApplication::processEvents();
+        return v;
+    }
+    static void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(w, k, m);
+    }
+    static QAction* action(QMenu* menu, const char* name) { return menu->findChild<QAction*>(QLatin1String(name)); }
+};
+
+} // namespace
+
+TEST_F(ListTest, ListShowsRowsCountTitleAndDetail)
+{
+    addInbox(1, "전화하기", "메모 있음", 1, "2026-03-02");
+    addInbox(2, "비밀", "", 21, "2026-03-01", 1);
+    auto v = open(Kind::Inbox);
+    EXPECT_EQ(v->lblTitle->text(), " 수집함 ( 2 )");
+    ASSERT_EQ(v->lvList->topLevelItemCount(), 2);
+    const QTreeWidgetItem* first = v->lvList->topLevelItem(0);
+    EXPECT_EQ(first->text(0), "비밀");
+    EXPECT_EQ(first->text(1), "범주없음");
+    EXPECT_EQ(first->text(4), "26-03-01");
+    EXPECT_TRUE(first->icon(2).isNull());
+    EXPECT_FALSE(first->icon(3).isNull());
+    EXPECT_FALSE(v->lvList->topLevelItem(1)->icon(2).isNull());
+    EXPECT_EQ(v->lblSubject->text(), "비밀");
+    EXPECT_EQ(v->IngNo, 2);
+
+    dl::PrivateView = 3;
+    v->SetList();
+    v->SetDetail();
+    EXPECT_EQ(v->lblTitle->text(), " 수집함 ( 1 )");
+    EXPECT_EQ(v->lblSubject->text(), "전화하기");
+    EXPECT_EQ(v->txtMemo->toPlainText(), "메모 있음");
+}
+
+TEST_F(ListTest, FilterFromSettingsAndChangedByTheUser)
+{
+    addSM(1, "업무 항목", {}, 1);
+    addSM(2, "없음 항목", {}, 21);
+    dl::WriteINI("CMBSET", "SCat", "1");
+    auto v = open(Kind::SM);
+    EXPECT_EQ(v->cmbCat->currentText(), "업무");
+    EXPECT_EQ(rowTitles(v->lvList), QStringList{"업무 항목"});
+    const QStringList entries = [&] {
+        QStringList e;
+        for (int i = 0; i < v->cmbCat->count(); ++i)
+            e << v->cmbCat->itemText(i);
+        return e;
+    }();
+    EXPECT_EQ(entries.first(), "모두");
+    EXPECT_EQ(entries.mid(entries.size() - 2), (QStringList{"범주없음", "범주편집..."}));
+
+    v->cmbCat->setCurrentIndex(v->cmbCat->findText("범주없음"));
+    emit v->cmbCat->activated(v->cmbCat->currentIndex());
+    EXPECT_EQ(rowTitles(v->lvList), QStringList{"없음 항목"});
+    EXPECT_EQ(v->catTag(), "범주없음");
+
+    // The category editor entry opens the editor and neither filters nor moves the tag.
+    v->cmbCat->setCurrentIndex(v->cmbCat->findText("범주편집..."));
+    emit v->cmbCat->activated(v->cmbCat->currentIndex());
+    EXPECT_EQ(calls, QStringList{"frmCat2_NA"});
+    EXPECT_EQ(v->catTag(), "범주없음");
+    EXPECT_EQ(rowTitles(v->lvList), QStringList{"없음 항목"});
+}
+
+TEST_F(ListTest, BadStoredFilterShowsEverything)
+{
+    addReview(1, "a", "2026-03-12");
+    for (const char* stored : {"0", "", "abc", "999"}) {
+        dl::WriteINI("CMBSET", "RCat", stored);
+        auto v = open(Kind::Review);
+        EXPECT_EQ(v->cmbCat->currentText(), "모두") << stored;
+        EXPECT_EQ(v->lvList->topLevelItemCount(), 1) << stored;
+    }
+}
+
+TEST_F(ListTest, DeleteKeyAsksAndDeletesOnYesOnly)
+{
+    addInbox(1, "하나");
+    addInbox(2, "둘", {}, 21, "2026-03-02");
+    auto v = open(Kind::Inbox);
+    v->lvList->setFocus();
+    {
+        dl::MsgBoxScript boxes{dl::vbNo};
+        key(v->lvList, Qt::Key_Delete);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, "해당 항목을 삭제하시겠습니까 ");
+        EXPECT_EQ(boxes.last().title, "입력확인");
+        EXPECT_EQ(boxes.last().icon(), dl::vbInformation);
+        EXPECT_EQ(boxes.last().buttons(), dl::vbYesNo);
+    }
+    EXPECT_EQ(count("TInboxTable"), 2);
+    {
+        dl::MsgBoxScript boxes{dl::vbYes};
+        key(v->lvList, Qt::Key_Delete);
+    }
+    EXPECT_EQ(count("TInboxTable"), 1);
+    EXPECT_EQ(v->lblTitle->text(), " 수집함 ( 1 )");
+    EXPECT_EQ(v->lblSubject->text(), "둘");
+    EXPECT_EQ(calls, QStringList{"frmHome.SetInboxList"});
+    {
+        dl::MsgBoxScript boxes{dl::vbYes};
+        key(v->lvList, Qt::Key_D, Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_EQ(boxes.count(), 0);
+        key(v->lvList, Qt::Key_D, Qt::AltModifier);
+        EXPECT_EQ(boxes.count(), 1);
+    }
+    EXPECT_EQ(v->lblTitle->text(), " 수집함 ( 0 )");
+    EXPECT_TRUE(v->lblSubject->text().isEmpty());
+    {
+        dl::MsgBoxScript boxes;
+        key(v->lvList, Qt::Key_Delete);
+        v->vbtnGo_Click(0);
+        v->selDeleteNoMsg();
+        EXPECT_EQ(boxes.count(), 0);
+    }
+}
+
+TEST_F(ListTest, F10ShowsTheReviewLaterView)
+{
+    auto v = open(Kind::Inbox);
+    key(v->lvList, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(calls, QStringList{"mnuView_Review"});
+}
+
+TEST_F(ListTest, ContextMenuEnablesEntriesByRows)
+{
+    auto v = open(Kind::Review);
+    QTest::mouseClick(v->lvList->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(v->mnuPop->isVisible());
+    EXPECT_FALSE(v->mnuPrc->menuAction()->isEnabled());
+    EXPECT_FALSE(action(v->mnuPop, "mnuRV_Edit")->isEnabled());
+    EXPECT_FALSE(action(v->mnuPop, "mnuRV_Del")->isEnabled());
+    EXPECT_TRUE(action(v->mnuPop, "mnuRV_Add")->isEnabled());
+    v->mnuPop->hide();
+
+    addReview(1, "가", "2026-03-12");
+    addReview(2, "나", "2026-03-13");
+    v->SetList();
+    const QRect second = v->lvList->visualItemRect(v->lvList->topLevelItem(1));
+    QTest::mousePress(v->lvList->viewport(), Qt::RightButton, {}, second.center());
+    QTest::mouseRelease(v->lvList->viewport(), Qt::RightButton, {}, second.center());
+    EXPECT_TRUE(v->mnuPrc->menuAction()->isEnabled());
+    EXPECT_TRUE(action(v->mnuPop, "mnuRV_Del")->isEnabled());
+    EXPECT_EQ(v->lblSubject->text(), "나");
+    EXPECT_EQ(v->lblReviewDate->text(), "2026-03-13");
+    EXPECT_EQ(v->lvList->topLevelItem(1)->text(5), "26-03-13");
+    v->mnuPop->hide();
+
+    // The delete entry runs the delete button.
+    dl::MsgBoxScript boxes{dl::vbYes};
+    action(v->mnuPop, "mnuRV_Del")->trigger();
+    EXPECT_EQ(count("TFReviewTable"), 1);
+    EXPECT_EQ(calls, QStringList{"frmHome.SetReview"});
+}
+
+TEST_F(ListTest, ProcessButtonsHaveTheirTooltipsAndOnlyTheirIndexes)
+{
+    auto inbox = open(Kind::Inbox);
+    auto sm = open(Kind::SM);
+    ASSERT_TRUE(inbox->vbtnGo[9]);
+    EXPECT_EQ(inbox->vbtnGo[9]->ToolTipTitleText(), "특정일에 기억해두어야 할 '정보'를 달력에 기재");
+    EXPECT_EQ(inbox->vbtnGo[7]->ToolTipBodyText(),
+              "다른 사람에게 일을 위임하고 완료까지 기다릴것.\r\n*참고: 프로젝트작성 -> 다음행동(위임) -> "
+              "다음행동(대기)순으로 작성");
+    EXPECT_EQ(sm->vbtnGo[0], nullptr);
+    EXPECT_EQ(sm->vbtnGo[5]->ToolTipTitleText(), "즉시 실행할 다음행동의 결정");
+
+    addSM(1, "x");
+    sm->SetList();
+    sm->SetDetail();
+    for (int index : {0, 1, 2, 3, 8, 9, -1, 10})
+        sm->vbtnGo_Click(index);
+    EXPECT_TRUE(dl::Windows::ModalHistory().isEmpty());
+    EXPECT_EQ(count("TSmTable"), 1);
+}
+
+TEST_F(ListTest, ProcessingIntoASomedayItemCarriesTitleMemoCategoryAndPrivateFlag)
+{
+    addInbox(7, " 원래 제목 ", "줄1\r\n줄2", 1, "2026-03-01", 1);
+    addInbox(8, "남는 항목", {}, 21, "2026-03-05");
+    auto v = open(Kind::Inbox);
+    ASSERT_EQ(v->IngNo, 7);
+    QString title, memo, cat;
+    bool priv = false, newEnabled = true;
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        auto* pop = qobject_cast<ItemPop*>(dlg);
+        ASSERT_TRUE(pop);
+        title = pop->vtxtTitle->Text();
+        memo = pop->txtMemo->toPlainText();
+        cat = pop->cmbCat->currentText();
+        priv = pop->vchkPrivate->Value();
+        newEnabled = pop->vbtn[0]->Enabled();
+        QTest::mouseClick(pop->vbtn[2], Qt::LeftButton);
+    });
+    QTest::mouseClick(v->vbtnGo[1], Qt::LeftButton);
+    EXPECT_EQ(dl::Windows::ModalHistory(), QStringList{"frmSMPop"});
+    EXPECT_EQ(title, " 원래 제목 ");
+    EXPECT_EQ(memo, "줄1\n줄2");
+    EXPECT_EQ(cat, "업무");
+    EXPECT_TRUE(priv);
+    EXPECT_FALSE(newEnabled);
+    EXPECT_EQ(count("TInboxTable"), 1);
+    EXPECT_EQ(rowTitles(v->lvList), QStringList{"남는 항목"});
+    EXPECT_EQ(v->lblTitle->text(), " 수집함 ( 1 )");
+    EXPECT_EQ(v->lblSubject->text(), "남는 항목");
+    EXPECT_TRUE(calls.contains("frmHome.SetInboxList"));
+    const auto sm = dl::DB().OpenRecordset("SELECT * FROM TSmTable");
+    ASSERT_EQ(sm.RecordCount(), 1);
+    EXPECT_EQ(sm.Text("SmTitle"), "원래 제목");
+    EXPECT_EQ(sm.Long("SmCat"), 1);
+    EXPECT_EQ(sm.Long("SmPrivateChk"), 1);
+}
+
+TEST_F(ListTest, ProcessingClosedWithoutSavingLeavesTheItem)
+{
+    addInbox(1, "그대로");
+    auto v = open(Kind::Inbox);
+    dl::Windows::OnNextModal([](QDialog* dlg) { QTest::keyClick(dlg, Qt::Key_Escape); });
+    v->vbtnGo_Click(2);
+    EXPECT_EQ(dl::Windows::ModalHistory(), QStringList{"frmReviewPop"});
+    EXPECT_EQ(count("TInboxTable"), 1);
+    EXPECT_EQ(count("TFReviewTable"), 0);
+    EXPECT_EQ(v->lblTitle->text(), " 수집함 ( 1 )");
+}
+
+TEST_F(ListTest, ProcessingIntoAMemoAndACalendarEntry)
+{
+    addInbox(1, "메모로", "내용", 1);
+    addInbox(2, "달력으로", "날", 2, "2026-03-02");
+    auto v = open(Kind::Inbox);
+    dl::CurView = dl::kViewInbox;
+    dl::Windows::OnNextModal([](QDialog* dlg) {
+        EXPECT_EQ(dlg->findChild<QComboBox*>("cmbCat")->currentText(), "범주없음");
+        QTest::keyClick(dlg, Qt::Key_S, Qt::AltModifier);
+    });
+    v->vbtnGo_Click(8);
+    const auto memo = dl::DB().OpenRecordset("SELECT * FROM TNoteTable");
+    ASSERT_EQ(memo.RecordCount(), 1);
+    EXPECT_EQ(memo.Text("NtTitle"), "메모로");
+    EXPECT_EQ(memo.Text("NtMemo"), "내용");
+    EXPECT_EQ(memo.Long("NtCat"), 26);
+    EXPECT_EQ(rowTitles(v->lvList), QStringList{"달력으로"});
+
+    // The calendar-entry window is asked for with the item handed over.
+    dl::CollectedItemHandOver seen;
+    dl::RegisterCommand("frmCalInfoPop_FromItem", [&] { seen = dl::HandedOverItem(); });
+    v->vbtnGo_Click(9);
+    dl::RegisterCommand("frmCalInfoPop_FromItem", [] {});
+    EXPECT_EQ(seen.FromFRMID, 1);
+    EXPECT_EQ(seen.FromItemNo, 2);
+    EXPECT_EQ(seen.TempTitle, "달력으로");
+    EXPECT_EQ(seen.TempMemo, "날");
+    EXPECT_EQ(seen.CategoryText, "개인");
+    EXPECT_EQ(dl::PopMode, 0);
+
+    // The entry's save deletes the item and then tells the list.
+    dl::DeleteCollectedItem(1, 2);
+    dl::CollectedItemRemoved(1, 2);
+    EXPECT_EQ(v->lvList->topLevelItemCount(), 0);
+    EXPECT_EQ(v->lblTitle->text(), " 수집함 ( 0 )");
+    EXPECT_EQ(calls.count("frmHome.SetInboxList"), 2);
+}
+
+TEST_F(ListTest, ProcessingIntoANextActionGivesTheSubjectItsHead)
+{
+    addSM(3, "보고서", "", 1);
+    auto v = open(Kind::SM);
+    struct Case {
+        int index;
+        QString subject;
+    };
+    const Case cases[] = {{5, "보고서"}, {6, "[연기] 보고서"}, {7, "[위임] 보고서"}};
+    for (const Case& c : cases) {
+        QString subject, cat;
+        dl::CollectedItemHandOver seen;
+        dl::RegisterCommand("frmActionPop_FromItem", [&] { seen = dl::HandedOverItem(); });
+        // With the next-action window in the build it opens modally: read it and cancel.
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            if (auto* box = w->findChild<vel::VelTextBox*>())
+                subject = box->Text();
+            if (auto* combo = w->findChild<QComboBox*>())
+                cat = combo->currentText();
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        v->vbtnGo_Click(c.index);
+        QApplication::processEvents();
+        if (seen.FromFRMID != 0) {
+            EXPECT_EQ(seen.TitleHead + seen.TempTitle, c.subject);
+            EXPECT_EQ(seen.FromFRMID, 3);
+            EXPECT_EQ(seen.CategoryText, "업무");
+        } else {
+            EXPECT_EQ(subject, c.subject) << c.index;
+            EXPECT_EQ(cat, "업무");
+        }
+        EXPECT_EQ(count("TSmTable"), 1);
+    }
+    dl::RegisterCommand("frmActionPop_FromItem", [] {});
+}
+
+TEST_F(ListTest, ReviewSelectFromOutsideAndPopAfterDelete)
+{
+    addReview(1, "a", "2026-03-11");
+    addReview(2, "b", "2026-03-12");
+    addReview(3, "c", "2026-03-13", 2);
+    auto v = open(Kind::Review);
+    v->IngNo = 2;
+    ASSERT_TRUE(dl::CallViewProc("frmReview", "ReviewSelectFromOutside"));
+    EXPECT_EQ(v->lblSubject->text(), "b");
+    v->IngNo = 99;
+    v->ReviewSelectFromOutside();
+    EXPECT_EQ(v->IngNo, 2);
+
+    v->PopDelKey = 99;
+    v->PopAfterDelete();
+    EXPECT_EQ(v->lblTitle->text(), " 추후확인 ( 3 )");
+    v->PopDelKey = 2;
+    v->PopAfterDelete();
+    EXPECT_EQ(rowTitles(v->lvList), (QStringList{"a", "c"}));
+    EXPECT_EQ(v->lblTitle->text(), " 추후확인 ( 2 )");
+    EXPECT_EQ(v->lblSubject->text(), "c");
+}
+
+TEST_F(ListTest, LayoutFollowsTheWindowSize)
+{
+    auto v = open(Kind::Inbox);
+    v->resize(14640 / 15, 7200 / 15);
+    QApplication::processEvents();
+    // 14640 x 7200 twips: title width 7745, list 855 down and 5800 high,
+    // the panel's right edge 70 from the window's and its bottom on the list's.
+    EXPECT_EQ(v->lvList->geometry(), QRect(8, 57, 516, 386));
+    EXPECT_EQ(v->fIng->x(), 530);
+    EXPECT_NEAR(v->fIng->geometry().bottom(), v->lvList->geometry().bottom(), 1);
+    EXPECT_EQ(v->fDetail->x(), v->fIng->x());
+    EXPECT_EQ(v->picBanner->width(), 976);
+}

@@ -1,0 +1,185 @@
+#include "CollectFixture.h"
+
+#include "CollectWindows.h"
+#include "MemoPop.h"
+#include "MemoView.h"
+#include "MsgBox.h"
+#include "SharedState.h"
+#include "VelButton.h"
+#include "VelTextBox.h"
+#include "ViewRegistry.h"
+#include "Windows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace dl::collect;
+
+namespace {
+
+class MemoTest : public CollectFixture {
+protected:
+    std::unique_ptr<MemoView> open()
+    {
+        auto v = std::make_unique<MemoView>();
+        v->resize(14640 / 15, 6840 / 15);
+        v->show();
+        QApplication::processEvents();
+        return v;
+    }
+    void answer(std::function<void(MemoPop*)> act)
+    {
+        dl::Windows::OnNextModal([act = std::move(act)](QDialog* dlg) {
+            auto* pop = qobject_cast<MemoPop*>(dlg);
+            ASSERT_TRUE(pop);
+            act(pop);
+        });
+    }
+    static double tw(int px) { return px * 15.0; }
+};
+
+} // namespace
+
+TEST_F(MemoTest, EmptyPadOffersOnlyAdd)
+{
+    auto v = open();
+    EXPECT_EQ(v->lblTitle->text(), " 메모 ( 0 )");
+    EXPECT_EQ(v->cmbSort->currentText(), "제목");
+    QTest::mouseClick(v->lvList->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(v->mnuMemo_Add->isEnabled());
+    EXPECT_FALSE(v->mnuMemo_Edit->isEnabled());
+    EXPECT_FALSE(v->mnuMemo_Del->isEnabled());
+    v->mnuMemoPop->hide();
+    dl::MsgBoxScript boxes;
+    QTest::keyClick(v->lvList, Qt::Key_Delete);
+    QTest::keyClick(v->lvList, Qt::Key_Return);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(dl::Windows::ModalHistory().isEmpty());
+}
+
+TEST_F(MemoTest, SearchSortAndPrivateRows)
+{
+    addMemo(1, "장보기", "우유", 26, "2026-03-01");
+    addMemo(2, "가계부", "우유 값", 26, "2026-03-05", 1);
+    addMemo(3, "메모", "다른", 26, "2026-03-03");
+    auto v = open();
+    EXPECT_EQ(rowTitles(v->lvList), (QStringList{"가계부", "메모", "장보기"}));
+    EXPECT_FALSE(v->lvList->topLevelItem(0)->icon(1).isNull());
+    v->cmbSort->setCurrentIndex(1);
+    emit v->cmbSort->activated(1);
+    EXPECT_EQ(rowTitles(v->lvList), (QStringList{"가계부", "메모", "장보기"}));
+    EXPECT_EQ(v->lvList->topLevelItem(0)->text(2), "26-03-05");
+
+    QTest::keyClicks(v->txtSearch, "'");
+    EXPECT_EQ(v->txtSearch->text(), "");
+    v->txtSearch->setText(QStringLiteral("우유"));
+    QTest::keyClick(v->txtSearch, Qt::Key_Return);
+    EXPECT_EQ(rowTitles(v->lvList), (QStringList{"가계부", "장보기"}));
+    EXPECT_EQ(v->lvList->palette().color(QPalette::Text), QColor(0, 0, 192));
+    dl::PrivateView = 3;
+    v->vbtnFilter_Click();
+    EXPECT_EQ(rowTitles(v->lvList), QStringList{"장보기"});
+    EXPECT_EQ(v->lblTitle->text(), " 메모 ( 1 )");
+    QTest::keyClick(v->txtSearch, Qt::Key_Escape);
+    EXPECT_EQ(v->txtSearch->text(), "");
+    EXPECT_EQ(v->lblTitle->text(), " 메모 ( 2 )");
+    EXPECT_NE(v->lvList->palette().color(QPalette::Text), QColor(0, 0, 192));
+}
+
+TEST_F(MemoTest, AutomaticTitleAndRefusedContent)
+{
+    auto v = open();
+    dl::CurView = dl::kViewMemo;
+    answer([](MemoPop* pop) {
+        EXPECT_EQ(pop->windowTitle(), "메모장 신규/수정");
+        pop->txtMemo->setPlainText("   ");
+        {
+            dl::MsgBoxScript boxes;
+            QTest::mouseClick(pop->vbtn[2], Qt::LeftButton);
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_EQ(boxes.last().text, "내용을 입력하세요.");
+        }
+        EXPECT_EQ(pop->txtMemo->toPlainText(), "");
+        pop->txtMemo->setPlainText("\n  낱말  \n끝  ");
+        QTest::mouseClick(pop->vbtn[2], Qt::LeftButton);
+    });
+    QTest::mouseClick(v->vbtnGo[0], Qt::LeftButton);
+    const auto rs = dl::DB().OpenRecordset("SELECT * FROM TNoteTable");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Text("NtTitle"), "낱말");
+    EXPECT_EQ(rs.Text("NtMemo"), "\n  낱말  \n끝  ");
+    EXPECT_EQ(rs.Long("NtCat"), 26);
+    EXPECT_EQ(rowTitles(v->lvList), QStringList{"낱말"});
+    EXPECT_EQ(v->IngMemoNo, 1);
+    EXPECT_EQ(v->txtMemo->toPlainText(), "\n  낱말  \n끝  ");
+
+    // A title of blanks is kept as typed.
+    answer([](MemoPop* pop) {
+        pop->vtxtTitle->SetText("  ");
+        pop->txtMemo->setPlainText("본문");
+        QTest::keyClick(pop, Qt::Key_S, Qt::AltModifier);
+    });
+    OpenPop(PopKind::Memo, PopArgs{});
+    EXPECT_EQ(dl::DB().OpenRecordset("SELECT NtTitle FROM TNoteTable WHERE NtNo = 2").Text("NtTitle"), "  ");
+}
+
+TEST_F(MemoTest, DeleteFromListAndFromWindow)
+{
+    addMemo(1, "가", "a");
+    addMemo(2, "나", "b");
+    addMemo(3, "다", "c");
+    auto v = open();
+    v->lvList->setCurrentItem(v->lvList->topLevelItem(0));
+    {
+        dl::MsgBoxScript boxes{dl::vbYes};
+        QTest::keyClick(v->lvList, Qt::Key_D, Qt::AltModifier);
+        EXPECT_EQ(boxes.count(), 1);
+    }
+    EXPECT_EQ(rowTitles(v->lvList), (QStringList{"나", "다"}));
+    EXPECT_EQ(v->lblTitleD->text(), "나");
+    answer([](MemoPop* pop) {
+        EXPECT_EQ(pop->vtxtTitle->Text(), "나");
+        dl::MsgBoxScript boxes{dl::vbYes};
+        QTest::keyClick(pop, Qt::Key_D, Qt::AltModifier);
+    });
+    v->vbtnGo_Click(1);
+    EXPECT_EQ(rowTitles(v->lvList), QStringList{"다"});
+    EXPECT_EQ(count("TNoteTable"), 1);
+    EXPECT_EQ(v->lblTitle->text(), " 메모 ( 1 )");
+}
+
+TEST_F(MemoTest, LayoutAndSplitter)
+{
+    auto v = open();
+    // 14640 x 6840 twips.
+    EXPECT_EQ(tw(v->lvList->x()), 120);
+    EXPECT_EQ(tw(v->lvList->y()), 855);
+    EXPECT_NEAR(tw(v->lvList->width()), 6885, 15);
+    EXPECT_NEAR(tw(v->lvList->height()), 5440, 15);
+    EXPECT_NEAR(tw(v->vbtnGo[0]->y()), 6395, 30);  // pixels round twips down
+    EXPECT_NEAR(tw(v->txtSearch->y()), 6395, 30);
+    EXPECT_NEAR(tw(v->fDetail->x()), 7115, 15);
+    EXPECT_NEAR(tw(v->fDetail->width()), 7455, 15);
+    EXPECT_NEAR(tw(v->lblMove->x()), 7035, 15);
+    EXPECT_NEAR(tw(v->lvList->columnWidth(0)), 4050, 15);
+
+    // Drag right until the detail pane would be 1605 or narrower.
+    const double listW = tw(v->lblTitle->width());
+    const double detailW = tw(v->fDetail->width());
+    v->lblMove_MouseDown(30);
+    v->lblMove_MouseMove(30 + 3000);
+    EXPECT_NEAR(tw(v->lblTitle->width()), listW + 3000, 15);
+    v->lblMove_MouseMove(30 + 8000);  // beyond the limit: nothing moves
+    EXPECT_NEAR(tw(v->fDetail->width()), detailW - 3000, 15);
+    const double barLeft = tw(v->lblMove->x());
+    v->lblMove_MouseUp(30 + 8000);
+    EXPECT_EQ(tw(v->lblMove->x()), barLeft);
+    v->lblMove_MouseMove(30 + 3500);  // no drag under way
+    EXPECT_NEAR(tw(v->fDetail->width()), detailW - 3000, 15);
+}

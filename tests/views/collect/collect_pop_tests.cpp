@@ -1,0 +1,192 @@
+#include "CollectFixture.h"
+
+#include "CollectListView.h"
+#include "CollectWindows.h"
+#include "ItemPop.h"
+#include "MsgBox.h"
+#include "SharedState.h"
+#include "VelButton.h"
+#include "VelCheckButton.h"
+#include "VelTextBox.h"
+#include "ViewRegistry.h"
+#include "Windows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace dl::collect;
+
+namespace {
+
+class PopTest : public CollectFixture {
+protected:
+    // Opens the window through the command or view; `act` runs while it is in front.
+    void answer(std::function<void(ItemPop*)> act)
+    {
+        dl::Windows::OnNextModal([act = std::move(act)](QDialog* dlg) {
+            auto* pop = qobject_cast<ItemPop*>(dlg);
+            ASSERT_TRUE(pop);
+            act(pop);
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(PopTest, NewInboxItemFromTheMenuIsTrimmedAndFiledWithoutCategory)
+{
+    dl::RegisterCollectViews();
+    answer([](ItemPop* pop) {
+        EXPECT_EQ(pop->windowTitle(), "수집함(Inbox) 신규/ 수정");
+        EXPECT_FALSE(pop->vbtn[1]->Enabled());
+        EXPECT_EQ(pop->DTPicker1->date(), QDate(2026, 3, 10));
+        pop->vtxtTitle->SetText("  장보기  ");
+        pop->txtMemo->setPlainText("   ");
+        QTest::keyClick(pop, Qt::Key_D, Qt::AltModifier);  // disabled: nothing
+        QTest::mouseClick(pop->vbtn[2], Qt::LeftButton);
+    });
+    {
+        dl::MsgBoxScript boxes;
+        ASSERT_TRUE(dl::RunCommand("mnuEdit_New_InBox"));
+        EXPECT_EQ(boxes.count(), 0);
+    }
+    const auto rs = dl::DB().OpenRecordset("SELECT * FROM TInboxTable");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Text("IbTitle"), "장보기");
+    EXPECT_EQ(rs.Text("IbMemo"), "");
+    EXPECT_EQ(rs.Long("IbCat"), 21);
+    EXPECT_EQ(rs.Text("IbInputDate"), "2026-03-10");
+    EXPECT_EQ(calls, QStringList{"frmHome.SetInboxList"});
+}
+
+TEST_F(PopTest, BlankSubjectIsRefusedAndTheWindowStays)
+{
+    bool stillOpen = false;
+    answer([&](ItemPop* pop) {
+        pop->vtxtTitle->SetText("   ");
+        dl::MsgBoxScript boxes;
+        QTest::keyClick(pop, Qt::Key_S, Qt::AltModifier);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, "Subject를 입력하세요.");
+        EXPECT_EQ(boxes.last().title, dl::AppTitle());
+        EXPECT_EQ(pop->vtxtTitle->Text(), "");
+        stillOpen = pop->isVisible();
+        pop->reject();
+    });
+    OpenPop(PopKind::SM, PopArgs{});
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(count("TSmTable"), 0);
+}
+
+TEST_F(PopTest, NewItemTakesTheListFilterAndIsSelectedInTheList)
+{
+    addReview(1, "기존", "2026-03-11");
+    auto view = std::make_unique<CollectListView>(Kind::Review);
+    view->show();
+    view->cmbCat->setCurrentIndex(view->cmbCat->findText("개인"));
+    emit view->cmbCat->activated(view->cmbCat->currentIndex());
+    dl::CurView = dl::kViewReview;
+    answer([](ItemPop* pop) {
+        EXPECT_EQ(pop->cmbCat->currentText(), "개인");
+        EXPECT_EQ(pop->DTPicker2->date(), QDate(2026, 3, 17));
+        pop->vtxtTitle->SetText("다시 보기");
+        pop->vbtn[2]->Click(2);
+    });
+    view->VelButton1_Click();
+    EXPECT_EQ(rowTitles(view->lvList), QStringList{"다시 보기"});
+    EXPECT_EQ(view->IngNo, 2);
+    EXPECT_EQ(view->lblSubject->text(), "다시 보기");
+    EXPECT_EQ(calls, QStringList{"frmHome.SetReview"});
+
+    // "모두" gives "범주없음".
+    view->cmbCat->setCurrentIndex(0);
+    emit view->cmbCat->activated(0);
+    answer([](ItemPop* pop) {
+        EXPECT_EQ(pop->cmbCat->currentText(), "범주없음");
+        pop->reject();
+    });
+    view->VelButton1_Click();
+}
+
+TEST_F(PopTest, QuickReviewDatesCountDaysFromTheDateOfEntry)
+{
+    struct Case {
+        int index;
+        QDate expected;
+    };
+    const Case cases[] = {{0, {2026, 1, 17}}, {1, {2026, 1, 24}}, {2, {2026, 2, 9}}, {3, {2026, 3, 11}}};
+    answer([&](ItemPop* pop) {
+        pop->DTPicker1->setDate(QDate(2026, 1, 10));
+        for (const Case& c : cases) {
+            QTest::mouseClick(pop->vbtnDay[c.index], Qt::LeftButton);
+            EXPECT_EQ(pop->DTPicker2->date(), c.expected) << c.index;
+        }
+        pop->reject();
+    });
+    OpenPop(PopKind::Review, PopArgs{});
+}
+
+TEST_F(PopTest, EditDeleteAndNewInTheEditingWindow)
+{
+    addSM(4, "원래", "메모", 2, "2026-02-02", 1);
+    auto view = std::make_unique<CollectListView>(Kind::SM);
+    view->show();
+    // Edit through Enter: the record's values; "신규" keeps the private tick in this window.
+    answer([](ItemPop* pop) {
+        EXPECT_EQ(pop->vtxtTitle->Text(), "원래");
+        EXPECT_EQ(pop->cmbCat->currentText(), "개인");
+        EXPECT_TRUE(pop->vchkPrivate->Value());
+        EXPECT_TRUE(pop->vbtn[1]->Enabled());
+        {
+            dl::MsgBoxScript boxes{dl::vbNo};
+            QTest::keyClick(pop, Qt::Key_D, Qt::AltModifier);
+            EXPECT_EQ(boxes.count(), 1);
+        }
+        QTest::keyClick(pop, Qt::Key_A, Qt::AltModifier);
+        EXPECT_FALSE(pop->vbtn[1]->Enabled());
+        EXPECT_TRUE(pop->vchkPrivate->Value());
+        pop->vtxtTitle->SetText("새것");
+        QTest::keyClick(pop, Qt::Key_S, Qt::AltModifier);
+    });
+    view->lvList->setFocus();
+    QTest::keyClick(view->lvList, Qt::Key_Return);
+    EXPECT_EQ(count("TSmTable"), 2);
+    EXPECT_EQ(dl::DB().OpenRecordset("SELECT SmTitle FROM TSmTable WHERE SmNo = 4").Text("SmTitle"), "원래");
+
+    // Delete from the window: the row goes from the list.
+    view->IngNo = 4;
+    view->SetList();
+    answer([](ItemPop* pop) {
+        dl::MsgBoxScript boxes{dl::vbYes};
+        QTest::mouseClick(pop->vbtn[1], Qt::LeftButton);
+    });
+    QTest::mouseClick(view->VelButton2, Qt::LeftButton);
+    EXPECT_EQ(count("TSmTable"), 1);
+    EXPECT_EQ(rowTitles(view->lvList), QStringList{"새것"});
+    EXPECT_EQ(view->lblTitle->text(), " 언젠가/어쩌면 ( 1 )");
+}
+
+TEST_F(PopTest, SavingAnItemDeletedMeanwhileIsReportedAndWritesNothing)
+{
+    addInbox(3, "곧 사라짐");
+    PopArgs args;
+    args.PopMode = 1;
+    args.IngID = 3;
+    answer([](ItemPop* pop) {
+        dl::DB().Execute("DELETE FROM TInboxTable");
+        pop->vtxtTitle->SetText("바뀜");
+        dl::MsgBoxScript boxes;
+        QTest::mouseClick(pop->vbtn[2], Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.startsWith("3021; "));
+        EXPECT_TRUE(pop->isVisible());
+        pop->reject();
+    });
+    OpenPop(PopKind::Inbox, args);
+    EXPECT_EQ(count("TInboxTable"), 0);
+}
