@@ -1,3 +1,4 @@
+#include "ControlTestSupport.h"
 #include "VelButton.h"
 #include "VelCommon.h"
 #include "VelRegistry.h"
@@ -9,20 +10,15 @@
 #include <gtest/gtest.h>
 
 using namespace vel;
+using veltest::PixelAt;
 
 namespace {
 
-struct Form {
-    Form()
-    {
-        dialog.resize(400, 300);
-        dialog.move(300, 300);
-        QCursor::setPos(5, 5);
-    }
+// A host form holding buttons made by class name, as a window does.
+struct Form : veltest::HostForm {
     VelButton* make(const QString& text, int x = 10, int y = 10, const PropertyBag* settings = nullptr)
     {
-        auto* b = qobject_cast<VelButton*>(
-            ControlRegistry::instance().create(VelButton::kClassName, &dialog, settings));
+        auto* b = create<VelButton>(nullptr, settings);
         if (b) {
             b->setGeometry(x, y, 120, 30);
             if (!settings)
@@ -30,29 +26,12 @@ struct Form {
         }
         return b;
     }
-    void show()
-    {
-        dialog.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    }
-    QDialog dialog;
 };
 
+// Ink inside the border.
 QRect inkBounds(const QImage& img, int darkness = 100)
 {
-    QRect r;
-    for (int y = 2; y < img.height() - 2; ++y)
-        for (int x = 2; x < img.width() - 2; ++x)
-            if (img.pixelColor(x, y).lightness() < darkness)
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
-
-qint32 at(QWidget* w, int x, int y)
-{
-    return FromQColor(w->grab().toImage().pixelColor(x, y));
+    return veltest::InkBounds(img, darkness, 2);
 }
 
 } // namespace
@@ -170,11 +149,11 @@ TEST(VelButtonTest, DisabledButtonLooksDisabledAndTakesNoClicks)
     Form f;
     VelButton* b = f.make("Delete");
     f.show();
-    const qint32 enabledFace = at(b, 60, 4);
+    const qint32 enabledFace = PixelAt(b, 60, 4);
     b->setProperty("Enabled", false);
     EXPECT_FALSE(b->isEnabled());
-    EXPECT_EQ(at(b, 60, 4), b->DisabledFaceColor());
-    EXPECT_NE(at(b, 60, 4), enabledFace);
+    EXPECT_EQ(PixelAt(b, 60, 4), b->DisabledFaceColor());
+    EXPECT_NE(PixelAt(b, 60, 4), enabledFace);
     // Caption in the disabled text colour: no dark pixels remain.
     EXPECT_FALSE(inkBounds(b->grab().toImage(), 100).isValid());
     QSignalSpy clicked(b, &VelButton::Click);
@@ -196,27 +175,27 @@ TEST(VelButtonTest, FaceBorderHoverAndPressLooks)
     b->SetFaceColor1(RGBColor(255, 255, 255));
     b->SetFaceColor2(RGBColor(155, 155, 155));
     f.show();
-    EXPECT_EQ(at(b, 0, 0), RGBColor(200, 0, 0)) << "rounded corner shows BackColor";
-    EXPECT_EQ(at(b, 1, 0), RGBColor(10, 20, 30));
-    EXPECT_EQ(at(b, 119, 15), RGBColor(10, 20, 30));
-    EXPECT_EQ(at(b, 60, 1), RGBColor(255, 255, 255)) << "gradient starts with colour 1";
-    EXPECT_LT(GetRed(at(b, 60, 28)), 165) << "and moves towards colour 2";
+    EXPECT_EQ(PixelAt(b, 0, 0), RGBColor(200, 0, 0)) << "rounded corner shows BackColor";
+    EXPECT_EQ(PixelAt(b, 1, 0), RGBColor(10, 20, 30));
+    EXPECT_EQ(PixelAt(b, 119, 15), RGBColor(10, 20, 30));
+    EXPECT_EQ(PixelAt(b, 60, 1), RGBColor(255, 255, 255)) << "gradient starts with colour 1";
+    EXPECT_LT(GetRed(PixelAt(b, 60, 28)), 165) << "and moves towards colour 2";
     b->SetBorderRound(0);
-    EXPECT_EQ(at(b, 0, 0), RGBColor(10, 20, 30));
+    EXPECT_EQ(PixelAt(b, 0, 0), RGBColor(10, 20, 30));
     b->SetFaceStyle(0);
-    const qint32 plain = at(b, 60, 20);
+    const qint32 plain = PixelAt(b, 60, 20);
     EXPECT_EQ(plain, RGBColor(255, 255, 255));
 
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), b->mapToGlobal(QPointF(5, 5)));
     QApplication::sendEvent(b, &enter);
     EXPECT_TRUE(b->isHovered());
-    EXPECT_EQ(at(b, 60, 20), BlendColor(RGBColor(255, 255, 255), b->HoverColor(), 60));
+    EXPECT_EQ(PixelAt(b, 60, 20), BlendColor(RGBColor(255, 255, 255), b->HoverColor(), 60));
     QTest::mousePress(b, Qt::LeftButton, {}, QPoint(60, 20));
-    EXPECT_EQ(at(b, 60, 20), BlendColor(RGBColor(255, 255, 255), b->PressColor(), 70));
+    EXPECT_EQ(PixelAt(b, 60, 20), BlendColor(RGBColor(255, 255, 255), b->PressColor(), 70));
     QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(60, 20));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(b, &leave);
-    EXPECT_EQ(at(b, 60, 20), plain);
+    EXPECT_EQ(PixelAt(b, 60, 20), plain);
 
     try {
         b->SetFaceStyle(3);

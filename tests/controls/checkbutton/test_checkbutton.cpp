@@ -1,3 +1,4 @@
+#include "ControlTestSupport.h"
 #include "VelCheckButton.h"
 #include "VelCommon.h"
 #include "VelRegistry.h"
@@ -10,6 +11,7 @@
 #include <functional>
 
 using namespace vel;
+using veltest::PixelAt;
 
 namespace {
 
@@ -17,37 +19,16 @@ constexpr qint32 kCheck = RGBColor(33, 161, 33);
 constexpr qint32 kBorder = RGBColor(28, 81, 128);
 
 // A host form holding check buttons made by class name, as a window does.
-struct Form {
-    Form()
-    {
-        dialog.resize(400, 300);
-        dialog.move(300, 300);
-        QCursor::setPos(5, 5); // away from every control
-    }
+struct Form : veltest::HostForm {
     VelCheckButton* make(QWidget* container = nullptr, int w = 100, int h = 21,
                          const PropertyBag* settings = nullptr)
     {
-        QWidget* made = ControlRegistry::instance().create(VelCheckButton::kClassName,
-                                                           container ? container : &dialog, settings);
-        auto* c = qobject_cast<VelCheckButton*>(made);
+        auto* c = create<VelCheckButton>(container, settings);
         if (c)
             c->resize(w, h);
         return c;
     }
-    void show()
-    {
-        dialog.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    }
-    QDialog dialog;
 };
-
-qint32 pixel(QWidget* w, int x, int y)
-{
-    return FromQColor(w->grab().toImage().pixelColor(x, y));
-}
 
 // Records the names of the events a control raises, in order.
 struct EventLog {
@@ -250,9 +231,9 @@ TEST(VelCheckButtonTest, DisabledOnAFormShowsItsOwnLook)
     c->SetEnCbBorderColor(RGBColor(4, 5, 6));
     c->SetEnCheckColor(RGBColor(7, 8, 9));
     c->SetText("x");
-    EXPECT_EQ(pixel(c, 1, 5), RGBColor(1, 2, 3));
-    EXPECT_EQ(pixel(c, 0, 4), RGBColor(4, 5, 6));
-    EXPECT_EQ(pixel(c, 3, 7), RGBColor(7, 8, 9));
+    EXPECT_EQ(PixelAt(c, 1, 5), RGBColor(1, 2, 3));
+    EXPECT_EQ(PixelAt(c, 0, 4), RGBColor(4, 5, 6));
+    EXPECT_EQ(PixelAt(c, 3, 7), RGBColor(7, 8, 9));
 }
 
 TEST(VelCheckButtonTest, LeftClickTogglesThenRaisesChangeClickMouseUp)
@@ -264,13 +245,13 @@ TEST(VelCheckButtonTest, LeftClickTogglesThenRaisesChangeClickMouseUp)
     QTest::mousePress(c, Qt::LeftButton, {}, QPoint(5, 10));
     EXPECT_TRUE(c->isPressed());
     // Pressed look: both box colours darkened by 30 (200 -> 225 over 13 rows).
-    EXPECT_EQ(pixel(c, 6, 4 + 6), RGBColor(212, 212, 212));
+    EXPECT_EQ(PixelAt(c, 6, 4 + 6), RGBColor(212, 212, 212));
     EXPECT_FALSE(c->Value());
     QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(5, 10));
     EXPECT_TRUE(c->Value());
     EXPECT_FALSE(c->isPressed());
     EXPECT_EQ(log.names, (QStringList{"MouseDown1", "Change(seen true)", "Click", "MouseUp1"}));
-    EXPECT_EQ(pixel(c, 3, 9), kCheck);
+    EXPECT_EQ(PixelAt(c, 3, 9), kCheck);
 
     log.names.clear();
     QTest::mouseClick(c, Qt::RightButton, {}, QPoint(5, 10));
@@ -497,12 +478,12 @@ TEST(VelCheckButtonTest, HoverRingFollowsTheMouse)
     EXPECT_TRUE(c->isHovered());
     // Ring rows from CbOverColor1 towards CbOverColor2: the top row (V = 5)
     // in colour 1, the side of the next rows.
-    EXPECT_EQ(pixel(c, 6, 5), RGBColor(254, 223, 156));
-    EXPECT_EQ(pixel(c, 1, 8), RGBColor(253, 213, 132)); // row 3: 254 - 3 * 6 / 13, ...
-    EXPECT_NE(pixel(c, 6, 8), RGBColor(253, 213, 132)) << "the middle stays free";
+    EXPECT_EQ(PixelAt(c, 6, 5), RGBColor(254, 223, 156));
+    EXPECT_EQ(PixelAt(c, 1, 8), RGBColor(253, 213, 132)); // row 3: 254 - 3 * 6 / 13, ...
+    EXPECT_NE(PixelAt(c, 6, 8), RGBColor(253, 213, 132)) << "the middle stays free";
     // A new ring colour shows only at the next repaint.
     c->SetCbOverColor1(RGBColor(0, 0, 255));
-    EXPECT_EQ(pixel(c, 6, 5), RGBColor(254, 223, 156));
+    EXPECT_EQ(PixelAt(c, 6, 5), RGBColor(254, 223, 156));
 
     QCursor::setPos(5, 5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return out.count() == 1; }, 2000));

@@ -1,3 +1,4 @@
+#include "ControlTestSupport.h"
 #include "VelCommon.h"
 #include "VelToolTip.h"
 
@@ -18,10 +19,7 @@ struct OwnerFixture {
         window.move(50, 50);
         owner = new QWidget(&window);
         owner->setGeometry(20, 20, 120, 30);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        veltest::ShowActive(window);
     }
     VelToolTip* make(int style, bool centred = false, int opacity = 100, int hover = -1)
     {
@@ -77,10 +75,7 @@ TEST(VelToolTipTest, ActiveOnlyStylesWaitForTheActiveWindow)
     }
     // Another window becomes active: only styles 1 and 3 still show.
     QWidget other;
-    other.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&other));
-    other.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+    veltest::ShowActive(other);
     ASSERT_FALSE(f.window.isActiveWindow());
     for (int style = 0; style < 4; ++style) {
         VelToolTip* tip = f.make(style);

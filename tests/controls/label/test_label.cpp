@@ -1,3 +1,4 @@
+#include "ControlTestSupport.h"
 #include "VelCommon.h"
 #include "VelLabel.h"
 #include "VelRegistry.h"
@@ -10,43 +11,25 @@
 #include <functional>
 
 using namespace vel;
+using veltest::PixelAt;
 
 namespace {
 
-struct Form {
-    Form()
-    {
-        dialog.resize(400, 300);
-        dialog.move(300, 300);
-        QCursor::setPos(5, 5);
-    }
+// A host form holding labels made by class name, as a window does.
+struct Form : veltest::HostForm {
     VelLabel* make(int w = 200, int h = 30, const PropertyBag* settings = nullptr)
     {
-        auto* l = qobject_cast<VelLabel*>(
-            ControlRegistry::instance().create(VelLabel::kClassName, &dialog, settings));
+        auto* l = create<VelLabel>(nullptr, settings);
         if (l)
             l->resize(w, h);
         return l;
     }
-    void show()
-    {
-        dialog.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    }
-    QDialog dialog;
 };
 
 // Columns and rows that hold text-coloured (dark) pixels.
 QRect inkBounds(const QImage& img, int darkness = 80)
 {
-    QRect r;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixelColor(x, y).lightness() < darkness)
-                r |= QRect(x, y, 1, 1);
-    return r;
+    return veltest::InkBounds(img, darkness);
 }
 
 QPixmap redIcon(int size = 16)
@@ -54,11 +37,6 @@ QPixmap redIcon(int size = 16)
     QPixmap p(size, size);
     p.fill(Qt::red);
     return p;
-}
-
-qint32 at(const QImage& img, int x, int y)
-{
-    return FromQColor(img.pixelColor(x, y));
 }
 
 } // namespace
@@ -88,8 +66,8 @@ TEST(VelLabelTest, NewLabelShowsItsClassNameLeftAlignedAndCentred)
     ASSERT_TRUE(ink.isValid());
     EXPECT_LE(ink.left(), 2) << "left-aligned at x 0";
     EXPECT_LE(std::abs((ink.top() + ink.bottom()) / 2 - 20), 3) << "vertically centred";
-    EXPECT_EQ(at(img, 199, 0), TranslateColor(SystemColor(15)));
-    EXPECT_EQ(at(img, 199, 39), TranslateColor(SystemColor(15)));
+    EXPECT_EQ(PixelAt(img, 199, 0), TranslateColor(SystemColor(15)));
+    EXPECT_EQ(PixelAt(img, 199, 39), TranslateColor(SystemColor(15)));
 }
 
 TEST(VelLabelTest, KoreanCaptionRendersAndAlignsRightAndCentre)
@@ -119,9 +97,9 @@ TEST(VelLabelTest, IconAndCaptionFormOneGroup)
     l->SetIcon(redIcon());
     EXPECT_EQ(l->iconSize(), QSize(16, 16));
     QImage img = l->grab().toImage();
-    EXPECT_EQ(at(img, 0, 7), RGBColor(255, 0, 0)) << "icon at x 0, iy = 7";
-    EXPECT_EQ(at(img, 15, 22), RGBColor(255, 0, 0));
-    EXPECT_NE(at(img, 16, 15), RGBColor(255, 0, 0));
+    EXPECT_EQ(PixelAt(img, 0, 7), RGBColor(255, 0, 0)) << "icon at x 0, iy = 7";
+    EXPECT_EQ(PixelAt(img, 15, 22), RGBColor(255, 0, 0));
+    EXPECT_NE(PixelAt(img, 16, 15), RGBColor(255, 0, 0));
     QRect ink = inkBounds(img);
     EXPECT_GE(ink.left(), 24) << "text at 16 + IconAndTextMargin";
     EXPECT_LE(ink.left(), 26);
@@ -131,7 +109,7 @@ TEST(VelLabelTest, IconAndCaptionFormOneGroup)
     img = l->grab().toImage();
     int iconLeft = -1;
     for (int x = 0; x < 200 && iconLeft < 0; ++x)
-        if (at(img, x, 15) == RGBColor(255, 0, 0))
+        if (PixelAt(img, x, 15) == RGBColor(255, 0, 0))
             iconLeft = x;
     ink = inkBounds(img);
     const int groupRight = ink.right();
@@ -149,36 +127,36 @@ TEST(VelLabelTest, BandStylesBehindTheCaptionLine)
     const qint32 c2 = RGBColor(125, 215, 150);
     const qint32 back = TranslateColor(SystemColor(15));
     const std::vector<BandCase> cases = {
-        {0, [&](const QImage& img, int top, int) { EXPECT_EQ(at(img, 100, top), back); }},
+        {0, [&](const QImage& img, int top, int) { EXPECT_EQ(PixelAt(img, 100, top), back); }},
         {1, [&](const QImage& img, int top, int bottom) {
-             EXPECT_EQ(at(img, 199, top), c1);
-             EXPECT_EQ(at(img, 0, bottom - 1), c1);
-             EXPECT_EQ(at(img, 100, top - 1), back);
-             EXPECT_EQ(at(img, 100, bottom), back);
+             EXPECT_EQ(PixelAt(img, 199, top), c1);
+             EXPECT_EQ(PixelAt(img, 0, bottom - 1), c1);
+             EXPECT_EQ(PixelAt(img, 100, top - 1), back);
+             EXPECT_EQ(PixelAt(img, 100, bottom), back);
          }},
         {2, [&](const QImage& img, int top, int bottom) {
-             EXPECT_EQ(at(img, 0, top), c1);
-             EXPECT_EQ(at(img, 50, top + 1), LightenColor(70, c1));
-             EXPECT_EQ(at(img, 1, bottom - 3), LightenColor(70, c1));
-             EXPECT_EQ(at(img, 50, bottom - 2), DarkenColor(30, c1));
-             EXPECT_EQ(at(img, 198, top + 5), DarkenColor(30, c1));
-             EXPECT_EQ(at(img, 199, top + 5), c1);
+             EXPECT_EQ(PixelAt(img, 0, top), c1);
+             EXPECT_EQ(PixelAt(img, 50, top + 1), LightenColor(70, c1));
+             EXPECT_EQ(PixelAt(img, 1, bottom - 3), LightenColor(70, c1));
+             EXPECT_EQ(PixelAt(img, 50, bottom - 2), DarkenColor(30, c1));
+             EXPECT_EQ(PixelAt(img, 198, top + 5), DarkenColor(30, c1));
+             EXPECT_EQ(PixelAt(img, 199, top + 5), c1);
          }},
         {3, [&](const QImage& img, int top, int bottom) {
-             EXPECT_EQ(at(img, 150, top), c1);
-             EXPECT_NE(at(img, 150, bottom - 1), c1);
-             EXPECT_EQ(at(img, 0, top + 1), at(img, 199, top + 1)) << "rows";
+             EXPECT_EQ(PixelAt(img, 150, top), c1);
+             EXPECT_NE(PixelAt(img, 150, bottom - 1), c1);
+             EXPECT_EQ(PixelAt(img, 0, top + 1), PixelAt(img, 199, top + 1)) << "rows";
          }},
         {4, [&](const QImage& img, int, int bottom) {
-             EXPECT_EQ(at(img, 50, bottom - 2), DarkenColor(30, c2));
+             EXPECT_EQ(PixelAt(img, 50, bottom - 2), DarkenColor(30, c2));
          }},
         {5, [&](const QImage& img, int top, int bottom) {
-             EXPECT_EQ(at(img, 0, top), c1);
-             EXPECT_EQ(at(img, 0, bottom - 1), c1) << "columns";
-             EXPECT_NE(at(img, 199, top), c1);
+             EXPECT_EQ(PixelAt(img, 0, top), c1);
+             EXPECT_EQ(PixelAt(img, 0, bottom - 1), c1) << "columns";
+             EXPECT_NE(PixelAt(img, 199, top), c1);
          }},
         {6, [&](const QImage& img, int top, int) {
-             EXPECT_EQ(at(img, 50, top + 1), LightenColor(70, c1));
+             EXPECT_EQ(PixelAt(img, 50, top + 1), LightenColor(70, c1));
          }},
     };
     Form f;
@@ -290,9 +268,9 @@ TEST(VelLabelTest, FocusFrameOnlyWithTheFocus)
     l->SetFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return l->hasFocus(); }, 1000));
     const QImage framed = l->grab().toImage();
-    EXPECT_NE(at(framed, 1, 1), at(plain, 1, 1)) << "frame from (1, 1)";
-    EXPECT_EQ(at(framed, 0, 0), at(plain, 0, 0));
-    EXPECT_EQ(at(framed, 60, 15), at(plain, 60, 15));
+    EXPECT_NE(PixelAt(framed, 1, 1), PixelAt(plain, 1, 1)) << "frame from (1, 1)";
+    EXPECT_EQ(PixelAt(framed, 0, 0), PixelAt(plain, 0, 0));
+    EXPECT_EQ(PixelAt(framed, 60, 15), PixelAt(plain, 60, 15));
     other->SetFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return other->hasFocus(); }, 1000));
     EXPECT_EQ(l->grab().toImage(), plain);
