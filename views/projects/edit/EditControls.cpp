@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace dl::edit {
 
@@ -55,10 +58,17 @@ QString EditButton::Text() const
 
 void EditButton::SetText(const QString& text)
 {
-    if (family_)
-        control_->setProperty("Text", text);
-    else
+    if (!family_) {
         push_->setText(text);
+        return;
+    }
+    control_->setProperty("Text", text);
+    // The family's button has no size of its own: a window places it. Give
+    // it room for its caption (without the mnemonic mark) or an icon.
+    QString shown = text;
+    shown.remove(QLatin1Char('&'));
+    const QFontMetrics fm(control_->font());
+    control_->setMinimumSize(std::max(26, fm.horizontalAdvance(shown) + 18), std::max(24, fm.height() + 10));
 }
 
 void EditButton::SetEnabled(bool on)
