@@ -10,6 +10,7 @@
 #include "ViewRegistry.h"
 #include "frmActionPop.h"
 #include "frmSelectTime.h"
+#include "ListRows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -451,6 +452,40 @@ TEST_F(ActionPopTest, EditShowsTheStoredActionAndWritesItBack)
     EXPECT_EQ(field("TNextActionTable", "NaNo", 8, "NaPrjLinkNo").toInt(), 0);
     EXPECT_EQ(field("TNextActionTable", "NaNo", 8, "NaContLinkNo").toInt(), 7);
     EXPECT_EQ(field("TNextActionTable", "NaNo", 8, "NaOrder").toInt(), 3);
+}
+
+TEST_F(ActionPopTest, AnEditInTheProjectViewKeepsTheActionsOwnProjectLink)
+{
+    addProject(5, "Selected in the view", "진행중", -1, 2);
+    addAction(8, "No project", 0, false, 1, 9);
+    CurView = kViewProject;
+    viewList("frmProject", "lvPrj", {"ID5"});
+    PopMode = 1;
+    auto w = open([](frmActionPop& a) { a.IngActionID = 8; });
+    EXPECT_EQ(w->lblPrj->text(), "연계된 프로젝트 없음");
+    EXPECT_FALSE(w->lblPrj->isEnabled());
+    EXPECT_EQ(w->cmbCat->currentText(), "업무");
+    click(w->vbtn[0]);
+    EXPECT_EQ(field("TNextActionTable", "NaNo", 8, "NaPrjLinkNo").toInt(), 0);
+}
+
+TEST_F(ActionPopTest, AfterTheSaveTheRebuiltListSelectsTheNewAction)
+{
+    addAction(3, "Existing");
+    CurView = kViewAction;
+    QTreeWidget* lv = viewList("frmAction", "lvList", {"ID3"});
+    RegisterViewProc("frmAction", "SetActionList", [lv] {
+        lv->clear();
+        for (const char* k : {"ID3", "ID4"}) {
+            auto* row = new QTreeWidgetItem(lv, QStringList{k});
+            SetRowKey(row, k);
+        }
+    });
+    auto w = open();
+    w->vtxtSubject->SetText("Fourth");
+    click(w->vbtn[0]);
+    ASSERT_NE(lv->currentItem(), nullptr);
+    EXPECT_EQ(RowKey(lv->currentItem()), "ID4");
 }
 
 TEST_F(ActionPopTest, AnActionDeletedBehindTheWindowIsReportedAndNotWritten)

@@ -691,9 +691,9 @@ void frmActionPop::PopSave()
             OfferPrjComplete(lblPrj->Number());
         }
     } catch (const DlError& e) {
+        CmbSetFlag = 0;
         ReportError(e);
     }
-    CmbSetFlag = 0;
     accept();
     SelectItemInView(naNo);
 }
