@@ -212,6 +212,11 @@ CollectListView::CollectListView(Kind kind, QWidget* parent) : QWidget(parent), 
 
     connect(cmbCat, &QComboBox::activated, this, [this] { cmbCat_Click(); });
     connect(lvList, &QTreeWidget::itemClicked, this, [this] { SetDetail(); });
+    // A row dropped from outside (an editing window of another module) keeps
+    // the count in the title in step.
+    connect(lvList->model(), &QAbstractItemModel::rowsRemoved, this, [this] {
+        lblTitle->setText(titlePrefix() + QString::number(lvList->topLevelItemCount()) + QStringLiteral(" )"));
+    });
     connect(lvList, &QTreeWidget::itemDoubleClicked, this, [this] { lvList_DblClick(); });
     qApp->installEventFilter(this);
 

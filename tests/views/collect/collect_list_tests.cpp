@@ -281,21 +281,37 @@ TEST_F(ListTest, ProcessingIntoAMemoAndACalendarEntry)
     EXPECT_EQ(memo.Long("NtCat"), 26);
     EXPECT_EQ(rowTitles(v->lvList), QStringList{"달력으로"});
 
-    // The calendar-entry window is asked for with the item handed over.
+    // The calendar-entry window: with the week module in the build it opens
+    // modally and its save removes the item; otherwise it is asked for by
+    // command with the item handed over.
     dl::CollectedItemHandOver seen;
+    QString subject, cat;
     dl::RegisterCommand("frmCalInfoPop_FromItem", [&] { seen = dl::HandedOverItem(); });
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        EXPECT_EQ(dlg->objectName(), "frmCalInfoPop");
+        subject = dlg->findChild<vel::VelTextBox*>("vtxtSubject")->Text();
+        cat = dlg->findChild<QComboBox*>("cmbCat")->currentText();
+        QTest::keyClick(dlg, Qt::Key_S, Qt::AltModifier);
+    });
     v->vbtnGo_Click(9);
     dl::RegisterCommand("frmCalInfoPop_FromItem", [] {});
-    EXPECT_EQ(seen.FromFRMID, 1);
-    EXPECT_EQ(seen.FromItemNo, 2);
-    EXPECT_EQ(seen.TempTitle, "달력으로");
-    EXPECT_EQ(seen.TempMemo, "날");
-    EXPECT_EQ(seen.CategoryText, "개인");
     EXPECT_EQ(dl::PopMode, 0);
-
-    // The entry's save deletes the item and then tells the list.
-    dl::DeleteCollectedItem(1, 2);
-    dl::CollectedItemRemoved(1, 2);
+    if (seen.FromFRMID != 0) {
+        dl::Windows::ClearModalAnswers();
+        EXPECT_EQ(seen.FromFRMID, 1);
+        EXPECT_EQ(seen.FromItemNo, 2);
+        EXPECT_EQ(seen.TempTitle, "달력으로");
+        EXPECT_EQ(seen.TempMemo, "날");
+        EXPECT_EQ(seen.CategoryText, "개인");
+        // The entry's save deletes the item and then tells the list.
+        dl::DeleteCollectedItem(1, 2);
+        dl::CollectedItemRemoved(1, 2);
+    } else {
+        EXPECT_EQ(subject, "달력으로");
+        EXPECT_EQ(cat, "개인");
+        EXPECT_EQ(count("TCalInfoTable"), 1);
+    }
+    EXPECT_EQ(count("TInboxTable"), 0);
     EXPECT_EQ(v->lvList->topLevelItemCount(), 0);
     EXPECT_EQ(v->lblTitle->text(), " 수집함 ( 0 )");
     EXPECT_EQ(calls.count("frmHome.SetInboxList"), 2);

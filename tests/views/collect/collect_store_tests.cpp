@@ -76,11 +76,18 @@ TEST_F(CollectFixture, SavingFromACollectedItemDeletesItInTheSameTransaction)
     EXPECT_EQ(sm->Title, "새 항목");
     EXPECT_TRUE(sm->Private);
 
-    // A failing write keeps the origin: the key already exists.
+    // Either write failing leaves both tables as they were.
+    dl::MsgBoxScript boxes;
     addInbox(5, "남는다");
-    dl::DB().Execute("DROP TABLE TNoteTable");
+    dl::DB().Execute("CREATE TRIGGER noDelete BEFORE DELETE ON TInboxTable BEGIN SELECT RAISE(ABORT, 'no'); END");
     EXPECT_THROW(SaveMemo(0, MemoData{"2026-03-10", "t", "m", 26, false}, 1, 5), dl::DlError);
+    EXPECT_EQ(count("TNoteTable"), 0);
     EXPECT_EQ(count("TInboxTable"), 1);
+    dl::DB().Execute("DROP TRIGGER noDelete");
+    dl::DB().Execute("CREATE TRIGGER noInsert BEFORE INSERT ON TFReviewTable BEGIN SELECT RAISE(ABORT, 'no'); END");
+    EXPECT_THROW(SaveItem(Kind::Review, 0, d, 1, 5), dl::DlError);
+    EXPECT_EQ(count("TInboxTable"), 1);
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(CollectFixture, EditingAGoneItemWritesNothingAndSaysSo)
