@@ -8,6 +8,7 @@
 #include "ListColors.h"
 #include "ListRows.h"
 #include "MsgBox.h"
+#include "OpenRequest.h"
 #include "Numbering.h"
 #include "Preferences.h"
 #include "SharedState.h"
@@ -235,7 +236,13 @@ CollectListView::CollectListView(Kind kind, QWidget* parent) : QWidget(parent), 
     RegisterViewProc(form, QStringLiteral("PopAfterDelete"), [this] { PopAfterDelete(); });
     RegisterViewProc(form, QStringLiteral("RemoveProcessedRow"), [this] { RemoveProcessedRow(ProcessedRowNumber()); });
     if (review)
-        RegisterViewProc(form, QStringLiteral("ReviewSelectFromOutside"), [this] { ReviewSelectFromOutside(); });
+        RegisterViewProc(form, QStringLiteral("ReviewSelectFromOutside"), [this, form] {
+            // The home view hands the item's number with the call.
+            const QVariantMap m = OpenRequest(form + QStringLiteral(".ReviewSelectFromOutside"));
+            if (m.contains(QStringLiteral("IngReviewNo")))
+                IngNo = m.value(QStringLiteral("IngReviewNo")).toInt();
+            ReviewSelectFromOutside();
+        });
     RegisterViewList(form, QStringLiteral("lvList"), lvList, lblTitle);
     RegisterComboText(QLatin1String(vt.cmbKey), [this] { return catTag_; });
     SetLoadedListView(kind_, this);

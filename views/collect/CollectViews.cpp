@@ -6,6 +6,7 @@
 #include "ItemPop.h"
 #include "MemoPop.h"
 #include "MemoView.h"
+#include "OpenRequest.h"
 #include "SharedState.h"
 #include "ViewRegistry.h"
 #include "Windows.h"
@@ -95,6 +96,26 @@ void RegisterCollectViews()
             OpenPop(kind, args);
         };
     };
+    // Other windows (the search) open a record by its number:
+    // RunOpenRequest("frmInboxPop_Open", {{"PopMode", 1}, {"IngInboxID", n}}).
+    struct Named {
+        const char* command;
+        const char* member;
+        PopKind kind;
+    };
+    static const Named named[] = {{"frmInboxPop_Open", "IngInboxID", PopKind::Inbox},
+                                  {"frmSMPop_Open", "IngSMID", PopKind::SM},
+                                  {"frmReviewPop_Open", "IngReviewID", PopKind::Review},
+                                  {"frmMemoPop_Open", "IngMemoID", PopKind::Memo}};
+    for (const Named& n : named) {
+        RegisterCommand(QLatin1String(n.command), [n] {
+            const QVariantMap m = OpenRequest(QLatin1String(n.command));
+            PopArgs args;
+            args.PopMode = m.value(QStringLiteral("PopMode"), 0).toInt();
+            args.IngID = m.value(QLatin1String(n.member), 0).toInt();
+            OpenPop(n.kind, args);
+        });
+    }
     RegisterCommand(QStringLiteral("mnuEdit_New_InBox"), opener(PopKind::Inbox));
     RegisterCommand(QStringLiteral("mnuEdit_New_Memo"), opener(PopKind::Memo));
     RegisterCommand(QStringLiteral("mnuEdit_New_Review"), opener(PopKind::Review));

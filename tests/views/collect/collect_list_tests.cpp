@@ -6,6 +6,7 @@
 #include "Ini.h"
 #include "ItemPop.h"
 #include "MsgBox.h"
+#include "OpenRequest.h"
 #include "SharedState.h"
 #include "VelButton.h"
 #include "VelCheckButton.h"
@@ -362,8 +363,7 @@ TEST_F(ListTest, ReviewSelectFromOutsideAndPopAfterDelete)
     addReview(2, "b", "2026-03-12");
     addReview(3, "c", "2026-03-13", 2);
     auto v = open(Kind::Review);
-    v->IngNo = 2;
-    ASSERT_TRUE(dl::CallViewProc("frmReview", "ReviewSelectFromOutside"));
+    ASSERT_TRUE(dl::CallViewProcWith("frmReview", "ReviewSelectFromOutside", {{"IngReviewNo", 2}}));
     EXPECT_EQ(v->lblSubject->text(), "b");
     v->IngNo = 99;
     v->ReviewSelectFromOutside();

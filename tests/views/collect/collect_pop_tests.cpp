@@ -4,6 +4,7 @@
 #include "CollectWindows.h"
 #include "ItemPop.h"
 #include "MsgBox.h"
+#include "OpenRequest.h"
 #include "SharedState.h"
 #include "VelButton.h"
 #include "VelCheckButton.h"
@@ -189,4 +190,18 @@ TEST_F(PopTest, SavingAnItemDeletedMeanwhileIsReportedAndWritesNothing)
     });
     OpenPop(PopKind::Inbox, args);
     EXPECT_EQ(count("TInboxTable"), 0);
+}
+
+TEST_F(PopTest, OtherWindowsOpenARecordByItsNumber)
+{
+    addSM(5, "찾은 항목", "", 2);
+    dl::RegisterCollectViews();
+    QString title;
+    answer([&](ItemPop* pop) {
+        title = pop->vtxtTitle->Text();
+        EXPECT_TRUE(pop->vbtn[1]->Enabled());
+        pop->reject();
+    });
+    ASSERT_TRUE(dl::RunOpenRequest("frmSMPop_Open", {{"PopMode", 1}, {"IngSMID", 5}}));
+    EXPECT_EQ(title, "찾은 항목");
 }
