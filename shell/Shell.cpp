@@ -1,5 +1,6 @@
 #include "Shell.h"
 
+#include "OpenRequest.h"
 #include "PasswordWindows.h"
 #include "SharedState.h"
 #include "Startup.h"
@@ -82,6 +83,17 @@ void InstallShell()
     RegisterCommand("mnuHelp_UpdateChk", onMain([](frmMain& m) { m.mnuHelp_UpdateChk_Click(); }));
     RegisterCommand("mnuHelp_About", onMain([](frmMain& m) { m.mnuHelp_About_Click(); }));
     RegisterCommand("ApplyIconMenu", onMain([](frmMain& m) { m.ApplyIconMenu(); }));
+
+    // The password question for other windows: any stored form and prompt
+    // handed over, or the user's own password before a private item opens.
+    RegisterCommand("frmCFMPass", [] {
+        const QVariantMap request = OpenRequest(QStringLiteral("frmCFMPass"));
+        ConfirmPassword(request.value(QStringLiteral("OriPass")).toString(),
+                        request.value(QStringLiteral("Prompt")).toString());
+    });
+    RegisterCommand("frmCFMPass_PrivateItem", [] {
+        ConfirmPassword(DBPass, QStringLiteral("보안항목 조회를 위한 암호를 입력하세요."));
+    });
 }
 
 } // namespace dl

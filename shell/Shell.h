@@ -10,9 +10,15 @@
 //   "mnuFile_Quit"                         close the main window (the exit question)
 //   "mnuHelp_Web", "mnuHelp_UpdateChk", "mnuHelp_About"
 //   "ApplyIconMenu"                        show or hide Toolbar1 by Pref.IconMenu
+//   "frmCFMPass"                           the password confirmation window for the
+//                                          members OriPass (stored form) and Prompt
+//                                          handed over with RunOpenRequest; sets
+//                                          PassConfirmed
+//   "frmCFMPass_PrivateItem"               the same for the user's password (DBPass)
+//                                          before a private item opens
 //
-// Every command does nothing while no main window is loaded. Call once
-// before Main().
+// Every command of the main window does nothing while no main window is
+// loaded; the password commands ask also without one. Call once before Main().
 namespace dl {
 
 void InstallShell();

@@ -3,9 +3,11 @@
 #include "ShellFixture.h"
 
 #include "Icons.h"
+#include "OpenRequest.h"
 #include "Password.h"
 #include "SharedState.h"
 #include "Startup.h"
+#include "ViewRegistry.h"
 #include "Windows.h"
 #include "frmMain.h"
 
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -134,6 +138,55 @@ TEST_F(PrivateItemsTest, ConfirmationAgainstABackupPasswordLeavesTheDataFileAlon
     dl::Windows::OnNextModal([](QDialog* dlg) { QTest::keyClick(dlg, Qt::Key_Escape); });
     EXPECT_FALSE(dl::ConfirmPassword("old", "x"));
     EXPECT_FALSE(dl::PassConfirmed);
+}
+
+// What other windows run by name: the private-item question on the user's
+// password, and the confirmation for the stored form and prompt handed over.
+TEST_F(PrivateItemsTest, ThePasswordCommandsAskThroughTheConfirmationWindow)
+{
+    start(3, dl::MakePasswordDigest("tiger"));
+    const auto privateItem = [] { return dl::RunCommand("frmCFMPass_PrivateItem"); };
+    const auto handedOver = [] {
+        return dl::RunOpenRequest("frmCFMPass", {{"OriPass", dl::MakePasswordDigest("lion")},
+                                                 {"Prompt", "복구할 데이터의 암호를 입력하세요."}});
+    };
+    struct Case {
+        const char* name;
+        std::function<bool()> run;
+        QStringList typed;  // entries confirmed with Enter, in turn; Esc after them
+        const char* prompt;
+        bool confirmed;
+    };
+    const Case cases[] = {
+        {"private item, right password", privateItem, {"tiger"}, "보안항목 조회를 위한 암호를 입력하세요.", true},
+        {"private item, cancelled", privateItem, {}, "보안항목 조회를 위한 암호를 입력하세요.", false},
+        {"handed-over password", handedOver, {" lion "}, "복구할 데이터의 암호를 입력하세요.", true},
+        {"handed-over password, the user's own is refused", handedOver, {"tiger"},
+         "복구할 데이터의 암호를 입력하세요.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dl::PassConfirmed = !c.confirmed;
+        boxes->clear();
+        QString prompt;
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            EXPECT_EQ(dlg->objectName(), "frmCFMPass");
+            prompt = dlg->findChild<QLabel*>("Label2")->text();
+            auto* box = dlg->findChild<QLineEdit*>("txtPassword");
+            for (const QString& entry : c.typed) {
+                box->clear();
+                QTest::keyClicks(box, entry);
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+            if (dlg->isVisible())
+                QTest::keyClick(dlg, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(c.run());
+        EXPECT_EQ(prompt, c.prompt);
+        EXPECT_EQ(dl::PassConfirmed, c.confirmed);
+        EXPECT_EQ(boxes->texts().size(), !c.typed.isEmpty() && !c.confirmed ? 1 : 0);
+        EXPECT_EQ(dl::PrivateView, 3);  // a confirmation opens one item only
+    }
 }
 
 } // namespace
