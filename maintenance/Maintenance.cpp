@@ -19,13 +19,6 @@
 
 #include <optional>
 
-// The project and action windows hand the editor's kind over through their
-// own request while they run "frmCat".
-#if __has_include("ProjectsEdit.h")
-#include "ProjectsEdit.h"
-#define DL_MAINT_EDIT_REQUEST 1
-#endif
-
 namespace dl {
 namespace {
 
@@ -180,12 +173,6 @@ void RegisterMaintenanceWindows()
             const QVariantMap req = OpenRequest(QStringLiteral("frmCat"));
             QString kind = req.value(QStringLiteral("IngCatID")).toString();
             QString caption = req.value(QStringLiteral("IngCaption")).toString();
-#ifdef DL_MAINT_EDIT_REQUEST
-            if (kind.isEmpty()) {
-                kind = EditRequest().IngCatID;
-                caption = EditRequest().IngCaption;
-            }
-#endif
             if (kind.isEmpty())
                 kind = QStringLiteral("SD");
             if (caption.isEmpty() && kind == QLatin1String("SD"))

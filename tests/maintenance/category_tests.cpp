@@ -5,6 +5,7 @@
 #include "ListRows.h"
 #include "Maintenance.h"
 #include "MsgBox.h"
+#include "OpenRequest.h"
 #include "SharedState.h"
 #include "ViewRegistry.h"
 #include "Windows.h"
@@ -385,6 +386,12 @@ TEST_F(CategoryTest, CommandsOpenTheWindowOnTheirKind)
     }
     EXPECT_EQ(titles, (QStringList{"frmCat2:기본 범주관리", "frmCat2:다음행동 @실행환경 범주관리",
                                    "frmCat2:연락처 범주관리", "frmCat2:메모장 범주관리", "frmCat:기념일"}));
+
+    // The editor of one kind takes the kind and caption its opener hands over.
+    titles.clear();
+    Windows::OnNextModal([&titles](QDialog* d) { titles << d->objectName() + ":" + d->windowTitle(); });
+    EXPECT_TRUE(RunOpenRequest("frmCat", {{"IngCatID", "AP"}, {"IngCaption", "실행환경@"}}));
+    EXPECT_EQ(titles, QStringList{"frmCat:실행환경@"});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ActionPopLink.h"
 
 #include "ContactsWindows.h"
+#include "OpenRequest.h"
 #include "ProjectsEdit.h"
 #include "ViewRegistry.h"
 
@@ -14,7 +15,10 @@ void RegisterActionPopLinks()
     RegisterCommand(QStringLiteral("frmFindPrjCont_PRJ"), [] {
         OpenPicker(QStringLiteral("PRJ"), [](const PickChoice& c) { SetActionPopProject(c.number, c.caption); });
     });
-    RegisterCommand(QStringLiteral("frmContPop_Edit"), [] { OpenContactWindow(1, EditRequest().IngContID); });
+    RegisterCommand(QStringLiteral("frmContPop_Edit"), [] {
+        const QVariantMap request = OpenRequest(QStringLiteral("frmContPop_Edit"));
+        OpenContactWindow(1, request.value(QStringLiteral("IngContID")).toInt());
+    });
 }
 
 void OpenActionForEdit(qint32 n)

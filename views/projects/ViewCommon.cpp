@@ -1,9 +1,7 @@
 #include "ViewCommon.h"
 
-#include "DlError.h"
-#include "EditShared.h"
 #include "Icons.h"
-#include "Password.h"
+#include "OpenRequest.h"
 #include "ProjectsEdit.h"
 #include "ListRows.h"
 #include "SharedState.h"
@@ -172,15 +170,7 @@ std::optional<QColor> ChooseColor(const QColor& initial, QWidget* owner)
 bool ConfirmPrivateItemPassword(QWidget* /*owner*/)
 {
     PassConfirmed = false;
-    EditRequestData req;
-    try {
-        req.OriPass = ReadDBPass(DB());
-    } catch (const DlError& e) {
-        ReportError(e);
-        return false;
-    }
-    req.Prompt = QStringLiteral("보안항목 조회를 위한 암호를 입력하세요.");
-    edit::RunEditRequest(QStringLiteral("frmCFMPass"), req);
+    RunCommand(QStringLiteral("frmCFMPass_PrivateItem"));
     return PassConfirmed;
 }
 
@@ -212,9 +202,8 @@ void OpenProjectWindowFromAction(qint32 actionId)
 void OpenContactWindow(qint32 contactId)
 {
     PopMode = 1;
-    EditRequestData req;
-    req.IngContID = contactId;
-    edit::RunEditRequest(QStringLiteral("frmContPop_Edit"), req);
+    RunOpenRequest(QStringLiteral("frmContPop_Edit"),
+                   {{QStringLiteral("PopMode"), 1}, {QStringLiteral("IngContID"), contactId}});
 }
 
 } // namespace dl::projects

@@ -5,6 +5,7 @@
 #include "ListColors.h"
 #include "ListRows.h"
 #include "Numbering.h"
+#include "OpenRequest.h"
 #include "ProjectsEdit.h"
 #include "SharedState.h"
 #include "UpdateLists.h"
@@ -125,8 +126,9 @@ void openContact(frmWeek* v)
         if (!RunCommand(QStringLiteral("frmCFMPass_PrivateItem")) || !PassConfirmed)
             return;
     }
-    // Opening the contact window with this number waits for the contact
-    // module's public opener; nothing is opened with a stale number.
+    PopMode = 1;
+    RunOpenRequest(QStringLiteral("frmContPop_Edit"),
+                   {{QStringLiteral("PopMode"), 1}, {QStringLiteral("IngContID"), contNo}});
 }
 
 void gotoDay(frmWeek* v)

@@ -2,6 +2,7 @@
 
 #include "DlError.h"
 #include "MsgBox.h"
+#include "OpenRequest.h"
 #include "Preferences.h"
 #include "ProjectsEdit.h"
 #include "SharedState.h"
@@ -625,11 +626,11 @@ TEST_F(ActionPopTest, ThePickersResultLandsInTheLinkLabels)
 {
     addProject(5, "Garden");
     RegisterCommand("frmFindPrjCont_PRJ", [] {
-        EXPECT_EQ(EditRequest().nMode, "PRJ");
+        EXPECT_EQ(OpenRequest("frmFindPrjCont_PRJ").value("nMode").toString(), "PRJ");
         SetActionPopProject(5, " Garden ");
     });
     RegisterCommand("frmFindPrjCont_CONT", [] {
-        EXPECT_EQ(EditRequest().nMode, "CONT");
+        EXPECT_EQ(OpenRequest("frmFindPrjCont_CONT").value("nMode").toString(), "CONT");
         SetActionPopContact(7, "김철수");
     });
     auto w = open();
@@ -655,20 +656,24 @@ TEST_F(ActionPopTest, APrivateContactOpensOnlyAfterThePasswordIsConfirmed)
     PopMode = 1;
     bool confirm = false;
     QStringList log;
-    RegisterCommand("frmCFMPass", [&] {
-        log << "pass:" + EditRequest().Prompt;
+    RegisterCommand("frmCFMPass_PrivateItem", [&] {
+        log << "pass";
         PassConfirmed = confirm;
     });
     RegisterCommand("frmContPop_Edit", [&] {
-        log << QStringLiteral("cont:%1 mode:%2").arg(EditRequest().IngContID).arg(PopMode);
+        const QVariantMap m = OpenRequest("frmContPop_Edit");
+        log << QStringLiteral("cont:%1 mode:%2/%3")
+                   .arg(m.value("IngContID").toInt())
+                   .arg(m.value("PopMode").toInt())
+                   .arg(PopMode);
         PopMode = 0;  // the contact window's own dialogs may change it
     });
     auto w = open([](frmActionPop& a) { a.IngActionID = 8; });
     click(w->lblCont);
-    EXPECT_EQ(log, QStringList{"pass:보안항목 조회를 위한 암호를 입력하세요."});
+    EXPECT_EQ(log, QStringList{"pass"});
     confirm = true;
     click(w->lblCont);
-    EXPECT_EQ(log.last(), "cont:7 mode:1");
+    EXPECT_EQ(log.last(), "cont:7 mode:1/1");
     EXPECT_EQ(PopMode, 1);
 
     // Shown items open without a question.
@@ -677,8 +682,8 @@ TEST_F(ActionPopTest, APrivateContactOpensOnlyAfterThePasswordIsConfirmed)
     auto shown = open([](frmActionPop& a) { a.IngActionID = 8; });
     EXPECT_EQ(shown->lblCont->text(), "김철수");
     click(shown->lblCont);
-    EXPECT_EQ(log, QStringList{"cont:7 mode:1"});
-    RegisterCommand("frmCFMPass", [] {});
+    EXPECT_EQ(log, QStringList{"cont:7 mode:1/1"});
+    RegisterCommand("frmCFMPass_PrivateItem", [] {});
     RegisterCommand("frmContPop_Edit", [] {});
 }
 

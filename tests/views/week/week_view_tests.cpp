@@ -2,6 +2,7 @@
 
 #include "ListRows.h"
 #include "MsgBox.h"
+#include "OpenRequest.h"
 #include "ViewRegistry.h"
 #include "WeekMenus.h"
 #include "WinColor.h"
@@ -229,6 +230,43 @@ TEST_F(WeekView, ContextMenusFitTheRow)
     w->mnuWeek2Pop->findChild<QAction*>("mnuWeek2Pop_AllMoveToday")->trigger();
     EXPECT_EQ(count("SELECT COUNT(*) FROM TNextActionTable WHERE NaStartDueDate = '2008-12-18'"), 2);
     EXPECT_TRUE(keys(w->lvWeek[1]).isEmpty());
+}
+
+TEST_F(WeekView, TheLinkedContactOpensThroughTheContactCommandAfterThePassword)
+{
+    contact(7, "김철수", "", 0, "", "", 0, "", 1);
+    action(1, "전화", "2008-12-18", 0, "", 0, 0, 0, 21, 17, 7);
+    PrivateView = 3;
+    bool confirm = false;
+    QStringList log;
+    RegisterCommand("frmCFMPass_PrivateItem", [&] {
+        log << "pass";
+        PassConfirmed = confirm;
+    });
+    RegisterCommand("frmContPop_Edit", [&] {
+        const QVariantMap m = OpenRequest("frmContPop_Edit");
+        log << QStringLiteral("cont:%1 mode:%2/%3")
+                   .arg(m.value("IngContID").toInt())
+                   .arg(m.value("PopMode").toInt())
+                   .arg(PopMode);
+    });
+    auto w = open();
+    w->lvWeek[4]->setCurrentItem(w->lvWeek[4]->topLevelItem(0));
+    w->lvWeek_Click(4);
+    w->PrepareWeekMenu();
+    QAction* cont = w->mnuWeekPop->findChild<QAction*>("mnuWeek_Cont");
+    ASSERT_TRUE(cont->isEnabled());
+    cont->trigger();
+    EXPECT_EQ(log, QStringList{"pass"});  // refused: nothing opens
+    confirm = true;
+    cont->trigger();
+    EXPECT_EQ(log, (QStringList{"pass", "pass", "cont:7 mode:1/1"}));
+    PrivateView = 1;
+    log.clear();
+    cont->trigger();
+    EXPECT_EQ(log, QStringList{"cont:7 mode:1/1"});
+    RegisterCommand("frmCFMPass_PrivateItem", [] {});
+    RegisterCommand("frmContPop_Edit", [] {});
 }
 
 TEST_F(WeekView, RightClickPopsTheMenu)

@@ -3,7 +3,6 @@
 // What the editing windows of this folder share among themselves.
 
 #include "ProjectsEdit.h"
-#include "WinColor.h"
 
 #include <QString>
 
@@ -25,12 +24,6 @@ bool OriginItemPrivate(int fromFrmId, qint32 itemNo);
 void DeleteOriginItem(int fromFrmId, qint32 itemNo);
 // After the commit: the origin view drops the item's row.
 void DropProcessedRow(int fromFrmId, qint32 itemNo);
-
-// Runs a window of another module by its command name with the request set.
-bool RunEditRequest(const QString& command, const EditRequestData& request);
-
-// The colour setting of a project status; 0 for any other text.
-WinColorNo StatusColor(const QString& status);
 
 // Time display of the pickers by the 24-hour preference.
 QString TimeFormat();

@@ -48,12 +48,6 @@ Owned<std::function<void(qint32, qint32)>>& prjSelect()
     return s;
 }
 
-EditRequestData& request()
-{
-    static EditRequestData r;
-    return r;
-}
-
 qint32& processedItem()
 {
     static qint32 n = 0;
@@ -118,11 +112,6 @@ QString OriginForm(int fromFrmId)
 qint32 ProcessedItemNo()
 {
     return processedItem();
-}
-
-const EditRequestData& EditRequest()
-{
-    return request();
 }
 
 bool SetActionPopProject(qint32 prjNo, const QString& caption)
@@ -206,27 +195,6 @@ void DropProcessedRow(int fromFrmId, qint32 itemNo)
             return;
         }
     }
-}
-
-bool RunEditRequest(const QString& command, const EditRequestData& req)
-{
-    request() = req;
-    const bool ran = RunCommand(command);
-    request() = EditRequestData{};
-    return ran;
-}
-
-WinColorNo StatusColor(const QString& status)
-{
-    if (status == QStringLiteral("진행중"))
-        return Pref.PrjClrIng;
-    if (status == QStringLiteral("대기중"))
-        return Pref.PrjClrWait;
-    if (status == QStringLiteral("보류중"))
-        return Pref.PrjClrII;
-    if (status == QStringLiteral("완료"))
-        return Pref.PrjClrFinish;
-    return 0;
 }
 
 QString TimeFormat()

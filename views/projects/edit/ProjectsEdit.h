@@ -102,22 +102,14 @@ QString OriginForm(int fromFrmId);
 qint32 ProcessedItemNo();
 
 // ---- windows of other modules opened from here -----------------------------
-// Run by name through RunCommand; an unregistered one does nothing. While
-// one runs, EditRequest() holds what it needs:
-//   "frmFindPrjCont_PRJ", "frmFindPrjCont_CONT"  the project or contact picker;
-//        a pick calls SetActionPopProject / SetActionPopContact
-//   "frmContPop_Edit"    the contact window, edit mode (PopMode is 1), IngContID
-//   "frmCFMPass"         password confirmation, OriPass and Prompt; sets PassConfirmed
+// Run by name through RunOpenRequest (core/OpenRequest.h) with these members;
+// an unregistered one does nothing:
+//   "frmFindPrjCont_PRJ", "frmFindPrjCont_CONT"  the project or contact picker,
+//        nMode "PRJ" or "CONT"; a pick calls SetActionPopProject / SetActionPopContact
+//   "frmContPop_Edit"    the contact window, edit mode: PopMode 1, IngContID
+//   "frmCFMPass_PrivateItem"  the password question before a private contact
+//        opens (no members); sets PassConfirmed
 //   "frmCat"             the category editor, IngCatID and IngCaption
-struct EditRequestData {
-    QString nMode;
-    qint32 IngContID = 0;
-    QString OriPass;
-    QString Prompt;
-    QString IngCatID;
-    QString IngCaption;
-};
-const EditRequestData& EditRequest();
 
 // The picker's result into the open next-action window; false when none is open.
 bool SetActionPopProject(qint32 prjNo, const QString& caption);

@@ -7,7 +7,7 @@
 #include "ListRows.h"
 #include "MsgBox.h"
 #include "Numbering.h"
-#include "Password.h"
+#include "OpenRequest.h"
 #include "PrjComplete.h"
 #include "Preferences.h"
 #include "SharedState.h"
@@ -555,10 +555,7 @@ void frmActionPop::cmbAt_Click()
 void frmActionPop::openCategoryEditor(const QString& kind, const QString& caption)
 {
     const int mode = PopMode;
-    EditRequestData req;
-    req.IngCatID = kind;
-    req.IngCaption = caption;
-    edit::RunEditRequest(QStringLiteral("frmCat"), req);
+    RunOpenRequest(QStringLiteral("frmCat"), {{QStringLiteral("IngCatID"), kind}, {QStringLiteral("IngCaption"), caption}});
     PopMode = mode;
 }
 
@@ -566,19 +563,15 @@ void frmActionPop::openCategoryEditor(const QString& kind, const QString& captio
 
 void frmActionPop::VelButton1_Click()
 {
-    EditRequestData req;
-    req.nMode = QStringLiteral("PRJ");
     const int mode = PopMode;
-    edit::RunEditRequest(QStringLiteral("frmFindPrjCont_PRJ"), req);
+    RunOpenRequest(QStringLiteral("frmFindPrjCont_PRJ"), {{QStringLiteral("nMode"), QStringLiteral("PRJ")}});
     PopMode = mode;
 }
 
 void frmActionPop::VelButton3_Click()
 {
-    EditRequestData req;
-    req.nMode = QStringLiteral("CONT");
     const int mode = PopMode;
-    edit::RunEditRequest(QStringLiteral("frmFindPrjCont_CONT"), req);
+    RunOpenRequest(QStringLiteral("frmFindPrjCont_CONT"), {{QStringLiteral("nMode"), QStringLiteral("CONT")}});
     PopMode = mode;
 }
 
@@ -588,23 +581,14 @@ void frmActionPop::lblCont_Click()
         return;
     if (PrivateView == 3 && lblCont->text() == kPrivateContact) {
         PassConfirmed = false;
-        EditRequestData req;
-        try {
-            req.OriPass = ReadDBPass(DB());
-        } catch (const DlError& e) {
-            ReportError(e);
-            return;
-        }
-        req.Prompt = QStringLiteral("보안항목 조회를 위한 암호를 입력하세요.");
-        edit::RunEditRequest(QStringLiteral("frmCFMPass"), req);
+        RunCommand(QStringLiteral("frmCFMPass_PrivateItem"));
         if (!PassConfirmed)
             return;
     }
     const int mode = PopMode;
     PopMode = 1;
-    EditRequestData req;
-    req.IngContID = lblCont->Number();
-    edit::RunEditRequest(QStringLiteral("frmContPop_Edit"), req);
+    RunOpenRequest(QStringLiteral("frmContPop_Edit"),
+                   {{QStringLiteral("PopMode"), 1}, {QStringLiteral("IngContID"), lblCont->Number()}});
     PopMode = mode;
 }
 

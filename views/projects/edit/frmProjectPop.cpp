@@ -4,8 +4,10 @@
 #include "DlError.h"
 #include "EditShared.h"
 #include "Icons.h"
+#include "ListColors.h"
 #include "MsgBox.h"
 #include "Numbering.h"
+#include "OpenRequest.h"
 #include "Preferences.h"
 #include "SharedState.h"
 #include "UpdateLists.h"
@@ -245,7 +247,7 @@ bool frmProjectPop::SetEditData()
 
     const qint64 colour = t.Field(QStringLiteral("PrjColor")).isNull() ? -1 : t.Long(QStringLiteral("PrjColor"));
     if (colour < 0)
-        setSample(edit::StatusColor(t.Text(QStringLiteral("PrjStatus"))), QString::number(colour), kStatusColourText);
+        setSample(GetPrjStatusColor(t.Text(QStringLiteral("PrjStatus"))), QString::number(colour), kStatusColourText);
     else
         setSample(colour, QString::number(colour), kUserColourText);
     vchkPrivate->SetValue(t.Long(QStringLiteral("PrjPrivateChk")) == 1);
@@ -263,7 +265,7 @@ void frmProjectPop::cmbStatus_Click()
     const QString status = cmbStatus->currentText();
     if (status == QStringLiteral("진행중") || status == QStringLiteral("대기중") || status == QStringLiteral("보류중") ||
         status == QStringLiteral("완료"))
-        lblPrjColor->SetBackColor(static_cast<int>(edit::StatusColor(status)));
+        lblPrjColor->SetBackColor(static_cast<int>(GetPrjStatusColor(status)));
 }
 
 void frmProjectPop::lblPrjColor_Click()
@@ -282,7 +284,7 @@ void frmProjectPop::lblPrjColor_Click()
 
 void frmProjectPop::VelButton2_Click()
 {
-    setSample(edit::StatusColor(cmbStatus->currentText()), QStringLiteral("-1"), kStatusColourText);
+    setSample(GetPrjStatusColor(cmbStatus->currentText()), QStringLiteral("-1"), kStatusColourText);
 }
 
 void frmProjectPop::cmbCat_Click()
@@ -290,10 +292,9 @@ void frmProjectPop::cmbCat_Click()
     if (cmbCat->currentText() != QStringLiteral("범주편집..."))
         return;
     const int mode = PopMode;
-    EditRequestData req;
-    req.IngCatID = QStringLiteral("NA");
-    req.IngCaption = QStringLiteral("프로젝트/다음행동");
-    edit::RunEditRequest(QStringLiteral("frmCat"), req);
+    RunOpenRequest(QStringLiteral("frmCat"),
+                   {{QStringLiteral("IngCatID"), QStringLiteral("NA")},
+                    {QStringLiteral("IngCaption"), QStringLiteral("프로젝트/다음행동")}});
     PopMode = mode;
 }
 
