@@ -9,6 +9,7 @@
 #include "VelCheckButton.h"
 #include "VelTextBox.h"
 #include "ViewRegistry.h"
+#include "Windows.h"
 #include "frmActionPop.h"
 #include "frmSelectTime.h"
 #include "ListRows.h"
@@ -724,4 +725,27 @@ TEST_F(ActionPopTest, TheMenuCommandOpensANewActionWindow)
     EXPECT_EQ(title, "다음행동 신규/수정");
     EXPECT_EQ(PopMode, 0);
     EXPECT_EQ(field("TNextActionTable", "NaNo", 1, "NaTitle").toString(), "From the menu");
+}
+
+TEST_F(ActionPopTest, TheModalWindowIsAnsweredThroughTheWindowsCollection)
+{
+    Windows::ResetModalRecord();
+    QString shownTitle;
+    Windows::OnNextModal([&](QDialog* dlg) {
+        auto* w = qobject_cast<frmActionPop*>(dlg);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(Windows::Front(), dlg);
+        shownTitle = w->windowTitle();
+        QTest::keyClicks(w->vtxtSubject->Maintxt(), "Answered modally");
+        click(w->vbtn[0]);
+    });
+    ActionPopArgs args;
+    args.TempMemo = "from the opener";
+    ActionPop::Open(args);
+    EXPECT_EQ(shownTitle, "다음행동 신규/수정");
+    EXPECT_EQ(Windows::PendingModalAnswers(), 0);
+    EXPECT_EQ(Windows::UnansweredModals(), 0);  // the save closed it
+    EXPECT_EQ(Windows::ModalHistory(), QStringList{"frmActionPop"});
+    EXPECT_EQ(field("TNextActionTable", "NaNo", 1, "NaTitle").toString(), "Answered modally");
+    EXPECT_EQ(field("TNextActionTable", "NaNo", 1, "NaMemo").toString(), "from the opener");
 }

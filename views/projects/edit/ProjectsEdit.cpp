@@ -6,6 +6,7 @@
 #include "Preferences.h"
 #include "SharedState.h"
 #include "ViewRegistry.h"
+#include "Windows.h"
 #include "frmActionPop.h"
 #include "frmProjectPop.h"
 
@@ -228,7 +229,7 @@ void ActionPop::Open(const ActionPopArgs& args)
         ReportError(e);
         return;
     }
-    w->exec();
+    Windows::ShowModal(*w);
 }
 
 void ProjectPop::Open(const ProjectPopArgs& args)
@@ -254,7 +255,7 @@ void ProjectPop::Open(const ProjectPopArgs& args)
         ReportError(e);
         return;
     }
-    w->exec();
+    Windows::ShowModal(*w);
 }
 
 ProjectPopArgs ProjectPop::ArgsFromAction(qint32 naNo)

@@ -58,6 +58,7 @@ QLabel* caption(const QString& text, QWidget* parent)
 
 frmActionPop::frmActionPop(QWidget* parent) : QDialog(parent)
 {
+    setObjectName(QStringLiteral("frmActionPop"));
     buildUi();
     qApp->installEventFilter(this);
 }

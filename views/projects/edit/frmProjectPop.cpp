@@ -46,6 +46,7 @@ QLabel* caption(const QString& text, QWidget* parent)
 
 frmProjectPop::frmProjectPop(QWidget* parent) : QDialog(parent)
 {
+    setObjectName(QStringLiteral("frmProjectPop"));
     setWindowTitle(QStringLiteral("프로젝트 신규/ 수정"));
     auto* grid = new QGridLayout(this);
     lblDayBanner = caption(QStringLiteral("프로젝트"), this);

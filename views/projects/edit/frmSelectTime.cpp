@@ -3,6 +3,7 @@
 #include "EditShared.h"
 #include "ListRows.h"
 #include "Preferences.h"
+#include "Windows.h"
 #include "frmActionPop.h"
 
 #include <QApplication>
@@ -89,11 +90,12 @@ void SelectTime::Open(const QString& nowIng, const QString& timeFrom, const QStr
     w->mTimeFrom = timeFrom;
     w->mTimeTo = timeTo;
     w->Load();
-    w->exec();
+    Windows::ShowModal(*w);
 }
 
 frmSelectTime::frmSelectTime(QWidget* parent) : QDialog(parent)
 {
+    setObjectName(QStringLiteral("frmSelectTime"));
     setWindowTitle(QStringLiteral("시간 선택"));
     auto* grid = new QGridLayout(this);
     Option1 = new QRadioButton(QStringLiteral("시작 시간"), this);
