@@ -332,17 +332,15 @@ TEST_F(ListTest, ProcessingIntoANextActionGivesTheSubjectItsHead)
         dl::CollectedItemHandOver seen;
         dl::RegisterCommand("frmActionPop_FromItem", [&] { seen = dl::HandedOverItem(); });
         // With the next-action window in the build it opens modally: read it and cancel.
-        QTimer::singleShot(0, [&] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w)
-                return;
+        dl::Windows::OnNextModal([&](QDialog* w) {
             if (auto* box = w->findChild<vel::VelTextBox*>())
                 subject = box->Text();
             if (auto* combo = w->findChild<QComboBox*>())
                 cat = combo->currentText();
-            qobject_cast<QDialog*>(w)->reject();
+            w->reject();
         });
         v->vbtnGo_Click(c.index);
+        dl::Windows::ClearModalAnswers();  // the command took it: no window opened
         QApplication::processEvents();
         if (seen.FromFRMID != 0) {
             EXPECT_EQ(seen.TitleHead + seen.TempTitle, c.subject);

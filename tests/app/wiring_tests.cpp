@@ -1,0 +1,104 @@
+// The whole program with every module of the build: each view loads, and
+// every command and view procedure that one module asks another for is
+// answered by some module.
+
+#include "ShellFixture.h"
+
+#include "RegisterModules.h"
+#include "Clock.h"
+#include "SharedState.h"
+#include "Startup.h"
+#include "UpdateLists.h"
+#include "ViewRegistry.h"
+#include "Windows.h"
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTreeWidget>
+
+namespace {
+
+class WholeProgramTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        copyTemplate();
+        dl::RegisterAllModules();
+        execOnDataFile("INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus, PrjCat, PrjStartDate, PrjEndDate, "
+                       "PrjColor, PrjPrivateChk, PrjOrder) VALUES (1, '이사', '진행중', 21, '2026-12-01', "
+                       "'2026-12-31', -1, 0, 1)");
+        execOnDataFile("INSERT INTO TNextActionTable (NaNo, NaTitle, NaPrjLinkNo, NaCat, NaPlace, NaCompleteChk, "
+                       "NaDatedChk, NaStartDueDate, NaTimedChk, NaPrivateChk, NaOrder) VALUES "
+                       "(1, '견적 받기', 1, 21, 9, 0, 1, ?1, 0, 0, 1), (2, '짐 싸기', 1, 21, 17, 0, 0, '', 0, 0, 2)",
+                       {dl::Today().toString("yyyy-MM-dd")});
+        execOnDataFile("INSERT INTO TInboxTable (IbNo, IbTitle, IbCat, IbInputDate, IbPrivateChk) "
+                       "VALUES (1, '영수증 정리', 21, '2026-12-01', 0)");
+    }
+};
+
+} // namespace
+
+TEST_F(WholeProgramTest, EveryViewLoadsAndEveryNameAskedForIsAnswered)
+{
+    ASSERT_EQ(dl::Main(), dl::StartResult::Running);
+    for (const QString& form : dl::ViewLoadOrder())
+        EXPECT_TRUE(dl::FindViewFactory(form)) << form.toStdString();
+
+    const char* const commands[] = {
+        "ApplyIconMenu", "BackupOnExit", "frmCFMPass", "frmCFMPass_PrivateItem", "frmCalInfoPop_Open", "frmCat",
+        "frmCat2_AP", "frmCat2_CT", "frmCat2_MO", "frmCat2_NA", "frmCat_SD", "frmContPop_Edit",
+        "frmFindPrjCont_CONT", "frmFindPrjCont_PRJ", "mnuEdit_New_InBox", "mnuEdit_New_Action",
+        "mnuEdit_New_Info", "mnuEdit_New_Prj", "mnuEdit_New_Memo", "mnuEdit_New_Cont", "mnuEdit_New_Review",
+        "mnuEdit_New_SM", "mnuFile_DataInfo", "mnuFile_DBCompact", "mnuFile_DBBackup", "mnuFile_DBRestore",
+        "mnuFile_ContInOut", "mnuFile_Quit", "mnuTool_SDay", "mnuTool_Cat", "mnuTool_Find", "mnuTool_Pref",
+        "mnuHelp_Web", "mnuHelp_UpdateChk", "mnuHelp_About", "mnuView_Home", "mnuView_Week", "mnuView_Action",
+        "mnuView_Prj", "mnuView_Cont", "mnuView_Memo", "mnuView_Journal", "mnuView_InBox", "mnuView_SM",
+        "mnuView_Review", "mnuView_PrivateY", "mnuView_PrivateN",
+    };
+    for (const char* c : commands)
+        EXPECT_TRUE(dl::HasCommand(c)) << c;
+
+    const std::pair<const char*, const char*> procs[] = {
+        {"frmAction", "SetActionDetail"}, {"frmAction", "SetActionList"},      {"frmCont", "SetContDetail"},
+        {"frmCont", "SetContHistory"},    {"frmCont", "SetContList"},          {"frmHome", "DaySelectFromOutside"},
+        {"frmHome", "SetInboxList"},      {"frmHome", "SetNextAction"},        {"frmHome", "SetPrjList"},
+        {"frmHome", "SetReview"},         {"frmHome", "SetSMList"},            {"frmHome", "SetTimedNextAction"},
+        {"frmHome", "SetWaitingFor"},     {"frmHome", "SetLinkedPrjList"},     {"frmJournal", "DjSelectFromOutside"},
+        {"frmJournal", "SetActList"},     {"frmProject", "SetActionDetail"},
+        {"frmProject", "SetActionList"},  {"frmProject", "SetPrjDetail"},      {"frmProject", "SetPrjList"},
+        {"frmReview", "ReviewSelectFromOutside"}, {"frmWeek", "SetAllWeekGrid"}, {"frmWeek", "SetLinkedPrjList"},
+    };
+    for (const auto& [form, proc] : procs)
+        EXPECT_TRUE(dl::HasViewProc(form, proc)) << form << "." << proc;
+
+    const std::pair<const char*, const char*> lists[] = {
+        {"frmHome", "lvTNA"},   {"frmHome", "lvNA"},       {"frmHome", "lvWF"},     {"frmHome", "lvActByPrj"},
+        {"frmWeek", "lvWeek(0)"}, {"frmWeek", "lvWeek(7)"}, {"frmWeek", "lvPrj"},  {"frmAction", "lvList"},
+        {"frmProject", "lvAct"}, {"frmProject", "lvPrj"},  {"frmCont", "lvContH"}, {"frmInbox", "lvList"},
+        {"frmSM", "lvList"},    {"frmReview", "lvList"},   {"frmJournal", "lvAct"},
+    };
+    for (const auto& [form, list] : lists)
+        EXPECT_TRUE(dl::ViewList(form, list)) << form << "/" << list;
+}
+
+TEST_F(WholeProgramTest, EveryTabShowsItsViewAndTheListsFillFromTheDataFile)
+{
+    ASSERT_EQ(dl::Main(), dl::StartResult::Running);
+    auto* tabs = dl::frmMain::Instance()->findChild<QTabBar*>();
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->count(), 10);
+    const int expected[] = {dl::kViewHome,   dl::kViewWeek,    dl::kViewAction, dl::kViewProject, dl::kViewContact,
+                            dl::kViewMemo,   dl::kViewJournal, dl::kViewInbox,  dl::kViewSomeday, dl::kViewReview};
+    for (int i = 0; i < 10; ++i) {
+        tabs->setCurrentIndex(i);
+        settle();
+        EXPECT_EQ(dl::CurView, expected[i]) << "tab " << i;
+    }
+    dl::RefreshAllViews();
+    settle();
+    EXPECT_EQ(dl::ViewList("frmAction", "lvList")->topLevelItemCount(), 2);
+    EXPECT_EQ(dl::ViewList("frmInbox", "lvList")->topLevelItemCount(), 1);
+    EXPECT_GE(dl::ViewList("frmHome", "lvNA")->topLevelItemCount() + dl::ViewList("frmHome", "lvTNA")->topLevelItemCount(), 1);
+}
