@@ -1,5 +1,7 @@
 #include "HomeView.h"
 
+#include "CalendarLook.h"
+
 #include "HomeMenus.h"
 #include "HomeOpen.h"
 #include "HomeRows.h"
@@ -213,6 +215,7 @@ void HomeView::buildControls()
     placeTw(pbxDate, 360, 240, 3615, 375);
     vtxtYear = CreateControl(kVelTextBox, pbxDate, QStringLiteral("vtxtYear"));
     vtxtYear->setProperty("Locked", true);
+    vtxtYear->setProperty("BorderTextMargin", 1);  // four digits fit the narrow box
     placeTw(vtxtYear, 0, 0, 615, 315);
     cmbMonth = new QComboBox(pbxDate);
     cmbMonth->setObjectName("cmbMonth");
@@ -237,6 +240,7 @@ void HomeView::buildControls()
     placeTw(vbtnToday, 2520, 0, 585, 315);
     OnClick(vbtnToday, [this] { vbtnToday_Click(); });
     VelCalendar1.w = CreateControl(kVelCalendar, frmCal, QStringLiteral("VelCalendar1"));
+    ApplyCalendarLook(VelCalendar1.w);
     placeTw(VelCalendar1.w, 120, 720, 4530, 1500);
     OnClick(VelCalendar1.w, [this] { VelCalendar1_Click(); });
 

@@ -1,5 +1,7 @@
 #include "frmJournal.h"
 
+#include "CalendarLook.h"
+
 #include "Clock.h"
 #include "DlError.h"
 #include "Icons.h"
@@ -86,6 +88,7 @@ frmJournal::frmJournal(QWidget* parent) : QWidget(parent)
 
     vtxtYear = CreateControl(QString::fromLatin1(kVelTextBox), pbxDate, QStringLiteral("vtxtYear"));
     vtxtYear->setProperty("Locked", true);
+    vtxtYear->setProperty("BorderTextMargin", 1);  // four digits fit the narrow box
     PlaceTw(vtxtYear, 0, 0, 615, 315);
 
     const char* captions[6] = {"◀", "▶", "▲", "▼", "<", ">"};
@@ -116,6 +119,7 @@ frmJournal::frmJournal(QWidget* parent) : QWidget(parent)
     OnClick(vbtnToday, [this] { vbtnToday_Click(); });
 
     VelCalendar1 = CreateControl(QString::fromLatin1(kVelCalendar), frmCal, QStringLiteral("VelCalendar1"));
+    ApplyCalendarLook(VelCalendar1);
     PlaceTw(VelCalendar1, 120, 720, 4425, 1860);
     OnClick(VelCalendar1, [this] { VelCalendar1_Click(); });
 

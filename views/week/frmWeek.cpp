@@ -1,5 +1,7 @@
 #include "frmWeek.h"
 
+#include "CalendarLook.h"
+
 #include "Clock.h"
 #include "DlError.h"
 #include "Icons.h"
@@ -204,21 +206,14 @@ void frmWeek::buildUi()
     PlaceTw(pbxDate, 240, 240, 3735, 375);
     VelCalendar1 = new vel::VelCalendar(frmCal);
     VelCalendar1->setObjectName("VelCalendar1");
-    VelCalendar1->setDayTextLang(1);
-    VelCalendar1->setDayBackColor1(10245186);
-    VelCalendar1->setDayTextColor(16777215);
-    VelCalendar1->setSunDayColor(255);
-    VelCalendar1->setSatDayColor(16711680);
-    VelCalendar1->setScheduleColor(14000540);
-    VelCalendar1->setSelColor1(12632319);
-    VelCalendar1->setBorderColor(14000540);
-    VelCalendar1->setDateTextPos(4);
+    ApplyCalendarLook(VelCalendar1);
     PlaceTw(VelCalendar1, 120, 720, 4110, 1845);
     connect(VelCalendar1, &vel::VelCalendar::Click, this, [this] { VelCalendar1_Click(); });
 
     vtxtYear = new vel::VelTextBox(pbxDate);
     vtxtYear->setObjectName("vtxtYear");
     vtxtYear->SetLocked(true);
+    vtxtYear->SetBorderTextMargin(1);  // four digits fit the narrow box
     PlaceTw(vtxtYear, 120, 0, 615, 315);
     cmbMonth = new QComboBox(pbxDate);
     cmbMonth->setObjectName("cmbMonth");
@@ -250,6 +245,7 @@ void frmWeek::buildUi()
 
     vlblPrj = new VelLabel(this);
     vlblPrj->setObjectName("vlblPrj");
+    vlblPrj->SetText(QString());
     vbtnGo = new VelButton(this);
     vbtnGo->setObjectName("vbtnGo");
     vbtnGo->SetText(QStringLiteral("Go"));
