@@ -1,7 +1,10 @@
 #pragma once
 
-// Small pieces the collection windows share: placing by twips, the report
-// lists with their grid lines, the family's buttons, and the keys.
+// Small pieces the collection windows share: placing by twips and the report
+// lists with their grid lines (the views' shared helpers), the family's
+// buttons, the filter boxes and the keys.
+
+#include "ViewLayout.h"
 
 #include <QString>
 #include <QWidget>
@@ -16,24 +19,24 @@ class VelButton;
 
 namespace dl::collect {
 
-// Places a widget by twips; a negative size leaves it where it was (false).
-bool PlaceTw(QWidget* w, double left, double top, double width, double height);
-double LeftTw(const QWidget* w);
-double TopTw(const QWidget* w);
-double WidthTw(const QWidget* w);
-double HeightTw(const QWidget* w);
+using ui::HasGridLines;
+using ui::HeightTw;
+using ui::LeftTw;
+using ui::OwnerWindow;
+using ui::PlaceTw;
+using ui::SetColumn;
+using ui::SetGridLines;
+using ui::TopTw;
+using ui::WidthTw;
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = {});
 
-// A report-style list: whole rows selected, no editing, no sorting.
+// A report-style list: whole rows selected, no editing, no sorting; the
+// focus is drawn on the current cell only.
 QTreeWidget* MakeReportList(QWidget* parent, const QString& name);
-void SetColumn(QTreeWidget* list, int column, const QString& caption, double widthTw,
-               Qt::Alignment align = Qt::AlignLeft, const QString& headerIcon = {});
-void SetGridLines(QTreeWidget* list, bool on);
-bool HasGridLines(const QTreeWidget* list);
 
 // The record number of the current row (0 when there is none).
-qint32 CurrentRowNumber(const QTreeWidget* list);
+using ui::CurrentRowNumber;
 // Makes the first row with that number current, selected and visible,
 // without running the list's handlers; false when no row has it.
 bool SelectRowByNumber(QTreeWidget* list, qint32 n);
@@ -52,9 +55,6 @@ bool AltAlone(const QKeyEvent* e);
 
 // Shows the review-later view (the main window's tab 10).
 void ShowReviewLaterView();
-
-// The main window, owner of the modal windows (nullptr when there is none).
-QWidget* OwnerWindow();
 
 inline const QString kAll = QStringLiteral("모두");
 inline const QString kNoCat = QStringLiteral("범주없음");

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStyledItemDelegate>
 
+#include "ViewLayout.h"
+
 #include <functional>
 #include <optional>
 
@@ -15,28 +17,22 @@ class QWidget;
 
 namespace dl::projects {
 
-// Places a widget by twips (left, top, width, height). A negative size
-// leaves the widget where it was; returns whether it was placed.
-bool PlaceTw(QWidget* w, double left, double top, double width, double height);
-double LeftTw(const QWidget* w);
-double TopTw(const QWidget* w);
-double WidthTw(const QWidget* w);
-double HeightTw(const QWidget* w);
+// Placing by twips and the report lists: the views' shared helpers.
+using ui::HasGridLines;
+using ui::HeightTw;
+using ui::LeftTw;
+using ui::MakeReportList;
+using ui::PlaceTw;
+using ui::SetColumn;
+using ui::SetGridLines;
+using ui::TopTw;
+using ui::WidthTw;
 
 // The icon of a key, made once and shared by every row that shows it.
 QIcon ListIcon(const QString& key);
 
-// A report-style list; with check boxes when `checks`.
-QTreeWidget* MakeReportList(QWidget* parent, const QString& name);
-// Sets one column: caption, width in twips, alignment, header icon key.
-void SetColumn(QTreeWidget* list, int column, const QString& caption, double widthTw,
-               Qt::Alignment align = Qt::AlignLeft, const QString& headerIcon = {});
-// Grid lines on or off (drawn by the list's item delegate).
-void SetGridLines(QTreeWidget* list, bool on);
-bool HasGridLines(const QTreeWidget* list);
-
 // The record number of the list's current row (0 when there is none).
-qint32 CurrentRowNumber(const QTreeWidget* list);
+using ui::CurrentRowNumber;
 // Makes the first row whose number is n current, selected and visible;
 // false when no row has it.
 bool SelectRowByNumber(QTreeWidget* list, qint32 n);

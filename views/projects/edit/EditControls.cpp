@@ -10,7 +10,6 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -122,16 +121,6 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (isEnabled() && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
-}
-
-bool SelectComboText(QComboBox* box, const QString& text)
-{
-    const int i = box->findText(text, Qt::MatchExactly);
-    if (i < 0)
-        return false;
-    const QSignalBlocker block(box);
-    box->setCurrentIndex(i);
-    return true;
 }
 
 QWidget* OwnerWindow()

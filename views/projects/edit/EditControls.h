@@ -4,6 +4,8 @@
 // push button while that control library cannot be loaded), the link labels
 // that hold a record number in their tag, and combo-box helpers.
 
+#include "ViewLayout.h"
+
 #include <QIcon>
 #include <QLabel>
 #include <QPointer>
@@ -71,7 +73,7 @@ private:
 
 // Selects the entry equal to the text without running the box's handlers;
 // false (and the selection unchanged) when the box has no such entry.
-bool SelectComboText(QComboBox* box, const QString& text);
+using ui::SelectComboText;
 
 // The main window, owner of the modal windows (nullptr when there is none).
 QWidget* OwnerWindow();

@@ -1,4 +1,4 @@
-#include "VelControls.h"
+#include "ViewControls.h"
 
 #include "VelRegistry.h"
 
@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 #include <QVariant>
 
-namespace dl::projects {
+namespace dl::ui {
 namespace {
 
 // Carries a control's Click to a function.
@@ -38,6 +38,7 @@ QString withoutMnemonic(const QString& text)
 StandInButton::StandInButton(QWidget* parent) : QPushButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, &StandInButton::Click);
 }
 
@@ -70,11 +71,20 @@ QWidget* CreateControl(const QString& className, QWidget* parent, const QString&
     if (!w) {
         if (className == QLatin1String(kVelCheckButton))
             w = new StandInCheckButton(parent);
-        else
+        else if (className == QLatin1String(kVelButton))
             w = new StandInButton(parent);
+        else
+            w = new QWidget(parent);
     }
     w->setObjectName(objectName);
     w->setProperty("Enabled", true);
+    return w;
+}
+
+QWidget* MakeControl(const QString& className, QWidget* parent, const QString& objectName, const QString& text)
+{
+    QWidget* w = CreateControl(className, parent, objectName);
+    w->setProperty("Text", text);
     return w;
 }
 
@@ -98,9 +108,20 @@ void SetControlValue(QWidget* control, bool value)
     control->setProperty("Value", value);
 }
 
+void SetControlValueQuietly(QWidget* control, bool value)
+{
+    const QSignalBlocker block(control);
+    control->setProperty("Value", value);
+}
+
 void SetControlEnabled(QWidget* control, bool enabled)
 {
     control->setProperty("Enabled", enabled);
+}
+
+bool ControlEnabled(const QWidget* control)
+{
+    return control->property("Enabled").toBool();
 }
 
 void SetControlToolTip(QWidget* control, const QString& title, const QString& body)
@@ -112,7 +133,6 @@ void SetControlToolTip(QWidget* control, const QString& title, const QString& bo
 void OnControlClick(QWidget* control, std::function<void()> fn)
 {
     const QMetaObject* mo = control->metaObject();
-    // A single control raises Click(); a button of a group Click(index).
     int signal = mo->indexOfSignal("Click()");
     if (signal < 0)
         signal = mo->indexOfSignal("Click(short)");
@@ -123,6 +143,44 @@ void OnControlClick(QWidget* control, std::function<void()> fn)
     QObject::connect(control, mo->method(signal), relay, relay->metaObject()->method(slot));
 }
 
-} // namespace dl::projects
+int Calendar::Year() const { return w->property("Year").toInt(); }
+int Calendar::Month() const { return w->property("Month").toInt(); }
+int Calendar::SelDate() const { return w->property("SelDate").toInt(); }
+void Calendar::SetYear(int y) const { w->setProperty("Year", QVariant::fromValue<qint16>(static_cast<qint16>(y))); }
+void Calendar::SetMonth(int m) const { w->setProperty("Month", m); }
+void Calendar::SetSelDate(int d) const { w->setProperty("SelDate", d); }
 
-#include "VelControls.moc"
+void Calendar::ClearSchedule() const
+{
+    QMetaObject::invokeMethod(w, "ClearSchedule");
+}
+
+int Calendar::GetDateScheduleNum(int y, int m, int d) const
+{
+    qint32 n = 0;
+    QMetaObject::invokeMethod(w, "GetDateScheduleNum", Q_RETURN_ARG(qint32, n), Q_ARG(qint16, static_cast<qint16>(y)),
+                              Q_ARG(uchar, static_cast<uchar>(m)), Q_ARG(uchar, static_cast<uchar>(d)));
+    return n;
+}
+
+bool Calendar::AddSchedule(int y, int m, int d, int index, const QString& text) const
+{
+    bool ok = false;
+    QMetaObject::invokeMethod(w, "AddSchedule", Q_RETURN_ARG(bool, ok), Q_ARG(qint16, static_cast<qint16>(y)),
+                              Q_ARG(uchar, static_cast<uchar>(m)), Q_ARG(uchar, static_cast<uchar>(d)),
+                              Q_ARG(qint32, index), Q_ARG(QString, text));
+    return ok;
+}
+
+bool Calendar::RemoveSchedule(int y, int m, int d, int index) const
+{
+    bool ok = false;
+    QMetaObject::invokeMethod(w, "RemoveSchedule", Q_RETURN_ARG(bool, ok), Q_ARG(qint16, static_cast<qint16>(y)),
+                              Q_ARG(uchar, static_cast<uchar>(m)), Q_ARG(uchar, static_cast<uchar>(d)),
+                              Q_ARG(qint32, index));
+    return ok;
+}
+
+} // namespace dl::ui
+
+#include "ViewControls.moc"

@@ -1,0 +1,115 @@
+#include "ViewLayout.h"
+
+#include "Icons.h"
+#include "ListRows.h"
+#include "Twips.h"
+#include "Windows.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace dl::ui {
+namespace {
+
+constexpr const char* kGridProperty = "dlGridLines";
+
+} // namespace
+
+bool PlaceTw(QWidget* w, double left, double top, double width, double height)
+{
+    if (!w || width < 0 || height < 0)
+        return false;
+    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+    return true;
+}
+
+double LeftTw(const QWidget* w) { return PixelsToTwips(w->x()); }
+double TopTw(const QWidget* w) { return PixelsToTwips(w->y()); }
+double WidthTw(const QWidget* w) { return PixelsToTwips(w->width()); }
+double HeightTw(const QWidget* w) { return PixelsToTwips(w->height()); }
+
+void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(p, option, index);
+    const QWidget* list = option.widget;
+    if (!list || !list->property(kGridProperty).toBool())
+        return;
+    p->save();
+    p->setPen(QColor(192, 192, 192));
+    p->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    p->drawLine(option.rect.topRight(), option.rect.bottomRight());
+    p->restore();
+}
+
+QTreeWidget* MakeReportList(QWidget* parent, const QString& name)
+{
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(name);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setAllColumnsShowFocus(true);
+    list->setItemDelegate(new GridDelegate(list));
+    list->setIconSize(QSize(16, 16));
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionsMovable(false);
+    return list;
+}
+
+void SetColumn(QTreeWidget* list, int column, const QString& caption, double widthTw, Qt::Alignment align,
+               const QString& headerIcon)
+{
+    if (list->columnCount() <= column)
+        list->setColumnCount(column + 1);
+    QTreeWidgetItem* header = list->headerItem();
+    header->setText(column, caption);
+    header->setTextAlignment(column, align | Qt::AlignVCenter);
+    if (!headerIcon.isEmpty())
+        header->setIcon(column, Icon(headerIcon));
+    if (widthTw <= 0) {
+        list->setColumnHidden(column, true);
+    } else {
+        list->setColumnHidden(column, false);
+        list->setColumnWidth(column, TwipsToPixels(widthTw));
+    }
+}
+
+void SetGridLines(QTreeWidget* list, bool on)
+{
+    if (list->property(kGridProperty).toBool() == on)
+        return;
+    list->setProperty(kGridProperty, on);
+    list->viewport()->update();
+}
+
+bool HasGridLines(const QTreeWidget* list)
+{
+    return list->property(kGridProperty).toBool();
+}
+
+qint32 CurrentRowNumber(const QTreeWidget* list)
+{
+    const QTreeWidgetItem* row = list ? list->currentItem() : nullptr;
+    return row ? KeyNumber(RowKey(row)) : 0;
+}
+
+bool SelectComboText(QComboBox* box, const QString& text)
+{
+    const int i = box->findText(text, Qt::MatchExactly);
+    if (i < 0)
+        return false;
+    const QSignalBlocker block(box);
+    box->setCurrentIndex(i);
+    return true;
+}
+
+QWidget* OwnerWindow()
+{
+    return Windows::Find(QStringLiteral("frmMain"));
+}
+
+} // namespace dl::ui

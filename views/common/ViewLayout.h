@@ -1,0 +1,50 @@
+#pragma once
+
+// Placing by twips, the report lists with their grid lines, quiet combo
+// selection and the owner of the modal windows.
+
+#include <QString>
+#include <QStyledItemDelegate>
+
+class QComboBox;
+class QTreeWidget;
+class QWidget;
+
+namespace dl::ui {
+
+// Places a widget by twips (left, top, width, height). A negative size (or
+// no widget) leaves it where it was; returns whether it was placed.
+bool PlaceTw(QWidget* w, double left, double top, double width, double height);
+double LeftTw(const QWidget* w);
+double TopTw(const QWidget* w);
+double WidthTw(const QWidget* w);
+double HeightTw(const QWidget* w);
+
+// Draws the cell and, while its list has grid lines on, the grid lines.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// A report-style list: one selected whole row, no tree decoration, 16-pixel
+// icons, grid lines drawn by its delegate when asked.
+QTreeWidget* MakeReportList(QWidget* parent, const QString& name);
+// One column: caption, width in twips (0 hides it), alignment, header icon key.
+void SetColumn(QTreeWidget* list, int column, const QString& caption, double widthTw,
+               Qt::Alignment align = Qt::AlignLeft, const QString& headerIcon = {});
+// Grid lines on or off (drawn by the list's GridDelegate).
+void SetGridLines(QTreeWidget* list, bool on);
+bool HasGridLines(const QTreeWidget* list);
+// The record number of the list's current row (0 when there is none or no
+// list).
+qint32 CurrentRowNumber(const QTreeWidget* list);
+
+// Selects the entry equal to the text without running the box's handlers;
+// false (and the selection unchanged) when the box has no such entry.
+bool SelectComboText(QComboBox* box, const QString& text);
+
+// The main window, owner of the modal windows (nullptr when there is none).
+QWidget* OwnerWindow();
+
+} // namespace dl::ui
