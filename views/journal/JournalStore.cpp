@@ -160,27 +160,6 @@ QStringList CategoryFilterEntries()
     return entries;
 }
 
-QString ListTime(const QString& stored, bool time24)
-{
-    if (time24)
-        return stored;
-    const QTime t = QTime::fromString(stored, QStringLiteral("HH:mm"));
-    if (!t.isValid())
-        return stored;
-    const int h12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
-    return QStringLiteral("%1:%2 %3")
-        .arg(h12, 2, 10, QLatin1Char('0'))
-        .arg(t.minute(), 2, 10, QLatin1Char('0'))
-        .arg(t.hour() < 12 ? QStringLiteral("am") : QStringLiteral("pm"));
-}
-
-QString LunarMonthDay(const QDate& solar)
-{
-    int y = solar.year(), m = solar.month(), d = solar.day();
-    const QString lunar = SolarToLunar(y, m, d);
-    return lunar.size() == 10 ? lunar.mid(5) : QString();
-}
-
 std::vector<DayItem> LoadDayItems(const DayItemsQuery& q)
 {
     std::vector<DayItem> items;

@@ -5,6 +5,8 @@
 // items below the calendar. No widget is touched here; failures of the data
 // file reach the caller as DlError.
 
+#include "ViewText.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -84,8 +86,8 @@ std::vector<DayItem> LoadDayItems(const DayItemsQuery& q);
 
 // A stored "HH:mm" as the lists show it: unchanged with the 24-hour clock,
 // else "hh:mm am" / "hh:mm pm". Text that is not a time stays as it is.
-QString ListTime(const QString& stored, bool time24);
+inline QString ListTime(const QString& stored, bool time24) { return ui::FormatListTime(stored, time24); }
 // The lunar "mm-dd" of a solar date, or empty text outside the lunar table.
-QString LunarMonthDay(const QDate& solar);
+using ui::LunarMonthDay;
 
 } // namespace dl::journal

@@ -190,20 +190,6 @@ void SwapProjectOrder(qint32 a, qint32 b)
     swapOrder(QStringLiteral("TProjectTable"), QStringLiteral("PrjNo"), QStringLiteral("PrjOrder"), a, b);
 }
 
-QString FormatListTime(const QString& stored, bool time24)
-{
-    if (time24 || stored.isEmpty())
-        return stored;
-    const QTime t = QTime::fromString(stored, QStringLiteral("HH:mm"));
-    if (!t.isValid())
-        return stored;
-    const int h12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
-    return QStringLiteral("%1:%2 %3")
-        .arg(h12, 2, 10, QLatin1Char('0'))
-        .arg(t.minute(), 2, 10, QLatin1Char('0'))
-        .arg(t.hour() < 12 ? QStringLiteral("am") : QStringLiteral("pm"));
-}
-
 QString ShortDate(const QString& stored)
 {
     const QDate d = QDate::fromString(stored, QStringLiteral("yyyy-MM-dd"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewText.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -76,7 +78,7 @@ void SwapProjectOrder(qint32 a, qint32 b);
 
 // The text a row shows for a time: as stored in 24-hour form, else
 // "hh:mm am/pm"; an empty time stays empty.
-QString FormatListTime(const QString& stored, bool time24);
+using ui::FormatListTime;
 // "yy-mm-dd" of a stored date; empty stays empty.
 QString ShortDate(const QString& stored);
 

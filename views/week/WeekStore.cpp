@@ -207,15 +207,6 @@ QStringList CategoryNames(const QString& kind)
     return names;
 }
 
-QString LunarMonthDay(const QDate& day)
-{
-    if (!day.isValid())
-        return QString();
-    int y = day.year(), m = day.month(), d = day.day();
-    const QString lunar = SolarToLunar(y, m, d);
-    return lunar.size() == 10 ? lunar.mid(5, 5) : QString();
-}
-
 QString LunarLine(const QDate& day)
 {
     if (!day.isValid())
@@ -225,20 +216,6 @@ QString LunarLine(const QDate& day)
     if (l.size() != 10)
         return QString();
     return l.left(4) + QLatin1Char('/') + l.mid(5, 2) + QLatin1Char('/') + l.mid(8, 2) + QStringLiteral(" (음력)");
-}
-
-QString FormatWeekTime(const QString& stored, bool time24)
-{
-    if (time24 || stored.isEmpty())
-        return stored;
-    const QTime t = QTime::fromString(stored, QStringLiteral("HH:mm"));
-    if (!t.isValid())
-        return stored;
-    const int h12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
-    return QStringLiteral("%1:%2 %3")
-        .arg(h12, 2, 10, QLatin1Char('0'))
-        .arg(t.minute(), 2, 10, QLatin1Char('0'))
-        .arg(t.hour() < 12 ? QStringLiteral("am") : QStringLiteral("pm"));
 }
 
 DayFill LoadDayRows(const QDate& day, const QString& category, const GridOptions& opt)

@@ -4,6 +4,8 @@
 // windows. Nothing here touches a widget, so every query can be tested on a
 // data file alone. Failures reach the caller as DlError.
 
+#include "ViewText.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -55,12 +57,12 @@ DayFill LoadDayRows(const QDate& day, const QString& category, const GridOptions
 std::vector<WeekRow> LoadUndatedRows(const QString& category, const GridOptions& opt = GridOptions::Current());
 
 // The lunar month and day "mm-dd" of a solar date; empty outside the table.
-QString LunarMonthDay(const QDate& day);
+using ui::LunarMonthDay;
 // The banner's lunar line "yyyy/mm/dd (음력)"; empty outside the table.
 QString LunarLine(const QDate& day);
 // A stored "HH:mm" time as the lists show it: unchanged with the 24-hour
 // setting, else "hh:mm am" / "hh:mm pm".
-QString FormatWeekTime(const QString& stored, bool time24);
+inline QString FormatWeekTime(const QString& stored, bool time24) { return ui::FormatListTime(stored, time24); }
 
 // ---- the linked-project panel -----------------------------------------------
 struct PrjPanelRow {
