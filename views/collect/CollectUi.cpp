@@ -12,14 +12,6 @@
 
 namespace dl::collect {
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 QTreeWidget* MakeReportList(QWidget* parent, const QString& name)
 {
     QTreeWidget* list = ui::MakeReportList(parent, name);

@@ -29,7 +29,7 @@ using ui::SetGridLines;
 using ui::TopTw;
 using ui::WidthTw;
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = {});
+using ui::MakeLabel;
 
 // A report-style list: whole rows selected, no editing, no sorting; the
 // focus is drawn on the current cell only.

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -30,6 +31,14 @@ double LeftTw(const QWidget* w) { return PixelsToTwips(w->x()); }
 double TopTw(const QWidget* w) { return PixelsToTwips(w->y()); }
 double WidthTw(const QWidget* w) { return PixelsToTwips(w->width()); }
 double HeightTw(const QWidget* w) { return PixelsToTwips(w->height()); }
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
 
 void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {

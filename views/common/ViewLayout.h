@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 
 class QComboBox;
+class QLabel;
 class QTreeWidget;
 class QWidget;
 
@@ -19,6 +20,9 @@ double LeftTw(const QWidget* w);
 double TopTw(const QWidget* w);
 double WidthTw(const QWidget* w);
 double HeightTw(const QWidget* w);
+
+// A plain-text label, named.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = {});
 
 // Draws the cell and, while its list has grid lines on, the grid lines.
 class GridDelegate : public QStyledItemDelegate {

@@ -30,6 +30,8 @@ inline void OnClick(QWidget* control, std::function<void()> fn) { ui::OnControlC
 
 using ui::HeightTw;
 using ui::LeftTw;
+using ui::MakeLabel;
+using ui::CurrentRowNumber;
 using ui::PlaceTw;
 using ui::TopTw;
 using ui::WidthTw;

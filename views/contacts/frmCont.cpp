@@ -38,14 +38,6 @@ const QString kForm = QStringLiteral("frmCont");
 constexpr const char* kRemembered = "Tag";
 QPointer<frmCont> g_instance;
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = {})
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 QTreeWidget* makeReportList(QWidget* parent, const QString& name)
 {
     auto* lv = new QTreeWidget(parent);
@@ -69,12 +61,6 @@ void setColumn(QTreeWidget* lv, int col, const QString& caption, double widthTw,
     if (!icon.isEmpty())
         h->setIcon(col, Icon(icon));
     lv->setColumnWidth(col, TwipsToPixels(widthTw));
-}
-
-qint32 currentNumber(const QTreeWidget* lv)
-{
-    const QTreeWidgetItem* row = lv->currentItem();
-    return row ? KeyNumber(RowKey(row)) : 0;
 }
 
 void selectNumber(QTreeWidget* lv, qint32 n)
@@ -112,16 +98,16 @@ frmCont::frmCont(QWidget* parent) : QWidget(parent)
     bp.setColor(QPalette::WindowText, Qt::white);
     picBanner->setPalette(bp);
     PlaceTw(picBanner, 0, 0, 12000, 435);
-    PlaceTw(makeLabel(picBanner, "Label4", QStringLiteral("범주")), 240, 120, 450, 240);
+    PlaceTw(MakeLabel(picBanner, "Label4", QStringLiteral("범주")), 240, 120, 450, 240);
     cmbCat = new QComboBox(picBanner);
     cmbCat->setObjectName("cmbCat");
     PlaceTw(cmbCat, 700, 60, 1695, 315);
-    PlaceTw(makeLabel(picBanner, "Label5", QStringLiteral("정렬방법")), 2640, 120, 900, 240);
+    PlaceTw(MakeLabel(picBanner, "Label5", QStringLiteral("정렬방법")), 2640, 120, 900, 240);
     cmbSort = new QComboBox(picBanner);
     cmbSort->setObjectName("cmbSort");
     PlaceTw(cmbSort, 3600, 60, 1695, 315);
 
-    lblTitle = makeLabel(this, "lblTitle", QStringLiteral("연락처"));
+    lblTitle = MakeLabel(this, "lblTitle", QStringLiteral("연락처"));
     QFont bold = font();
     bold.setBold(true);
     lblTitle->setFont(bold);
@@ -154,11 +140,11 @@ frmCont::frmCont(QWidget* parent) : QWidget(parent)
     image2->setObjectName("Image2");
     image2->setPixmap(IconPixmap(QStringLiteral("icoCont")));
     PlaceTw(image2, 120, 240, 240, 240);
-    lblLook = makeLabel(fDetail, "lblLook", QStringLiteral("표시이름"));
+    lblLook = MakeLabel(fDetail, "lblLook", QStringLiteral("표시이름"));
     lblLook->setFont(bold);
     PlaceTw(lblLook, 420, 240, 3000, 300);
-    PlaceTw(makeLabel(fDetail, "Label9", QStringLiteral("범주:")), 3500, 240, 500, 240);
-    lblCat = makeLabel(fDetail, "lblCat");
+    PlaceTw(MakeLabel(fDetail, "Label9", QStringLiteral("범주:")), 3500, 240, 500, 240);
+    lblCat = MakeLabel(fDetail, "lblCat");
     PlaceTw(lblCat, 4000, 240, 1400, 240);
     auto* line1 = new QFrame(fDetail);
     line1->setObjectName("Line1");
@@ -171,7 +157,7 @@ frmCont::frmCont(QWidget* parent) : QWidget(parent)
     txtContD->setBackgroundRole(QPalette::Button);
     PlaceTw(txtContD, 120, 720, 5295, 2800);
 
-    lblContH = makeLabel(this, "lblContH", QStringLiteral(" 연락처에 연계된 기록"));
+    lblContH = MakeLabel(this, "lblContH", QStringLiteral(" 연락처에 연계된 기록"));
     lblContH->setFont(bold);
     shpBorder2 = new QFrame(this);
     shpBorder2->setObjectName("shpBorder2");
@@ -381,7 +367,7 @@ void frmCont::SetContDetail()
     SetContDetailClear();
     if (lvList->topLevelItemCount() == 0)
         return;
-    const qint32 no = currentNumber(lvList);
+    const qint32 no = CurrentRowNumber(lvList);
     lvContH->setProperty("Tag", QString::number(no));
     try {
         if (const std::optional<ContactRecord> c = LoadContact(no)) {
@@ -444,7 +430,7 @@ void frmCont::lvList_DblClick()
 {
     if (lvList->topLevelItemCount() == 0 || !lvList->currentItem())
         return;
-    IngContNo = currentNumber(lvList);
+    IngContNo = CurrentRowNumber(lvList);
     OpenContactWindow(1, IngContNo);
 }
 
@@ -454,7 +440,7 @@ void frmCont::VelButton3_Click()
         return;
     if (MsgBox(QStringLiteral("해당 항목을 삭제하시겠습니까 "), vbYesNo | vbInformation, QStringLiteral("입력확인")) == vbNo)
         return;
-    IngContNo = currentNumber(lvList);
+    IngContNo = CurrentRowNumber(lvList);
     try {
         const long n = CountLinkedActions(IngContNo);
         if (n > 0) {

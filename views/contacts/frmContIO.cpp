@@ -33,14 +33,6 @@ namespace {
 const QString kCsvFilter = QStringLiteral("Comma Separated (.csv) (*.csv)");
 const QString kFileInUse = QStringLiteral("파일을 열 수 없습니다. 열려있는 파일을 닫고 다시 시도하세요.");
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 QHBoxLayout* buttonRow(QWidget* owner, QWidget* (&vbtn)[2], const QString& ok, const QString& cancel)
 {
     auto* row = new QHBoxLayout;
@@ -117,9 +109,9 @@ frmContIO::frmContIO(QWidget* parent) : QDialog(parent)
     fl->addWidget(Option1[0]);
     fl->addWidget(Option1[1]);
     outer->addWidget(frame);
-    outer->addWidget(label(this, "Label1", QStringLiteral("* CSV형식 파일의 가져오기, 내보내기가 가능합니다.")));
-    outer->addWidget(label(this, "Label2", QStringLiteral("* 주소록 가져오기를 할 경우, 먼저 CSV파일의 편집이 필요합니다.")));
-    outer->addWidget(label(this, "Label3", QStringLiteral("   보다 자세한 사항은 홈페이지를 참조하세요.")));
+    outer->addWidget(MakeLabel(this, "Label1", QStringLiteral("* CSV형식 파일의 가져오기, 내보내기가 가능합니다.")));
+    outer->addWidget(MakeLabel(this, "Label2", QStringLiteral("* 주소록 가져오기를 할 경우, 먼저 CSV파일의 편집이 필요합니다.")));
+    outer->addWidget(MakeLabel(this, "Label3", QStringLiteral("   보다 자세한 사항은 홈페이지를 참조하세요.")));
     outer->addLayout(buttonRow(this, vbtn, QStringLiteral("다음 (Enter)"), QStringLiteral("취소 (Esc)")));
     OnClick(vbtn[0], [this] { vbtn_Click(0); });
     OnClick(vbtn[1], [this] { vbtn_Click(1); });
@@ -154,8 +146,8 @@ frmContIO_Out::frmContIO_Out(QWidget* parent) : QDialog(parent)
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     outer->addLayout(top);
-    top->addWidget(label(this, "Label1(0)", QStringLiteral("* 내보낼 주소록 범주를 선택하세요.")));
-    Label2 = label(this, "Label2", QStringLiteral("총 0 항목"));
+    top->addWidget(MakeLabel(this, "Label1(0)", QStringLiteral("* 내보낼 주소록 범주를 선택하세요.")));
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("총 0 항목"));
     QFont bold = Label2->font();
     bold.setBold(true);
     Label2->setFont(bold);
@@ -277,8 +269,8 @@ frmContIO_In::frmContIO_In(QWidget* parent) : QDialog(parent)
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     outer->addLayout(top);
-    top->addWidget(label(this, "Label1(4)", QStringLiteral("가져올 주소록 자료목록")));
-    lblCount = label(this, "Label1(3)", QStringLiteral("총 0 항목"));
+    top->addWidget(MakeLabel(this, "Label1(4)", QStringLiteral("가져올 주소록 자료목록")));
+    lblCount = MakeLabel(this, "Label1(3)", QStringLiteral("총 0 항목"));
     QFont bold = lblCount->font();
     bold.setBold(true);
     lblCount->setFont(bold);
@@ -305,17 +297,17 @@ frmContIO_In::frmContIO_In(QWidget* parent) : QDialog(parent)
     auto* warn = new QHBoxLayout;
     auto* warnLines = new QVBoxLayout;
     auto* first = new QHBoxLayout;
-    QLabel* attention = label(this, "Label1(2)", QStringLiteral("주의!"));
+    QLabel* attention = MakeLabel(this, "Label1(2)", QStringLiteral("주의!"));
     attention->setFont(bold);
     QPalette wp = attention->palette();
     wp.setColor(QPalette::WindowText, Qt::red);
     attention->setPalette(wp);
     first->addWidget(attention);
-    first->addWidget(label(this, "Label1(0)", QStringLiteral("덮어쓰기를 할경우, 기존 주소록 데이터가 모두 삭제되며,")));
+    first->addWidget(MakeLabel(this, "Label1(0)", QStringLiteral("덮어쓰기를 할경우, 기존 주소록 데이터가 모두 삭제되며,")));
     first->addStretch(1);
     warnLines->addLayout(first);
     warnLines->addWidget(
-        label(this, "Label1(1)", QStringLiteral("연락처가 연계된 다음행동 항목들의 링크정보도 모두 삭제됩니다.")));
+        MakeLabel(this, "Label1(1)", QStringLiteral("연락처가 연계된 다음행동 항목들의 링크정보도 모두 삭제됩니다.")));
     warn->addLayout(warnLines, 1);
     warn->addLayout(buttonRow(this, vbtn, QStringLiteral("완료 (Enter)"), QStringLiteral("취소 (Esc)")));
     outer->addLayout(warn);

@@ -20,6 +20,7 @@
 #include "SharedState.h"
 #include "Twips.h"
 #include "UpdateLists.h"
+#include "ViewLayout.h"
 #include "ViewRegistry.h"
 #include "WinColor.h"
 
@@ -39,7 +40,6 @@ namespace dl::home {
 namespace {
 
 const QString kForm = QStringLiteral("frmHome");
-constexpr const char* kGridProperty = "dlGridLines";
 
 // Title-label colours of the today rule.
 constexpr WinColorNo kTitleToday = 14000540;
@@ -47,24 +47,6 @@ constexpr WinColorNo kColumnToday = 15389134;
 constexpr WinColorNo kTitleOther = 12632256;
 constexpr WinColorNo kColumnOther = 14737632;
 constexpr WinColorNo kSelectedActionColor = 16711680;
-
-// Draws a cell and, when the list asks for it, its grid lines.
-class GridDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::paint(p, option, index);
-        const QWidget* list = option.widget;
-        if (list && list->property(kGridProperty).toBool()) {
-            p->save();
-            p->setPen(QColor(192, 192, 192));
-            p->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-            p->drawLine(option.rect.topRight(), option.rect.bottomRight());
-            p->restore();
-        }
-    }
-};
 
 void placeTw(QWidget* w, double l, double t, double wd, double h)
 {
@@ -92,7 +74,7 @@ QTreeWidget* makeList(QWidget* parent, const char* name, bool checks, double l, 
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setAllColumnsShowFocus(true);
-    list->setItemDelegate(new GridDelegate(list));
+    list->setItemDelegate(new ui::GridDelegate(list));
     list->setIconSize(QSize(16, 16));
     list->setHeaderHidden(true);
     list->setProperty("dlChecks", checks);
@@ -622,10 +604,7 @@ void HomeView::finishFill(QTreeWidget* list)
 {
     if (Pref.LvLineColor)
         SetListStripe(list);
-    if (list->property(kGridProperty).toBool() != Pref.LvGridLine) {
-        list->setProperty(kGridProperty, Pref.LvGridLine);
-        list->viewport()->update();
-    }
+    ui::SetGridLines(list, Pref.LvGridLine);
 }
 
 void HomeView::SetTimedNextAction()

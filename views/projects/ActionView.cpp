@@ -52,14 +52,6 @@ QString rowIcon(const ActionRow& r)
     return QStringLiteral("icoAction2");
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = {})
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 } // namespace
 
 ActionView::ActionView(QWidget* parent) : QWidget(parent)
@@ -75,8 +67,8 @@ ActionView::ActionView(QWidget* parent) : QWidget(parent)
     bp.setColor(QPalette::Window, QColor(66, 84, 156));
     bp.setColor(QPalette::WindowText, Qt::white);
     picBanner->setPalette(bp);
-    auto* capCat = makeLabel(picBanner, "lblCatCaption", QStringLiteral("범주"));
-    auto* capAt = makeLabel(picBanner, "lblAtCaption", QStringLiteral("@실행환경"));
+    auto* capCat = MakeLabel(picBanner, "lblCatCaption", QStringLiteral("범주"));
+    auto* capAt = MakeLabel(picBanner, "lblAtCaption", QStringLiteral("@실행환경"));
     PlaceTw(capCat, 240, 120, 450, 240);
     PlaceTw(capAt, 2640, 120, 900, 240);
     cmbCat = new QComboBox(picBanner);
@@ -91,12 +83,12 @@ ActionView::ActionView(QWidget* parent) : QWidget(parent)
     vchkDone->setProperty("BackColor", 0x9C5442);
     PlaceTw(vchkDone, 5520, 120, 2775, 255);
 
-    lblTitle = makeLabel(this, "lblTitle", QStringLiteral(" 다음행동"));
+    lblTitle = MakeLabel(this, "lblTitle", QStringLiteral(" 다음행동"));
     QFont bold = font();
     bold.setBold(true);
     lblTitle->setFont(bold);
     PlaceTw(lblTitle, 120, 600, 8415, 240);
-    lblCount = makeLabel(this, "lblCount", QStringLiteral("( 0 )"));
+    lblCount = MakeLabel(this, "lblCount", QStringLiteral("( 0 )"));
     PlaceTw(lblCount, 1080, 600, 735, 240);
     for (int i = 0; i < 2; ++i) {
         vbtnA[i] = CreateControl(kVelButton, this, QStringLiteral("vbtnA(%1)").arg(i));
@@ -132,7 +124,7 @@ ActionView::ActionView(QWidget* parent) : QWidget(parent)
     image3->setObjectName("Image3");
     image3->setPixmap(IconPixmap(QStringLiteral("icoAction2")));
     PlaceTw(image3, 120, 240, 240, 240);
-    lblSubject = makeLabel(fDetail, "lblSubject");
+    lblSubject = MakeLabel(fDetail, "lblSubject");
     lblSubject->setFont(bold);
     PlaceTw(lblSubject, 420, 240, 3435, 300);
     auto* line = new QFrame(fDetail);
@@ -142,20 +134,20 @@ ActionView::ActionView(QWidget* parent) : QWidget(parent)
     const Cap caps[] = {{"날짜/기한:", 120, 840}, {"상태:", 2160, 840}, {"시간:", 120, 1215}, {"범주:", 120, 1575},
                         {"환경:", 2160, 1575},    {"프로젝트:", 120, 1935}, {"관계자:", 120, 2280}, {"메모:", 120, 2640}};
     for (const Cap& c : caps)
-        PlaceTw(makeLabel(fDetail, QString(), QString::fromUtf8(c.text)), c.l, c.t, 960, 240);
-    lblDate = makeLabel(fDetail, "lblDate");
+        PlaceTw(MakeLabel(fDetail, QString(), QString::fromUtf8(c.text)), c.l, c.t, 960, 240);
+    lblDate = MakeLabel(fDetail, "lblDate");
     PlaceTw(lblDate, 1080, 840, 1080, 240);
-    lblStatus = makeLabel(fDetail, "lblStatus");
+    lblStatus = MakeLabel(fDetail, "lblStatus");
     PlaceTw(lblStatus, 2760, 840, 1095, 240);
-    lblTime = makeLabel(fDetail, "lblTime");
+    lblTime = MakeLabel(fDetail, "lblTime");
     PlaceTw(lblTime, 1080, 1215, 2775, 240);
-    lblCat = makeLabel(fDetail, "lblCat");
+    lblCat = MakeLabel(fDetail, "lblCat");
     PlaceTw(lblCat, 1080, 1575, 1080, 240);
-    lblAt = makeLabel(fDetail, "lblAt");
+    lblAt = MakeLabel(fDetail, "lblAt");
     PlaceTw(lblAt, 2760, 1575, 1095, 240);
-    lblPrj = makeLabel(fDetail, "lblPrj");
+    lblPrj = MakeLabel(fDetail, "lblPrj");
     PlaceTw(lblPrj, 1080, 1935, 2775, 240);
-    lblCont = makeLabel(fDetail, "lblCont");
+    lblCont = MakeLabel(fDetail, "lblCont");
     PlaceTw(lblCont, 1080, 2280, 2775, 240);
     txtMemo = new QPlainTextEdit(fDetail);
     txtMemo->setObjectName("txtMemo");

@@ -43,14 +43,6 @@ constexpr const char* kRemembered = "Tag";
 constexpr int kCheckRole = Qt::UserRole + 200;
 const QString kPrivateContact = QStringLiteral("[보안설정된 연락처]");
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = {})
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 QString actionIcon(const ActionRow& r)
 {
     if (r.NaPlace == 9)
@@ -89,11 +81,11 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
     bp.setColor(QPalette::Window, QColor(66, 84, 156));
     bp.setColor(QPalette::WindowText, Qt::white);
     picBanner->setPalette(bp);
-    PlaceTw(makeLabel(picBanner, "lblCatCaption", QStringLiteral("범주")), 240, 120, 450, 240);
+    PlaceTw(MakeLabel(picBanner, "lblCatCaption", QStringLiteral("범주")), 240, 120, 450, 240);
     cmbCat = new QComboBox(picBanner);
     cmbCat->setObjectName("cmbCat");
     PlaceTw(cmbCat, 700, 90, 1695, 315);
-    PlaceTw(makeLabel(picBanner, "lblSortCaption", QStringLiteral("정렬방법")), 2640, 120, 840, 240);
+    PlaceTw(MakeLabel(picBanner, "lblSortCaption", QStringLiteral("정렬방법")), 2640, 120, 840, 240);
     cmbSort = new QComboBox(picBanner);
     cmbSort->setObjectName("cmbSort");
     PlaceTw(cmbSort, 3480, 90, 1335, 315);
@@ -105,10 +97,10 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
     PlaceTw(vchkDone, 5040, 120, 2175, 255);
 
     // Left column.
-    lblTitleP = makeLabel(this, "lblTitleP", QStringLiteral(" 프로젝트 리스트"));
+    lblTitleP = MakeLabel(this, "lblTitleP", QStringLiteral(" 프로젝트 리스트"));
     lblTitleP->setFont(bold);
     PlaceTw(lblTitleP, 120, 600, 4335, 240);
-    lblPrjCount = makeLabel(this, "lblPrjCount", QStringLiteral("( 0 )"));
+    lblPrjCount = MakeLabel(this, "lblPrjCount", QStringLiteral("( 0 )"));
     PlaceTw(lblPrjCount, 1560, 600, 735, 240);
     for (int i = 0; i < 2; ++i) {
         vbtnP[i] = CreateControl(kVelButton, this, QStringLiteral("vbtnP(%1)").arg(i));
@@ -131,7 +123,7 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
     fPDetail = new QFrame(this);
     fPDetail->setObjectName("fPDetail");
     fPDetail->setFrameShape(QFrame::StyledPanel);
-    lblPT = makeLabel(fPDetail, "lblPT");
+    lblPT = MakeLabel(fPDetail, "lblPT");
     lblPT->setFont(bold);
     PlaceTw(lblPT, 120, 240, 4000, 300);
     Line2 = new QFrame(fPDetail);
@@ -141,34 +133,34 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
     Picture1 = new QWidget(fPDetail);
     Picture1->setObjectName("Picture1");
     PlaceTw(Picture1, 3000, 120, 2880, 480);
-    PlaceTw(makeLabel(Picture1, {}, QStringLiteral("상태:")), 0, 0, 600, 240);
-    lblPStatus = makeLabel(Picture1, "lblPStatus");
+    PlaceTw(MakeLabel(Picture1, {}, QStringLiteral("상태:")), 0, 0, 600, 240);
+    lblPStatus = MakeLabel(Picture1, "lblPStatus");
     PlaceTw(lblPStatus, 600, 0, 900, 240);
-    PlaceTw(makeLabel(Picture1, {}, QStringLiteral("진행률:")), 1500, 0, 720, 240);
-    lblProg = makeLabel(Picture1, "lblProg");
+    PlaceTw(MakeLabel(Picture1, {}, QStringLiteral("진행률:")), 1500, 0, 720, 240);
+    lblProg = MakeLabel(Picture1, "lblProg");
     PlaceTw(lblProg, 2220, 0, 600, 240);
-    PlaceTw(makeLabel(fPDetail, {}, QStringLiteral("시작일:")), 120, 720, 720, 240);
-    lblPstartDate = makeLabel(fPDetail, "lblPstartDate");
+    PlaceTw(MakeLabel(fPDetail, {}, QStringLiteral("시작일:")), 120, 720, 720, 240);
+    lblPstartDate = MakeLabel(fPDetail, "lblPstartDate");
     PlaceTw(lblPstartDate, 840, 720, 1200, 240);
-    PlaceTw(makeLabel(fPDetail, {}, QStringLiteral("종료(예정)일:")), 2160, 720, 1200, 240);
-    lblPEndDate = makeLabel(fPDetail, "lblPEndDate");
+    PlaceTw(MakeLabel(fPDetail, {}, QStringLiteral("종료(예정)일:")), 2160, 720, 1200, 240);
+    lblPEndDate = MakeLabel(fPDetail, "lblPEndDate");
     PlaceTw(lblPEndDate, 3360, 720, 1200, 240);
-    PlaceTw(makeLabel(fPDetail, {}, QStringLiteral("범주:")), 120, 960, 720, 240);
-    lblPCat = makeLabel(fPDetail, "lblPCat");
+    PlaceTw(MakeLabel(fPDetail, {}, QStringLiteral("범주:")), 120, 960, 720, 240);
+    lblPCat = MakeLabel(fPDetail, "lblPCat");
     PlaceTw(lblPCat, 840, 960, 2400, 240);
-    PlaceTw(makeLabel(fPDetail, {}, QStringLiteral("메모:")), 120, 1250, 720, 240);
+    PlaceTw(MakeLabel(fPDetail, {}, QStringLiteral("메모:")), 120, 1250, 720, 240);
     txtPMemo = new QPlainTextEdit(fPDetail);
     txtPMemo->setObjectName("txtPMemo");
     txtPMemo->setReadOnly(true);
 
-    lblTitleA = makeLabel(this, "lblTitleA", QStringLiteral("     연계된 다음행동"));
+    lblTitleA = MakeLabel(this, "lblTitleA", QStringLiteral("     연계된 다음행동"));
     lblTitleA->setFont(bold);
     Check1 = new QCheckBox(this);
     Check1->setObjectName("Check1");
     Check1->setToolTip(QStringLiteral("완료된 항목 표시/ 표시안함"));
     Check1->setChecked(true);
     Check1->setFocusPolicy(Qt::NoFocus);
-    lblNaCount = makeLabel(this, "lblNaCount", QStringLiteral("( 0 )"));
+    lblNaCount = MakeLabel(this, "lblNaCount", QStringLiteral("( 0 )"));
     PlaceTw(lblNaCount, 5400, 0, 735, 240);
     for (int i = 0; i < 2; ++i) {
         vbtnA[i] = CreateControl(kVelButton, this, QStringLiteral("vbtnA(%1)").arg(i));
@@ -190,7 +182,7 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
         b->resize(TwipsToPixels(1215), TwipsToPixels(375));
 
     // Right column.
-    lblTitleC = makeLabel(this, "lblTitleC", QStringLiteral(" 현재프로젝트에 연계된 연락처"));
+    lblTitleC = MakeLabel(this, "lblTitleC", QStringLiteral(" 현재프로젝트에 연계된 연락처"));
     lblTitleC->setFont(bold);
     PlaceTw(lblTitleC, 0, 600, 3975, 240);
     shpCont = new QFrame(this);
@@ -200,25 +192,25 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
     fADetail = new QFrame(this);
     fADetail->setObjectName("fADetail");
     fADetail->setFrameShape(QFrame::StyledPanel);
-    lblSubject = makeLabel(fADetail, "lblSubject");
+    lblSubject = MakeLabel(fADetail, "lblSubject");
     lblSubject->setFont(bold);
     PlaceTw(lblSubject, 120, 240, 3735, 300);
     struct Cap { const char* text; double l, t; };
     const Cap caps[] = {{"날짜/기한:", 120, 720}, {"상태:", 2160, 720}, {"시간:", 120, 1080}, {"범주:", 120, 1440},
                         {"환경:", 2160, 1440},    {"관계자:", 120, 1800}, {"메모:", 120, 2160}};
     for (const Cap& c : caps)
-        PlaceTw(makeLabel(fADetail, {}, QString::fromUtf8(c.text)), c.l, c.t, 960, 240);
-    lblDate = makeLabel(fADetail, "lblDate");
+        PlaceTw(MakeLabel(fADetail, {}, QString::fromUtf8(c.text)), c.l, c.t, 960, 240);
+    lblDate = MakeLabel(fADetail, "lblDate");
     PlaceTw(lblDate, 1080, 720, 1080, 240);
-    lblStatus = makeLabel(fADetail, "lblStatus");
+    lblStatus = MakeLabel(fADetail, "lblStatus");
     PlaceTw(lblStatus, 2760, 720, 1095, 240);
-    lblTime = makeLabel(fADetail, "lblTime");
+    lblTime = MakeLabel(fADetail, "lblTime");
     PlaceTw(lblTime, 1080, 1080, 2775, 240);
-    lblCat = makeLabel(fADetail, "lblCat");
+    lblCat = MakeLabel(fADetail, "lblCat");
     PlaceTw(lblCat, 1080, 1440, 1080, 240);
-    lblAt = makeLabel(fADetail, "lblAt");
+    lblAt = MakeLabel(fADetail, "lblAt");
     PlaceTw(lblAt, 2760, 1440, 1095, 240);
-    lblCont = makeLabel(fADetail, "lblCont");
+    lblCont = MakeLabel(fADetail, "lblCont");
     PlaceTw(lblCont, 1080, 1800, 2775, 240);
     txtMemo = new QPlainTextEdit(fADetail);
     txtMemo->setObjectName("txtMemo");

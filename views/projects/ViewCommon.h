@@ -21,6 +21,7 @@ namespace dl::projects {
 using ui::HasGridLines;
 using ui::HeightTw;
 using ui::LeftTw;
+using ui::MakeLabel;
 using ui::MakeReportList;
 using ui::PlaceTw;
 using ui::SetColumn;
