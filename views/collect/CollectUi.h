@@ -5,6 +5,7 @@
 // buttons, the filter boxes and the keys.
 
 #include "ViewLayout.h"
+#include "ViewLookups.h"
 
 #include <QString>
 #include <QWidget>

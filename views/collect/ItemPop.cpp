@@ -202,15 +202,7 @@ void ItemPop::Load()
 
 void ItemPop::SetCombo()
 {
-    const QSignalBlocker block(cmbCat);
-    cmbCat->clear();
-    try {
-        cmbCat->addItems(CategoryNames(QStringLiteral("NA")));
-    } catch (const DlError& e) {
-        ReportError(e);
-        return;
-    }
-    cmbCat->addItem(kNoCat);
+    ui::FillCategoryBox(cmbCat, QStringLiteral("NA"), {}, {kNoCat}, &CategoryNames);
 }
 
 void ItemPop::SetAllClear()

@@ -123,15 +123,7 @@ void MemoPop::Load()
 
 void MemoPop::SetCombo()
 {
-    const QSignalBlocker block(cmbCat);
-    cmbCat->clear();
-    try {
-        cmbCat->addItems(CategoryNames(QStringLiteral("MO")));
-    } catch (const DlError& e) {
-        ReportError(e);
-        return;
-    }
-    cmbCat->addItem(kNoCat);
+    ui::FillCategoryBox(cmbCat, QStringLiteral("MO"), {}, {kNoCat}, &CategoryNames);
 }
 
 void MemoPop::SetAllClear()

@@ -144,22 +144,6 @@ std::optional<ActionRow> LoadAction(qint32 naNo)
     return readRow(rs);
 }
 
-QStringList LookupNames(const QString& kind)
-{
-    QStringList names;
-    auto rs = DB().OpenRecordset(
-        QStringLiteral("SELECT LkCatName FROM TLookUpTable WHERE LkCatID = ?1 ORDER BY LkCatName"), {kind});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        if (rs.IsNull("LkCatName"))
-            continue;
-        const QString name = rs.Text("LkCatName");
-        if (name.isEmpty() || name == QStringLiteral("범주없음"))
-            continue;
-        names << name;
-    }
-    return names;
-}
-
 void DeleteAction(qint32 naNo)
 {
     DB().Execute(QStringLiteral("DELETE FROM TNextActionTable WHERE NaNo = ?1"), {naNo});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ViewLookups.h"
 #include "ViewText.h"
 
 #include <QDate>
@@ -62,7 +63,7 @@ std::optional<ActionRow> LoadAction(qint32 naNo);
 
 // Names of one lookup kind in name order, without empty names and without
 // "범주없음". Throws DlError.
-QStringList LookupNames(const QString& kind);
+inline QStringList LookupNames(const QString& kind) { return ui::CategoryNames(kind); }
 
 // Deletes one action. Throws DlError.
 void DeleteAction(qint32 naNo);

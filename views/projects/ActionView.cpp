@@ -249,18 +249,11 @@ void ActionView::selectComboText(QComboBox* box, const QString& text)
 
 void ActionView::fillCombo(QComboBox* box, const QString& kind, bool withNoCategory)
 {
-    const QSignalBlocker block(box);
-    box->clear();
-    box->addItem(kAll);
-    try {
-        box->addItems(LookupNames(kind));
-    } catch (const DlError& e) {
-        ReportError(e);
-        return;
-    }
+    QStringList trail;
     if (withNoCategory)
-        box->addItem(kNoCat);
-    box->addItem(kEditCat);
+        trail << kNoCat;
+    trail << kEditCat;
+    ui::FillCategoryBox(box, kind, {kAll}, trail);
 }
 
 void ActionView::SetCombo1()

@@ -346,17 +346,7 @@ void ProjectView::selectComboText(QComboBox* box, const QString& text)
 
 void ProjectView::SetCombo()
 {
-    const QSignalBlocker block(cmbCat);
-    cmbCat->clear();
-    cmbCat->addItem(kAll);
-    try {
-        cmbCat->addItems(LookupNames(QStringLiteral("NA")));
-    } catch (const DlError& e) {
-        ReportError(e);
-        return;
-    }
-    cmbCat->addItem(QStringLiteral("범주없음"));
-    cmbCat->addItem(kEditCat);
+    ui::FillCategoryBox(cmbCat, QStringLiteral("NA"), {kAll}, {QStringLiteral("범주없음"), kEditCat});
 }
 
 void ProjectView::cmbCat_Click()

@@ -231,15 +231,7 @@ bool frmCalInfoPop::Load()
 
 void frmCalInfoPop::SetCombo()
 {
-    const QSignalBlocker block(cmbCat);
-    cmbCat->clear();
-    try {
-        cmbCat->addItems(CategoryNames(QStringLiteral("NA")));
-    } catch (const DlError& e) {
-        ReportError(e);
-        return;
-    }
-    cmbCat->addItem(kNoCat);
+    ui::FillCategoryBox(cmbCat, QStringLiteral("NA"), {}, {kNoCat});
 }
 
 void frmCalInfoPop::SetAllClear()
@@ -500,16 +492,7 @@ frmSDay* frmSDay::Current()
 
 void frmSDay::SetCombo()
 {
-    const QSignalBlocker block(cmbCat);
-    cmbCat->clear();
-    try {
-        cmbCat->addItems(CategoryNames(QStringLiteral("SD")));
-    } catch (const DlError& e) {
-        ReportError(e);
-        return;
-    }
-    cmbCat->addItem(kNoCat);
-    cmbCat->addItem(kCatEdit);
+    ui::FillCategoryBox(cmbCat, QStringLiteral("SD"), {}, {kNoCat, kCatEdit});
 }
 
 void frmSDay::SetSDayList()

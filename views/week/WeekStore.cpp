@@ -191,22 +191,6 @@ GridOptions GridOptions::Current()
     return o;
 }
 
-QStringList CategoryNames(const QString& kind)
-{
-    QStringList names;
-    auto rs = DB().OpenRecordset(
-        QStringLiteral("SELECT LkCatName FROM TLookUpTable WHERE LkCatID = ?1 ORDER BY LkCatName"), {kind});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        if (rs.IsNull("LkCatName"))
-            continue;
-        const QString name = rs.Text("LkCatName");
-        if (name.isEmpty() || name == kNoCat)
-            continue;
-        names << name;
-    }
-    return names;
-}
-
 QString LunarLine(const QDate& day)
 {
     if (!day.isValid())

@@ -4,6 +4,7 @@
 // windows. Nothing here touches a widget, so every query can be tested on a
 // data file alone. Failures reach the caller as DlError.
 
+#include "ViewLookups.h"
 #include "ViewText.h"
 
 #include <QDate>
@@ -17,7 +18,7 @@ namespace dl::week {
 
 // ---- category boxes ---------------------------------------------------------
 // The names of one lookup kind in name order, without "범주없음" and empty names.
-QStringList CategoryNames(const QString& kind);
+using ui::CategoryNames;
 
 // ---- the week grid ----------------------------------------------------------
 // One row of a day list, as the list shows it.

@@ -321,17 +321,7 @@ void frmWeek::showEvent(QShowEvent* event)
 
 void frmWeek::SetCombo()
 {
-    const QSignalBlocker block(cmbCat);
-    cmbCat->clear();
-    cmbCat->addItem(kAll);
-    try {
-        cmbCat->addItems(CategoryNames(QStringLiteral("NA")));
-    } catch (const DlError& e) {
-        ReportError(e);
-        return;
-    }
-    cmbCat->addItem(QStringLiteral("범주없음"));
-    cmbCat->addItem(kCatEdit);
+    ui::FillCategoryBox(cmbCat, QStringLiteral("NA"), {kAll}, {QStringLiteral("범주없음"), kCatEdit});
 }
 
 void frmWeek::cmbCat_Click()
