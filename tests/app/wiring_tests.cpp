@@ -12,8 +12,11 @@
 #include "ViewRegistry.h"
 #include "Windows.h"
 #include "frmMain.h"
+#include "ProjectsEdit.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -101,4 +104,30 @@ TEST_F(WholeProgramTest, EveryTabShowsItsViewAndTheListsFillFromTheDataFile)
     EXPECT_EQ(dl::ViewList("frmAction", "lvList")->topLevelItemCount(), 2);
     EXPECT_EQ(dl::ViewList("frmInbox", "lvList")->topLevelItemCount(), 1);
     EXPECT_GE(dl::ViewList("frmHome", "lvNA")->topLevelItemCount() + dl::ViewList("frmHome", "lvTNA")->topLevelItemCount(), 1);
+}
+
+TEST_F(WholeProgramTest, WeekDayShownInTheHomeViewThroughGoToDay)
+{
+    ASSERT_EQ(dl::Main(), dl::StartResult::Running);
+    dl::RunCommand("mnuView_Week");
+    settle();
+    ASSERT_EQ(dl::CurView, dl::kViewWeek);
+    QTreeWidget* day = dl::ViewList("frmWeek", "lvWeek(2)");
+    ASSERT_TRUE(day);
+    QTest::mouseClick(day->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    settle();
+    const QString chosen = dl::ViewText("frmWeek", "lblSelDate");
+    ASSERT_FALSE(chosen.isEmpty());
+    QAction* goTo = nullptr;
+    for (QAction* a : dl::frmMain::Instance()->findChildren<QAction*>("mnuWeek2Pop_GotoDay"))
+        goTo = a;
+    if (!goTo)
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* a = w->findChild<QAction*>("mnuWeek2Pop_GotoDay"))
+                goTo = a;
+    ASSERT_TRUE(goTo);
+    goTo->trigger();
+    settle();
+    EXPECT_EQ(dl::CurView, dl::kViewHome);
+    EXPECT_EQ(dl::ViewText("frmHome", "SelDate"), chosen);
 }

@@ -133,11 +133,11 @@ void openContact(frmWeek* v)
 
 void gotoDay(frmWeek* v)
 {
-    // The home view reads the day from the week view's lblSelDate, which
-    // selecting the list has just set.
+    // The home view shows the day of the chosen day list.
     if (v->SelectedListIndex() < 0 || v->SelectedListIndex() > 6)
         return;
-    CallViewProc(QStringLiteral("frmHome"), QStringLiteral("DaySelectFromOutside"));
+    CallViewProcWith(QStringLiteral("frmHome"), QStringLiteral("DaySelectFromOutside"),
+                     {{QStringLiteral("Date"), v->SelectedDate()}});
 }
 
 } // namespace
