@@ -52,15 +52,6 @@ void FillFilterBox(QComboBox* box, const QStringList& names)
     box->addItem(kEditCat);
 }
 
-void SelectBoxText(QComboBox* box, const QString& text, const QString& fallback)
-{
-    const QSignalBlocker block(box);
-    int i = box->findText(text, Qt::MatchExactly);
-    if (i < 0)
-        i = box->findText(fallback, Qt::MatchExactly);
-    box->setCurrentIndex(i);
-}
-
 bool AltAlone(const QKeyEvent* e)
 {
     return (e->modifiers() & (Qt::AltModifier | Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier)) ==

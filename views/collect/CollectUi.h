@@ -50,7 +50,10 @@ VelButton* MakeButton(QWidget* parent, const QString& name, const QString& text,
 void FillFilterBox(QComboBox* box, const QStringList& names);
 // Selects the entry equal to the text, or "모두"/the fallback when there is
 // none, without running the box's handlers.
-void SelectBoxText(QComboBox* box, const QString& text, const QString& fallback);
+inline void SelectBoxText(QComboBox* box, const QString& text, const QString& fallback)
+{
+    ui::SelectComboTextOr(box, text, fallback);
+}
 
 bool AltAlone(const QKeyEvent* e);
 

@@ -116,6 +116,15 @@ bool SelectComboText(QComboBox* box, const QString& text)
     return true;
 }
 
+void SelectComboTextOr(QComboBox* box, const QString& text, const QString& fallback)
+{
+    const QSignalBlocker block(box);
+    int i = box->findText(text, Qt::MatchExactly);
+    if (i < 0)
+        i = box->findText(fallback, Qt::MatchExactly);
+    box->setCurrentIndex(i);
+}
+
 QWidget* OwnerWindow()
 {
     return Windows::Find(QStringLiteral("frmMain"));

@@ -47,6 +47,9 @@ qint32 CurrentRowNumber(const QTreeWidget* list);
 // Selects the entry equal to the text without running the box's handlers;
 // false (and the selection unchanged) when the box has no such entry.
 bool SelectComboText(QComboBox* box, const QString& text);
+// Selects the entry equal to the text, else the one equal to the fallback
+// (else none), without running the box's handlers.
+void SelectComboTextOr(QComboBox* box, const QString& text, const QString& fallback);
 
 // The main window, owner of the modal windows (nullptr when there is none).
 QWidget* OwnerWindow();

@@ -240,11 +240,7 @@ void ActionView::showEvent(QShowEvent* event)
 
 void ActionView::selectComboText(QComboBox* box, const QString& text)
 {
-    const QSignalBlocker block(box);
-    int i = box->findText(text);
-    if (i < 0)
-        i = box->findText(kAll);
-    box->setCurrentIndex(i);
+    ui::SelectComboTextOr(box, text, kAll);
 }
 
 void ActionView::fillCombo(QComboBox* box, const QString& kind, bool withNoCategory)
