@@ -1,6 +1,7 @@
 #include "EditControls.h"
 
 #include "VelRegistry.h"
+#include "ViewControls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,15 +16,11 @@
 
 namespace dl::edit {
 
-namespace {
-const char* const kButtonClass = "VelLibrary_VelButton.VelButton";
-}
-
 EditButton::EditButton(const QString& text, QWidget* parent) : QWidget(parent)
 {
     auto* lay = new QHBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
-    QWidget* vel = vel::ControlRegistry::instance().create(QString::fromLatin1(kButtonClass), this);
+    QWidget* vel = vel::ControlRegistry::instance().create(QString::fromLatin1(ui::kVelButton), this);
     if (vel) {
         const QMetaObject* mo = vel->metaObject();
         int sig = mo->indexOfSignal("Click(short)");
