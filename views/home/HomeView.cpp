@@ -67,18 +67,10 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double
 QTreeWidget* makeList(QWidget* parent, const char* name, bool checks, double l, double t, double w, double h,
                       double pointSize)
 {
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setAllColumnsShowFocus(true);
-    list->setItemDelegate(new ui::GridDelegate(list));
-    list->setIconSize(QSize(16, 16));
+    // Without a header, so its columns cannot be moved either.
+    QTreeWidget* list = ui::MakeReportList(parent, QString::fromLatin1(name));
     list->setHeaderHidden(true);
     list->setProperty("dlChecks", checks);
-    list->header()->setStretchLastSection(false);
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSizeF(pointSize);
     list->setFont(f);
