@@ -55,28 +55,28 @@ bool HasField(const QString& table, const QString& field, Layout layout)
     return true;
 }
 
-void WriteDataFile(const QString& path, const FileSpec& spec, const TableRows& rows)
+void WriteDataFile(const QString& path, const FileSpec& older, const TableRows& rows)
 {
-    auto file = dl::db::Database::Create(path, spec.password);
+    auto file = dl::db::Database::Create(path, older.password);
     dl::db::Transaction tx(*file);
     for (const auto& t : dl::SchemaTables()) {
         const QString current = QString::fromLatin1(t.name);
         const bool info = current == QLatin1String("DBInfoTable");
-        if (spec.dropTables.contains(current))
+        if (older.dropTables.contains(current))
             continue;
-        if (info && (spec.layout == Layout::V10 || !spec.infoTable))
+        if (info && (older.layout == Layout::V10 || !older.infoTable))
             continue;
-        const QString name = TableName(current, spec.layout);
+        const QString name = TableName(current, older.layout);
         QStringList cols;
         QStringList fields;
         for (const auto& f : t.fields) {
             const QString field = QString::fromLatin1(f.name);
-            if (!HasField(current, field, spec.layout) || spec.dropFields.value(current).contains(field))
+            if (!HasField(current, field, older.layout) || older.dropFields.value(current).contains(field))
                 continue;
             fields << field;
             cols << quoteIdent(field) + ' ' + QString::fromLatin1(f.type);
         }
-        for (const QString& extra : spec.extraFields.value(current)) {
+        for (const QString& extra : older.extraFields.value(current)) {
             fields << extra;
             cols << quoteIdent(extra) + " TEXT";
         }
@@ -85,8 +85,8 @@ void WriteDataFile(const QString& path, const FileSpec& spec, const TableRows& r
                           .arg(quoteIdent("PrimaryKey_" + name), quoteIdent(name), quoteIdent(QString::fromLatin1(t.key))));
 
         std::vector<Row> tableRows;
-        if (info && spec.info) {
-            const InfoRow& i = *spec.info;
+        if (info && older.info) {
+            const InfoRow& i = *older.info;
             tableRows.push_back(row({{"DBNo", i.DBNo}, {"DBVer", i.DBVer}, {"DBPassChk", i.DBPassChk},
                                      {"DBPass", i.DBPass}, {"FTPAdd", i.FTPAdd}, {"FTPID", i.FTPID},
                                      {"FTPPass", i.FTPPass}, {"JnalPassChk", i.JnalPassChk},

@@ -94,7 +94,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    FileSpec spec(Layout layout) const
+    FileSpec fileOf(Layout layout) const
     {
         FileSpec s;
         s.layout = layout;
@@ -192,7 +192,7 @@ protected:
 
 TEST_F(StoreliftTest, WindowShowsItsTextsAndClosingChangesNothing)
 {
-    writeOlder(spec(Layout::V20));
+    writeOlder(fileOf(Layout::V20));
     const QByteArray before = bytes(data("DLData.gmd"));
     dl::MsgBoxScript boxes;
     sl::frmMain w;
@@ -246,7 +246,7 @@ class UpgradeRoad : public StoreliftTest, public ::testing::WithParamInterface<U
 TEST_P(UpgradeRoad, ConvertsEveryRowAndReplacesTheOlderFile)
 {
     const UpgradeCase& c = GetParam();
-    writeOlder(spec(c.layout));
+    writeOlder(fileOf(c.layout));
     // A working copy left by an earlier run gives way to a fresh one.
     {
         QFile stale(data("tdlupg.emp"));
@@ -292,8 +292,8 @@ TEST_F(StoreliftTest, BothFilesPresentConvertsOnlyDLDataGmd)
     TableRows rows = SampleRows();
     for (const char* table : {"TNoteTable", "TProjectTable", "TSmTable", "TContactTable"})
         rows[table].clear();
-    writeOlder(spec(Layout::V11), rows);
-    writeOlder(spec(Layout::V10));
+    writeOlder(fileOf(Layout::V11), rows);
+    writeOlder(fileOf(Layout::V10));
     const QByteArray mdb = bytes(data("gtd_data.mdb"));
 
     const Press p = press();
@@ -327,7 +327,7 @@ TEST_F(StoreliftTest, NoDataFileSaysSoAndEnds)
 
 TEST_F(StoreliftTest, CurrentFileIsLeftAsItIs)
 {
-    writeOlder(spec(Layout::V21));
+    writeOlder(fileOf(Layout::V21));
     const QByteArray before = bytes(data("DLData.gmd"));
     const Press p = press();
     EXPECT_EQ(p.texts(), QStringList{kLatest});
@@ -354,7 +354,7 @@ class UnreadVersion : public StoreliftTest, public ::testing::WithParamInterface
 // window stays open for another try.
 TEST_P(UnreadVersion, LeavesFileAndWindow)
 {
-    FileSpec s = spec(Layout::V20);
+    FileSpec s = fileOf(Layout::V20);
     GetParam().change(s);
     writeOlder(s);
     const QByteArray before = bytes(data("DLData.gmd"));
@@ -394,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StoreliftTest, MissingTemplateTouchesNoDataFile)
 {
-    writeOlder(spec(Layout::V20));
+    writeOlder(fileOf(Layout::V20));
     const QByteArray before = bytes(data("DLData.gmd"));
     ASSERT_TRUE(QFile::remove(program + "/tdlupg.emp"));
     const Press p = press();
@@ -430,7 +430,7 @@ class FailedUpgrade : public StoreliftTest, public ::testing::WithParamInterface
 TEST_P(FailedUpgrade, KeepsTheOlderFile)
 {
     const FailureCase& c = GetParam();
-    FileSpec older = spec(c.layout);
+    FileSpec older = fileOf(c.layout);
     bool customTemplate = false;
     c.change(older, customTemplate);
     writeOlder(older);
@@ -438,7 +438,7 @@ TEST_P(FailedUpgrade, KeepsTheOlderFile)
         // A template whose review table has no category field either: the copy
         // goes through and the conversion of the categories fails.
         ASSERT_TRUE(QFile::remove(program + "/tdlupg.emp"));
-        FileSpec t = spec(Layout::V21);
+        FileSpec t = fileOf(Layout::V21);
         t.dropFields["TFReviewTable"] = QStringList{"FrCat"};
         WriteDataFile(program + "/tdlupg.emp", t);
     }
