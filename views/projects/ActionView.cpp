@@ -39,7 +39,6 @@ const QString kAll = QStringLiteral("모두");
 const QString kNoCat = QStringLiteral("범주없음");
 const QString kEditCat = QStringLiteral("범주편집...");
 constexpr const char* kRemembered = "Tag";
-constexpr int kCheckRole = Qt::UserRole + 200;  // the tick as last shown
 
 QString rowIcon(const ActionRow& r)
 {
@@ -163,17 +162,7 @@ ActionView::ActionView(QWidget* parent) : QWidget(parent)
         SetActionList();
         SetActionDetail();
     });
-    // The tick is handled once the list has finished the user's click: the
-    // handler rebuilds lists, which must not pull the row away under it.
-    connect(lvList, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* row, int column) {
-        if (column != 0 || row->data(0, kCheckRole).toInt() == static_cast<int>(row->checkState(0)))
-            return;
-        const QString key = RowKey(row);
-        QTimer::singleShot(0, this, [this, key] {
-            if (QTreeWidgetItem* r = FindRowByKey(lvList, key))
-                lvList_ItemCheck(r);
-        });
-    });
+    OnActionRowTicked(this, lvList, [this](QTreeWidgetItem* row) { lvList_ItemCheck(row); });
     connect(lvList, &QTreeWidget::itemClicked, this, [this] { SetActionDetail(); });
     connect(lvList, &QTreeWidget::itemDoubleClicked, this, [this] { lvList_DblClick(); });
     lvList->viewport()->installEventFilter(this);
@@ -340,20 +329,13 @@ void ActionView::SetActionList()
             row->setIcon(6, ListIcon(QStringLiteral("icoPrj")));
         row->setText(7, r.PlaceName);
         row->setText(8, r.CatName);
-        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-        const Qt::CheckState tick = r.NaCompleteChk == 1 ? Qt::Checked : Qt::Unchecked;
-        row->setCheckState(0, tick);
-        row->setData(0, kCheckRole, static_cast<int>(tick));
+        SetActionRowTick(row, r.NaCompleteChk == 1);
         items << row;
     }
     lvList->addTopLevelItems(items);
     ColorActionList(lvList);
     lblCount->setText(QStringLiteral("( %1 )").arg(lvList->topLevelItemCount()));
-    if (Pref.LvLineColor)
-        SetListStripe(lvList);
-    SetGridLines(lvList, Pref.LvGridLine);
-    if (!SelectRowByNumber(lvList, IngActionNo) && lvList->topLevelItemCount() > 0)
-        SetCurrentRowQuietly(lvList, lvList->topLevelItem(0));
+    FinishActionList(lvList, IngActionNo);
 }
 
 void ActionView::SetActionDetail()
@@ -394,26 +376,12 @@ void ActionView::VelButton2_Click()
 
 void ActionView::lvList_DblClick()
 {
-    if (lvList->topLevelItemCount() == 0 || !lvList->currentItem())
-        return;
-    IngActionNo = CurrentRowNumber(lvList);
-    OpenActionWindow(1, IngActionNo, 0);
+    EditActionAtRow(lvList, IngActionNo);
 }
 
 void ActionView::VelButton3_Click()
 {
-    if (lvList->topLevelItemCount() == 0 || !lvList->currentItem())
-        return;
-    if (MsgBox(QStringLiteral("해당 항목을 삭제하시겠습니까 "), vbYesNo + vbInformation, QStringLiteral("입력확인")) != vbYes)
-        return;
-    IngActionNo = CurrentRowNumber(lvList);
-    try {
-        DeleteAction(IngActionNo);
-        RemoveActionFromViews(IngActionNo);
-    } catch (const DlError& e) {
-        ReportError(e);
-    }
-    lvList->setFocus(Qt::OtherFocusReason);
+    DeleteActionAtRow(lvList, IngActionNo);
 }
 
 void ActionView::vbtnA_Click(int index)
@@ -424,11 +392,7 @@ void ActionView::vbtnA_Click(int index)
 void ActionView::lvList_ItemCheck(QTreeWidgetItem* row)
 {
     const bool ticked = row->checkState(0) == Qt::Checked;
-    {
-        const QSignalBlocker block(lvList);
-        row->setData(0, kCheckRole, static_cast<int>(row->checkState(0)));
-        SetCurrentRowQuietly(lvList, row);
-    }
+    AcceptRowTick(lvList, row);
     IngActionNo = KeyNumber(RowKey(row));
     const QBrush brush(ColorFromWin(ActionRowColor(RowDate(row), ticked)));
     {
@@ -454,19 +418,9 @@ void ActionView::lvList_MouseUp()
 
 bool ActionView::Form_KeyDown(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_F10) {
-        ShowReviewLaterView();
-        return true;
-    }
-    if (AltAlone(e)) {
-        switch (e->key()) {
-        case Qt::Key_A: VelButton1_Click(); break;
-        case Qt::Key_C: VelButton2_Click(); break;
-        case Qt::Key_D: VelButton3_Click(); break;
-        default: break;
-        }
-    }
-    return false;
+    return ViewKeyDown(e, {{Qt::Key_A, [this] { VelButton1_Click(); }},
+                           {Qt::Key_C, [this] { VelButton2_Click(); }},
+                           {Qt::Key_D, [this] { VelButton3_Click(); }}});
 }
 
 bool ActionView::lvList_KeyDown(QKeyEvent* e)

@@ -40,7 +40,6 @@ const QString kForm = QStringLiteral("frmProject");
 const QString kAll = QStringLiteral("모두");
 const QString kEditCat = QStringLiteral("범주편집...");
 constexpr const char* kRemembered = "Tag";
-constexpr int kCheckRole = Qt::UserRole + 200;
 const QString kPrivateContact = QStringLiteral("[보안설정된 연락처]");
 
 QString actionIcon(const ActionRow& r)
@@ -237,17 +236,7 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
     connect(lvPrj, &QTreeWidget::itemDoubleClicked, this, [this] { lvPrj_DblClick(); });
     connect(lvAct, &QTreeWidget::itemClicked, this, [this] { SetActionDetail(); });
     connect(lvAct, &QTreeWidget::itemDoubleClicked, this, [this] { lvAct_DblClick(); });
-    // The tick is handled once the list has finished the user's click: the
-    // handler rebuilds lists, which must not pull the row away under it.
-    connect(lvAct, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* row, int column) {
-        if (column != 0 || row->data(0, kCheckRole).toInt() == static_cast<int>(row->checkState(0)))
-            return;
-        const QString key = RowKey(row);
-        QTimer::singleShot(0, this, [this, key] {
-            if (QTreeWidgetItem* r = FindRowByKey(lvAct, key))
-                lvAct_ItemCheck(r);
-        });
-    });
+    OnActionRowTicked(this, lvAct, [this](QTreeWidgetItem* row) { lvAct_ItemCheck(row); });
     connect(lvCont, &QTreeWidget::itemDoubleClicked, this, [this] { lvCont_DblClick(); });
     lvPrj->viewport()->installEventFilter(this);
     lvAct->viewport()->installEventFilter(this);
@@ -415,11 +404,7 @@ void ProjectView::SetPrjList()
     lvPrj->addTopLevelItems(items);
     lblPrjCount->setText(QStringLiteral("( %1 )").arg(lvPrj->topLevelItemCount()));
     writeCounts(false);
-    if (Pref.LvLineColor)
-        SetListStripe(lvPrj);
-    SetGridLines(lvPrj, Pref.LvGridLine);
-    if (!SelectRowByNumber(lvPrj, IngPrjNo) && lvPrj->topLevelItemCount() > 0)
-        SetCurrentRowQuietly(lvPrj, lvPrj->topLevelItem(0));
+    FinishActionList(lvPrj, IngPrjNo);
 }
 
 void ProjectView::SetPrjDetail()
@@ -478,10 +463,7 @@ void ProjectView::SetActionList()
         if (!r.NaMemo.isEmpty())
             row->setIcon(2, ListIcon(QStringLiteral("icoMemo2")));
         row->setText(3, r.PlaceName);
-        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-        const Qt::CheckState tick = r.NaCompleteChk == 1 ? Qt::Checked : Qt::Unchecked;
-        row->setCheckState(0, tick);
-        row->setData(0, kCheckRole, static_cast<int>(tick));
+        SetActionRowTick(row, r.NaCompleteChk == 1);
         items << row;
         if (r.NaContLinkNo != 0 && !listed.contains(r.NaContLinkNo)) {
             listed.insert(r.NaContLinkNo);
@@ -495,11 +477,7 @@ void ProjectView::SetActionList()
     lvAct->addTopLevelItems(items);
     lvCont->addTopLevelItems(contacts);
     writeCounts(true);
-    if (Pref.LvLineColor)
-        SetListStripe(lvAct);
-    SetGridLines(lvAct, Pref.LvGridLine);
-    if (!SelectRowByNumber(lvAct, IngActionNo) && lvAct->topLevelItemCount() > 0)
-        SetCurrentRowQuietly(lvAct, lvAct->topLevelItem(0));
+    FinishActionList(lvAct, IngActionNo);
     ColorActionList(lvAct);
 }
 
@@ -622,26 +600,12 @@ void ProjectView::VelButton5_Click()
 
 void ProjectView::lvAct_DblClick()
 {
-    if (lvAct->topLevelItemCount() == 0 || !lvAct->currentItem())
-        return;
-    IngActionNo = CurrentRowNumber(lvAct);
-    OpenActionWindow(1, IngActionNo, 0);
+    EditActionAtRow(lvAct, IngActionNo);
 }
 
 void ProjectView::VelButton6_Click()
 {
-    if (lvAct->topLevelItemCount() == 0 || !lvAct->currentItem())
-        return;
-    if (MsgBox(QStringLiteral("해당 항목을 삭제하시겠습니까 "), vbYesNo + vbInformation, QStringLiteral("입력확인")) != vbYes)
-        return;
-    IngActionNo = CurrentRowNumber(lvAct);
-    try {
-        DeleteAction(IngActionNo);
-        RemoveActionFromViews(IngActionNo);
-    } catch (const DlError& e) {
-        ReportError(e);
-    }
-    lvAct->setFocus(Qt::OtherFocusReason);
+    DeleteActionAtRow(lvAct, IngActionNo);
 }
 
 void ProjectView::vbtnP_Click(int index)
@@ -667,10 +631,9 @@ void ProjectView::lvCont_DblClick()
 void ProjectView::lvAct_ItemCheck(QTreeWidgetItem* row)
 {
     const bool ticked = row->checkState(0) == Qt::Checked;
+    AcceptRowTick(lvAct, row);
     {
         const QSignalBlocker block(lvAct);
-        row->setData(0, kCheckRole, static_cast<int>(row->checkState(0)));
-        SetCurrentRowQuietly(lvAct, row);
         const QBrush brush(ColorFromWin(ticked ? Pref.ActClrDone : ActionRowColor(RowDate(row), false)));
         row->setForeground(0, brush);
         row->setForeground(1, brush);
@@ -691,61 +654,41 @@ void ProjectView::lvAct_ItemCheck(QTreeWidgetItem* row)
 
 bool ProjectView::Form_KeyDown(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_F10) {
-        ShowReviewLaterView();
-        return true;
-    }
-    if (AltAlone(e)) {
-        switch (e->key()) {
-        case Qt::Key_P: VelButton1_Click(); break;
-        case Qt::Key_V: VelButton2_Click(); break;
-        case Qt::Key_B: VelButton3_Click(); break;
-        case Qt::Key_A: VelButton4_Click(); break;
-        case Qt::Key_C: VelButton5_Click(); break;
-        case Qt::Key_D: VelButton6_Click(); break;
-        default: break;
-        }
-    }
-    return false;
+    return ViewKeyDown(e, {{Qt::Key_P, [this] { VelButton1_Click(); }},
+                           {Qt::Key_V, [this] { VelButton2_Click(); }},
+                           {Qt::Key_B, [this] { VelButton3_Click(); }},
+                           {Qt::Key_A, [this] { VelButton4_Click(); }},
+                           {Qt::Key_C, [this] { VelButton5_Click(); }},
+                           {Qt::Key_D, [this] { VelButton6_Click(); }}});
 }
 
 bool ProjectView::lvPrj_KeyDown(QKeyEvent* e)
 {
-    if (lvPrj->topLevelItemCount() == 0)
-        return false;
-    try {
-        switch (e->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: lvPrj_DblClick(); return true;
-        case Qt::Key_Delete: VelButton3_Click(); return true;
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            if (AltAlone(e)) {
-                vbtnP_Click(e->key() == Qt::Key_Up ? 0 : 1);
-                return true;
-            }
-            return false;
-        default: return false;
-        }
-    } catch (const DlError& err) {
-        ReportError(err);
-        return true;
-    }
+    return listKeyDown(e, [this] { lvPrj_DblClick(); }, [this] { VelButton3_Click(); },
+                       [this](int index) { vbtnP_Click(index); });
 }
 
 bool ProjectView::lvAct_KeyDown(QKeyEvent* e)
+{
+    return listKeyDown(e, [this] { lvAct_DblClick(); }, [this] { VelButton6_Click(); },
+                       [this](int index) { vbtnA_Click(index); });
+}
+
+// Both lists take their keys only while there are projects to show.
+bool ProjectView::listKeyDown(QKeyEvent* e, const std::function<void()>& open, const std::function<void()>& remove,
+                              const std::function<void(int)>& move)
 {
     if (lvPrj->topLevelItemCount() == 0)
         return false;
     try {
         switch (e->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: lvAct_DblClick(); return true;
-        case Qt::Key_Delete: VelButton6_Click(); return true;
+        case Qt::Key_Enter: open(); return true;
+        case Qt::Key_Delete: remove(); return true;
         case Qt::Key_Up:
         case Qt::Key_Down:
             if (AltAlone(e)) {
-                vbtnA_Click(e->key() == Qt::Key_Up ? 0 : 1);
+                move(e->key() == Qt::Key_Up ? 0 : 1);
                 return true;
             }
             return false;

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -114,6 +116,8 @@ private:
     bool Form_KeyDown(QKeyEvent* e);
     bool lvPrj_KeyDown(QKeyEvent* e);
     bool lvAct_KeyDown(QKeyEvent* e);
+    bool listKeyDown(QKeyEvent* e, const std::function<void()>& open, const std::function<void()>& remove,
+                     const std::function<void(int)>& move);
     void refreshAll();
     void writeCounts(bool withBlank);
     void selectComboText(QComboBox* box, const QString& text);

@@ -1,5 +1,11 @@
 #include "ViewCommon.h"
 
+#include "ActionStore.h"
+#include "DlError.h"
+#include "ListColors.h"
+#include "MsgBox.h"
+#include "Preferences.h"
+#include "UpdateLists.h"
 #include "Icons.h"
 #include "OpenRequest.h"
 #include "ProjectsEdit.h"
@@ -14,10 +20,13 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace dl::projects {
 namespace {
+
+constexpr int kCheckRole = Qt::UserRole + 200;  // the tick as last shown
 
 ColorChooser& colorChooser()
 {
@@ -56,6 +65,90 @@ bool AltAlone(const QKeyEvent* e)
 {
     const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
     return mods == Qt::AltModifier;
+}
+
+bool ViewKeyDown(const QKeyEvent* e, std::initializer_list<AltKey> altKeys)
+{
+    if (e->key() == Qt::Key_F10) {
+        ShowReviewLaterView();
+        return true;
+    }
+    if (AltAlone(e)) {
+        for (const AltKey& k : altKeys) {
+            if (k.first == e->key()) {
+                k.second();
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+bool HasCurrentRow(const QTreeWidget* list)
+{
+    return list->topLevelItemCount() != 0 && list->currentItem();
+}
+
+void EditActionAtRow(QTreeWidget* list, qint32& actionNo)
+{
+    if (!HasCurrentRow(list))
+        return;
+    actionNo = CurrentRowNumber(list);
+    OpenActionWindow(1, actionNo, 0);
+}
+
+void DeleteActionAtRow(QTreeWidget* list, qint32& actionNo)
+{
+    if (!HasCurrentRow(list))
+        return;
+    if (MsgBox(QStringLiteral("해당 항목을 삭제하시겠습니까 "), vbYesNo + vbInformation, QStringLiteral("입력확인")) != vbYes)
+        return;
+    actionNo = CurrentRowNumber(list);
+    try {
+        DeleteAction(actionNo);
+        RemoveActionFromViews(actionNo);
+    } catch (const DlError& e) {
+        ReportError(e);
+    }
+    list->setFocus(Qt::OtherFocusReason);
+}
+
+void SetActionRowTick(QTreeWidgetItem* row, bool done)
+{
+    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    const Qt::CheckState tick = done ? Qt::Checked : Qt::Unchecked;
+    row->setCheckState(0, tick);
+    row->setData(0, kCheckRole, static_cast<int>(tick));
+}
+
+void OnActionRowTicked(QWidget* owner, QTreeWidget* list, std::function<void(QTreeWidgetItem*)> onTick)
+{
+    QObject::connect(list, &QTreeWidget::itemChanged, owner,
+                     [owner, list, onTick = std::move(onTick)](QTreeWidgetItem* row, int column) {
+                         if (column != 0 || row->data(0, kCheckRole).toInt() == static_cast<int>(row->checkState(0)))
+                             return;
+                         const QString key = RowKey(row);
+                         QTimer::singleShot(0, owner, [list, key, onTick] {
+                             if (QTreeWidgetItem* r = FindRowByKey(list, key))
+                                 onTick(r);
+                         });
+                     });
+}
+
+void AcceptRowTick(QTreeWidget* list, QTreeWidgetItem* row)
+{
+    const QSignalBlocker block(list);
+    row->setData(0, kCheckRole, static_cast<int>(row->checkState(0)));
+    SetCurrentRowQuietly(list, row);
+}
+
+void FinishActionList(QTreeWidget* list, qint32 n)
+{
+    if (Pref.LvLineColor)
+        SetListStripe(list);
+    SetGridLines(list, Pref.LvGridLine);
+    if (!SelectRowByNumber(list, n) && list->topLevelItemCount() > 0)
+        SetCurrentRowQuietly(list, list->topLevelItem(0));
 }
 
 void ShowReviewLaterView()

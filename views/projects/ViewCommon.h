@@ -8,7 +8,9 @@
 #include "ViewLayout.h"
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 class QKeyEvent;
 class QTreeWidget;
@@ -40,6 +42,36 @@ bool SelectRowByNumber(QTreeWidget* list, qint32 n);
 
 // Whether a key event has Alt as its only modifier.
 bool AltAlone(const QKeyEvent* e);
+
+// The keys a view takes wherever the focus is: F10 brings up the review-later
+// view (true: the key is used); an Alt key of the table runs its command and
+// lets the key go on.
+using AltKey = std::pair<int, std::function<void()>>;
+bool ViewKeyDown(const QKeyEvent* e, std::initializer_list<AltKey> altKeys);
+
+// Whether the list has a row to act on.
+bool HasCurrentRow(const QTreeWidget* list);
+
+// Opens the editing window of the action on the list's current row; its
+// number goes to actionNo. Nothing without a current row.
+void EditActionAtRow(QTreeWidget* list, qint32& actionNo);
+// Asks, deletes the action on the list's current row (its number goes to
+// actionNo) and drops it from every view; the focus returns to the list.
+void DeleteActionAtRow(QTreeWidget* list, qint32& actionNo);
+
+// Action rows with a tick: the tick as last shown is kept on the row, so that
+// only a change of the tick by the user is handed on.
+void SetActionRowTick(QTreeWidgetItem* row, bool done);
+// Calls onTick with a row whose tick the user changed, once the list has
+// finished the click: the handler rebuilds lists, which must not pull the row
+// away under it.
+void OnActionRowTicked(QWidget* owner, QTreeWidget* list, std::function<void(QTreeWidgetItem*)> onTick);
+// Keeps the row's new tick as shown and makes the row current, quietly.
+void AcceptRowTick(QTreeWidget* list, QTreeWidgetItem* row);
+
+// After a list is filled: stripes and grid lines as set, and the row of
+// number n current again (else the first row).
+void FinishActionList(QTreeWidget* list, qint32 n);
 
 // Brings a view of the main window to the front (tab selection belongs to
 // the main window: through its View menu commands).
