@@ -207,6 +207,27 @@ QString TimeFormat()
 
 // ---- opening --------------------------------------------------------------
 
+namespace {
+
+// Loads an editing window, puts the category asked for in its box and shows
+// it modal; a window that could not load is not shown.
+template <class Window>
+void showLoaded(Window& w, const QString& categoryText)
+{
+    try {
+        if (!w.Load())
+            return;
+        if (!categoryText.isEmpty())
+            w.SetCategoryText(categoryText);
+    } catch (const DlError& e) {
+        ReportError(e);
+        return;
+    }
+    Windows::ShowModal(w);
+}
+
+} // namespace
+
 void ActionPop::Open(const ActionPopArgs& args)
 {
     PopMode = args.PopMode;
@@ -220,16 +241,7 @@ void ActionPop::Open(const ActionPopArgs& args)
     w->TitleHead = args.TitleHead;
     w->TempTitle = args.TempTitle;
     w->TempMemo = args.TempMemo;
-    try {
-        if (!w->Load())
-            return;
-        if (!args.CategoryText.isEmpty())
-            w->SetCategoryText(args.CategoryText);
-    } catch (const DlError& e) {
-        ReportError(e);
-        return;
-    }
-    Windows::ShowModal(*w);
+    showLoaded(*w, args.CategoryText);
 }
 
 void ProjectPop::Open(const ProjectPopArgs& args)
@@ -246,16 +258,7 @@ void ProjectPop::Open(const ProjectPopArgs& args)
     w->FromItemNo = args.FromItemNo;
     w->TempTitle = args.TempTitle;
     w->TempMemo = args.TempMemo;
-    try {
-        if (!w->Load())
-            return;
-        if (!args.CategoryText.isEmpty())
-            w->SetCategoryText(args.CategoryText);
-    } catch (const DlError& e) {
-        ReportError(e);
-        return;
-    }
-    Windows::ShowModal(*w);
+    showLoaded(*w, args.CategoryText);
 }
 
 ProjectPopArgs ProjectPop::ArgsFromAction(qint32 naNo)
