@@ -1023,47 +1023,24 @@ void HomeView::lvTNA_DblClick()
     }
 }
 
-void HomeView::lvNA_DblClick()
+void HomeView::openActionRow(QTreeWidget* list, qint32& actionNo)
 {
-    const QTreeWidgetItem* row = lvNA->currentItem();
+    // A list without rows has no current row either.
+    const QTreeWidgetItem* row = list->currentItem();
     if (!row)
         return;
     try {
-        IngActionNo = KeyNumber(RowKey(row));
+        actionNo = KeyNumber(RowKey(row));
         PopMode = 1;
-        OpenActionWindow(1, IngActionNo);
+        OpenActionWindow(1, actionNo);
     } catch (const DlError& e) {
         ReportErrorStop(e);
     }
 }
 
-void HomeView::lvWF_DblClick()
-{
-    const QTreeWidgetItem* row = lvWF->currentItem();
-    if (!row)
-        return;
-    try {
-        IngWFActionNo = KeyNumber(RowKey(row));
-        PopMode = 1;
-        OpenActionWindow(1, IngWFActionNo);
-    } catch (const DlError& e) {
-        ReportErrorStop(e);
-    }
-}
-
-void HomeView::lvActByPrj_DblClick()
-{
-    const QTreeWidgetItem* row = lvActByPrj->currentItem();
-    if (lvActByPrj->topLevelItemCount() == 0 || !row)
-        return;
-    try {
-        IngActionNo = KeyNumber(RowKey(row));
-        PopMode = 1;
-        OpenActionWindow(1, IngActionNo);
-    } catch (const DlError& e) {
-        ReportErrorStop(e);
-    }
-}
+void HomeView::lvNA_DblClick() { openActionRow(lvNA, IngActionNo); }
+void HomeView::lvWF_DblClick() { openActionRow(lvWF, IngWFActionNo); }
+void HomeView::lvActByPrj_DblClick() { openActionRow(lvActByPrj, IngActionNo); }
 
 void HomeView::lvPrj_DblClick()
 {

@@ -148,6 +148,9 @@ private:
     void emptyProjectPanel();
     void colorTitles(QLabel* title, std::initializer_list<QLabel*> columnTitles, bool today);
     void finishFill(QTreeWidget* list);
+    // Opens the editing window of the action on the list's current row and
+    // remembers its number in actionNo.
+    void openActionRow(QTreeWidget* list, qint32& actionNo);
     void itemCheck(QTreeWidget* list, const QString& handler, QTreeWidgetItem* row);
     void queueItemCheck(QTreeWidget* list, QTreeWidgetItem* row);
     bool listKeyDown(QTreeWidget* list, QKeyEvent* e);
