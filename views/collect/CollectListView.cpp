@@ -31,7 +31,6 @@
 namespace dl::collect {
 namespace {
 
-constexpr WinColorNo kStripeColor = 16247786;  // picGrdClr
 
 struct ViewText {
     const char* form;
@@ -442,17 +441,7 @@ void CollectListView::showEvent(QShowEvent* event)
 
 void CollectListView::SetCombo()
 {
-    QStringList names;
-    try {
-        names = CategoryNames(QStringLiteral("NA"));
-    } catch (const DlError& e) {
-        const QSignalBlocker block(cmbCat);
-        cmbCat->clear();
-        cmbCat->addItem(kAll);
-        ReportError(e);
-        return;
-    }
-    FillFilterBox(cmbCat, names);
+    SetCategoryFilter(cmbCat, QStringLiteral("NA"));
 }
 
 void CollectListView::cmbCat_Click()
@@ -484,13 +473,10 @@ void CollectListView::SetList()
     const bool review = kind_ == Kind::Review;
     std::vector<ItemRow> rows;
     try {
-        qint32 cat = -1;
-        if (cmbCat->currentText() != kAll) {
-            cat = GetLkNo(QStringLiteral("NA"), cmbCat->currentText());
-            if (cat < 0)
-                return;  // the lookup has shown its error
-        }
-        rows = LoadItems(kind_, cat, PrivateView == 3);
+        const std::optional<qint32> cat = FilterCategoryNo(cmbCat, QStringLiteral("NA"));
+        if (!cat)
+            return;  // the lookup has shown its error
+        rows = LoadItems(kind_, *cat, PrivateView == 3);
     } catch (const DlError& e) {
         ReportErrorStop(e);
         return;
@@ -519,11 +505,7 @@ void CollectListView::SetList()
     }
     lvList->addTopLevelItems(items);
     lblTitle->setText(titlePrefix() + QString::number(lvList->topLevelItemCount()) + QStringLiteral(" )"));
-    if (Pref.LvLineColor)
-        SetListStripe(lvList, kStripeColor);
-    SetGridLines(lvList, Pref.LvGridLine);
-    if (!SelectRowByNumber(lvList, IngNo) && lvList->topLevelItemCount() > 0)
-        SetCurrentRowQuietly(lvList, lvList->topLevelItem(0));
+    FinishList(lvList, IngNo);
 }
 
 void CollectListView::SetDetail()

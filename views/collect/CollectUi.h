@@ -11,12 +11,15 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
+class QDateEdit;
 class QKeyEvent;
 class QLabel;
 class QTreeWidget;
 class VelButton;
+class VelCheckButton;
 
 namespace dl::collect {
 
@@ -44,6 +47,28 @@ bool SelectRowByNumber(QTreeWidget* list, qint32 n);
 
 // A family button with its caption, running fn on a click.
 VelButton* MakeButton(QWidget* parent, const QString& name, const QString& text, std::function<void()> fn);
+
+// The editing windows' pieces: a date box with its calendar, the
+// "보안항목" check button, and the four buttons 신규, 삭제, 확인, 취소 in a row
+// from left (each step twips on, width wide), running onClick with their index.
+QDateEdit* MakeDateBox(QWidget* parent, const QString& name);
+VelCheckButton* MakePrivateCheck(QWidget* parent);
+void MakePopButtons(QWidget* parent, VelButton* (&vbtn)[4], double left, double top, double step, double width,
+                    const std::function<void(int)>& onClick);
+// A category picked by the user ends a change of the box by code.
+void EndCodeChangeOnPick(QComboBox* box);
+
+// The look of the collection lists as set (stripes, grid lines).
+void RenewListLook(QTreeWidget* list);
+// After a list is filled: its look as set, and the row of number n current
+// again (else the first row).
+void FinishList(QTreeWidget* list, qint32 n);
+// Fills the category filter with the names of the kind ("NA", "MO"); when
+// they cannot be read the box keeps "모두" alone (the error is shown).
+void SetCategoryFilter(QComboBox* box, const QString& kind);
+// The category number the filter asks for: -1 for "모두"; nothing when the
+// lookup failed (its error has been shown).
+std::optional<qint32> FilterCategoryNo(const QComboBox* box, const QString& kind);
 
 // Fills a filter box: "모두", the names, "범주없음", "범주편집..." (without
 // running its handlers).

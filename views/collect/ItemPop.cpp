@@ -41,7 +41,6 @@ PopInfo popInfo(Kind kind)
     return {"frmSMPop", "언젠가/어쩌면 신규/수정", "언젠가/ 어쩌면", kViewSomeday};
 }
 
-const char* const kCaptions[4] = {"신규 (&A)", "삭제 (&D)", "확인 (&S)", "취소 (Esc)"};
 const char* const kDayCaptions[4] = {"1주후", "2주후", "1달후", "2달후"};
 const int kDayOffsets[4] = {7, 14, 30, 60};
 
@@ -117,10 +116,7 @@ ItemPop::ItemPop(Kind kind, QWidget* parent) : QDialog(parent), kind_(kind)
     PlaceTw(txtMemo, 1200, y, 5760, 2400);
     y += 2520;
     PlaceTw(MakeLabel(this, QString(), QStringLiteral("입력일자")), 240, y + 40, 900, 255);
-    DTPicker1 = new QDateEdit(this);
-    DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DTPicker1 = MakeDateBox(this, QStringLiteral("DTPicker1"));
     PlaceTw(DTPicker1, 1200, y, 1800, 330);
     PlaceTw(MakeLabel(this, QString(), QStringLiteral("범주")), 3360, y + 40, 600, 255);
     cmbCat = new QComboBox(this);
@@ -129,10 +125,7 @@ ItemPop::ItemPop(Kind kind, QWidget* parent) : QDialog(parent), kind_(kind)
     y += 450;
     if (review) {
         PlaceTw(MakeLabel(this, QString(), QStringLiteral("추후확인")), 240, y + 40, 900, 255);
-        DTPicker2 = new QDateEdit(this);
-        DTPicker2->setObjectName(QStringLiteral("DTPicker2"));
-        DTPicker2->setCalendarPopup(true);
-        DTPicker2->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        DTPicker2 = MakeDateBox(this, QStringLiteral("DTPicker2"));
         PlaceTw(DTPicker2, 1200, y, 1800, 330);
         for (int i = 0; i < 4; ++i) {
             vbtnDay[i] = MakeButton(this, QStringLiteral("vbtnDay(%1)").arg(i), QString::fromUtf8(kDayCaptions[i]),
@@ -141,21 +134,12 @@ ItemPop::ItemPop(Kind kind, QWidget* parent) : QDialog(parent), kind_(kind)
         }
         y += 450;
     }
-    vchkPrivate = new VelCheckButton(this);
-    vchkPrivate->setObjectName(QStringLiteral("vchkPrivate"));
-    vchkPrivate->SetText(QStringLiteral("보안항목"));
+    vchkPrivate = MakePrivateCheck(this);
     PlaceTw(vchkPrivate, 1200, y, 1800, 300);
     y += 600;
-    for (int i = 0; i < 4; ++i) {
-        vbtn[i] = MakeButton(this, QStringLiteral("vbtn(%1)").arg(i), QString::fromUtf8(kCaptions[i]),
-                             [this, i] { vbtn_Click(i); });
-        PlaceTw(vbtn[i], 1200 + i * 1440, y, 1335, 375);
-    }
     // The order of the buttons in the window: 0 신규, 1 삭제 left; 확인, 취소 right.
-    connect(cmbCat, &QComboBox::activated, this, [] {
-        if (CmbSetFlag == 1)
-            CmbSetFlag = 0;
-    });
+    MakePopButtons(this, vbtn, 1200, y, 1440, 1335, [this](int i) { vbtn_Click(i); });
+    EndCodeChangeOnPick(cmbCat);
     qApp->installEventFilter(this);
 }
 

@@ -21,11 +21,6 @@
 #include <QSignalBlocker>
 
 namespace dl::collect {
-namespace {
-
-const char* const kCaptions[4] = {"신규 (&A)", "삭제 (&D)", "확인 (&S)", "취소 (Esc)"};
-
-} // namespace
 
 MemoPop::MemoPop(QWidget* parent) : QDialog(parent)
 {
@@ -53,30 +48,18 @@ MemoPop::MemoPop(QWidget* parent) : QDialog(parent)
     PlaceTw(txtMemo, 1200, y, 6360, 3900);
     y += 4020;
     PlaceTw(MakeLabel(this, QString(), QStringLiteral("입력일자")), 240, y + 40, 900, 255);
-    DTPicker1 = new QDateEdit(this);
-    DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DTPicker1 = MakeDateBox(this, QStringLiteral("DTPicker1"));
     PlaceTw(DTPicker1, 1200, y, 1800, 330);
     PlaceTw(MakeLabel(this, QString(), QStringLiteral("범주")), 3360, y + 40, 600, 255);
     cmbCat = new QComboBox(this);
     cmbCat->setObjectName(QStringLiteral("cmbCat"));
     PlaceTw(cmbCat, 3960, y, 3600, 330);
     y += 450;
-    vchkPrivate = new VelCheckButton(this);
-    vchkPrivate->setObjectName(QStringLiteral("vchkPrivate"));
-    vchkPrivate->SetText(QStringLiteral("보안항목"));
+    vchkPrivate = MakePrivateCheck(this);
     PlaceTw(vchkPrivate, 1200, y, 1800, 300);
     y += 600;
-    for (int i = 0; i < 4; ++i) {
-        vbtn[i] = MakeButton(this, QStringLiteral("vbtn(%1)").arg(i), QString::fromUtf8(kCaptions[i]),
-                             [this, i] { vbtn_Click(i); });
-        PlaceTw(vbtn[i], 1200 + i * 1560, y, 1455, 375);
-    }
-    connect(cmbCat, &QComboBox::activated, this, [] {
-        if (CmbSetFlag == 1)
-            CmbSetFlag = 0;
-    });
+    MakePopButtons(this, vbtn, 1200, y, 1560, 1455, [this](int i) { vbtn_Click(i); });
+    EndCodeChangeOnPick(cmbCat);
     qApp->installEventFilter(this);
 }
 

@@ -34,7 +34,6 @@ namespace {
 const QString kForm = QStringLiteral("frmMemo");
 const QString kSortTitle = QStringLiteral("제목");
 const QString kSortDate = QStringLiteral("입력날짜");
-constexpr WinColorNo kStripeColor = 16247786;
 constexpr WinColorNo kSearchText = 12582912;
 constexpr WinColorNo kSearchBack = 8454143;
 
@@ -155,11 +154,7 @@ MemoView::MemoView(QWidget* parent) : QWidget(parent)
     RegisterViewProc(kForm, QStringLiteral("SetMemoList"), [this] { SetMemoList(); });
     RegisterViewProc(kForm, QStringLiteral("SetMemoDetail"), [this] { SetMemoDetail(); });
     RegisterViewProc(kForm, QStringLiteral("PopAfterDelete"), [this] { PopAfterDelete(); });
-    RegisterViewProc(kForm, QStringLiteral("RenewListLook"), [this] {
-        if (Pref.LvLineColor)
-            SetListStripe(lvList, kStripeColor);
-        SetGridLines(lvList, Pref.LvGridLine);
-    });
+    RegisterViewProc(kForm, QStringLiteral("RenewListLook"), [this] { RenewListLook(lvList); });
     RegisterViewList(kForm, QStringLiteral("lvList"), lvList, lblTitle);
     RegisterComboText(QStringLiteral("MCat"), [this] { return catTag_; });
     RegisterComboText(QStringLiteral("MSort"), [this] { return sortTag_; });
@@ -214,17 +209,7 @@ void MemoView::showEvent(QShowEvent* event)
 
 void MemoView::SetCombo()
 {
-    QStringList names;
-    try {
-        names = CategoryNames(QStringLiteral("MO"));
-    } catch (const DlError& e) {
-        const QSignalBlocker block(cmbCat);
-        cmbCat->clear();
-        cmbCat->addItem(kAll);
-        ReportError(e);
-        return;
-    }
-    FillFilterBox(cmbCat, names);
+    SetCategoryFilter(cmbCat, QStringLiteral("MO"));
 }
 
 void MemoView::cmbCat_Click()
@@ -267,13 +252,10 @@ void MemoView::SetMemoList()
     txtSearch->setPalette(sp);
     std::vector<MemoRow> rows;
     try {
-        qint32 cat = -1;
-        if (cmbCat->currentText() != kAll) {
-            cat = GetLkNo(QStringLiteral("MO"), cmbCat->currentText());
-            if (cat < 0)
-                return;
-        }
-        rows = LoadMemos(cat, txtSearch->text(), cmbSort->currentText() == kSortDate ? MemoSort::Date : MemoSort::Title,
+        const std::optional<qint32> cat = FilterCategoryNo(cmbCat, QStringLiteral("MO"));
+        if (!cat)
+            return;
+        rows = LoadMemos(*cat, txtSearch->text(), cmbSort->currentText() == kSortDate ? MemoSort::Date : MemoSort::Title,
                          PrivateView == 3);
     } catch (const DlError& e) {
         ReportErrorStop(e);
@@ -295,11 +277,7 @@ void MemoView::SetMemoList()
     }
     lvList->addTopLevelItems(items);
     lblTitle->setText(QStringLiteral(" 메모 ( ") + QString::number(lvList->topLevelItemCount()) + QStringLiteral(" )"));
-    if (Pref.LvLineColor)
-        SetListStripe(lvList, kStripeColor);
-    SetGridLines(lvList, Pref.LvGridLine);
-    if (!SelectRowByNumber(lvList, IngMemoNo) && lvList->topLevelItemCount() > 0)
-        SetCurrentRowQuietly(lvList, lvList->topLevelItem(0));
+    FinishList(lvList, IngMemoNo);
 }
 
 void MemoView::SetMemoDetail()
