@@ -446,14 +446,8 @@ void CollectListView::SetCombo()
 
 void CollectListView::cmbCat_Click()
 {
-    if (cmbCat->currentText() == kEditCat) {
-        // The category editor refills the box and restores the filter when it
-        // closes; without one the filter in force stays.
-        if (!RunCommand(QStringLiteral("frmCat2_NA")))
-            SelectBoxText(cmbCat, catTag_, kAll);
+    if (!AcceptCategoryPick(cmbCat, QStringLiteral("frmCat2_NA"), catTag_))
         return;
-    }
-    catTag_ = cmbCat->currentText();
     SetList();
     SetDetail();
 }

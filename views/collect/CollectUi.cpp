@@ -130,6 +130,17 @@ std::optional<qint32> FilterCategoryNo(const QComboBox* box, const QString& kind
     return cat;
 }
 
+bool AcceptCategoryPick(QComboBox* box, const QString& editorCommand, QString& tag)
+{
+    if (box->currentText() == kEditCat) {
+        if (!RunCommand(editorCommand))
+            SelectBoxText(box, tag, kAll);
+        return false;
+    }
+    tag = box->currentText();
+    return true;
+}
+
 void FillFilterBox(QComboBox* box, const QStringList& names)
 {
     const QSignalBlocker block(box);

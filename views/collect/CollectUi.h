@@ -70,6 +70,12 @@ void SetCategoryFilter(QComboBox* box, const QString& kind);
 // lookup failed (its error has been shown).
 std::optional<qint32> FilterCategoryNo(const QComboBox* box, const QString& kind);
 
+// A pick in a category filter: "범주편집..." runs the editor command (the
+// editor refills the box and restores the filter when it closes; without one
+// the filter in force, tag, stays) and gives false; any other entry becomes
+// the filter in force (true).
+bool AcceptCategoryPick(QComboBox* box, const QString& editorCommand, QString& tag);
+
 // Fills a filter box: "모두", the names, "범주없음", "범주편집..." (without
 // running its handlers).
 void FillFilterBox(QComboBox* box, const QStringList& names);

@@ -214,12 +214,8 @@ void MemoView::SetCombo()
 
 void MemoView::cmbCat_Click()
 {
-    if (cmbCat->currentText() == kEditCat) {
-        if (!RunCommand(QStringLiteral("frmCat2_MO")))
-            SelectBoxText(cmbCat, catTag_, kAll);
+    if (!AcceptCategoryPick(cmbCat, QStringLiteral("frmCat2_MO"), catTag_))
         return;
-    }
-    catTag_ = cmbCat->currentText();
     SetMemoList();
     SetMemoDetail();
 }
