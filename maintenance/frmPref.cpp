@@ -21,11 +21,14 @@
 #include <QGroupBox>
 #include <QIntValidator>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace dl::maint {
 namespace {
@@ -144,6 +147,19 @@ frmPref::frmPref(QWidget* owner) : QDialog(owner)
         vbtn[i]->setGeometry(TwipsToPixels(i == 0 ? 2400 : 3800), TwipsToPixels(7100), TwipsToPixels(1300),
                              TwipsToPixels(400));
         OnControlClick(vbtn[i], [this, i] { vbtn_Click(i); });
+    }
+    // The pages are laid out by their layouts: when the fonts need more room
+    // than the twips give, the pages and the window grow instead of squeezing.
+    int need = 0;
+    for (QWidget* pg : page)
+        need = std::max(need, pg->layout() ? pg->layout()->sizeHint().height() : pg->sizeHint().height());
+    const int extra = std::max(0, need - page[0]->height());
+    if (extra > 0) {
+        for (QWidget* pg : page)
+            pg->resize(pg->width(), pg->height() + extra);
+        for (QWidget* b : vbtn)
+            b->move(b->x(), b->y() + extra);
+        setFixedSize(width(), height() + extra);
     }
     connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int i) { TabStrip1_Click(i); });
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int i) { TabStrip1_Click(i); });
