@@ -769,6 +769,10 @@ void ProjectView::Form_Resize()
     PlaceTw(lblTitleA, LeftTw(fPDetail), TopTw(fPDetail) + HeightTw(fPDetail) + 105, WidthTw(fPDetail), 240);
     const double at = TopTw(lblTitleA), al = LeftTw(lblTitleA), aw = WidthTw(lblTitleA);
     PlaceTw(Check1, al + 60, at, 240, 240);
+    // The caption's leading blanks made room for Check1 on the original
+    // system; the words start just right of it whatever the font.
+    lblTitleA->setText(lblTitleA->text().trimmed());
+    lblTitleA->setIndent(std::max(0, Check1->geometry().right() + 5 - lblTitleA->x()));
     PlaceTw(lblNaCount, al + 2100, at, WidthTw(lblNaCount), HeightTw(lblNaCount));
     PlaceTw(vbtnA[0], al + aw - 850, at + 30, WidthTw(vbtnA[0]), HeightTw(vbtnA[0]));
     PlaceTw(vbtnA[1], LeftTw(vbtnA[0]) + 410, TopTw(vbtnA[0]), WidthTw(vbtnA[1]), HeightTw(vbtnA[1]));

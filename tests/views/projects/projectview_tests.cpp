@@ -12,6 +12,7 @@
 #include "ViewRegistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -236,4 +237,26 @@ TEST_F(ProjectViewTest, ProjectsMoveWithAltKeysPastAnyNeighbour)
     EXPECT_EQ(field("SELECT PrjOrder FROM TProjectTable WHERE PrjNo = ?1", 3), 2);
     EXPECT_EQ(field("SELECT PrjOrder FROM TProjectTable WHERE PrjNo = ?1", 2), 3);
     EXPECT_EQ(WinFromColor(prj(2)->foreground(0).color()), 255);
+}
+
+TEST_F(ProjectViewTest, LinkedActionsCaptionStaysClearOfItsTickBox)
+{
+    load();
+    auto* caption = view->findChild<QLabel*>("lblTitleA");
+    auto* tick = view->findChild<QCheckBox*>("Check1");
+    ASSERT_TRUE(caption && tick);
+    // Where the caption's words begin, after its leading blanks.
+    const QString text = caption->text();
+    const int blanks = static_cast<int>(text.size() - text.trimmed().size());
+    const int wordsStart = caption->x() + caption->contentsMargins().left() + std::max(0, caption->indent()) +
+                           caption->fontMetrics().horizontalAdvance(text.left(blanks));
+    EXPECT_GT(wordsStart, tick->geometry().right());
+    EXPECT_EQ(text.trimmed(), "연계된 다음행동");
+    // A larger font cannot push the words back under the box.
+    QFont big = caption->font();
+    big.setPointSize(big.pointSize() + 4);
+    caption->setFont(big);
+    view->resize(1210, 700);
+    QApplication::processEvents();
+    EXPECT_GT(caption->x() + std::max(0, caption->indent()), tick->geometry().right());
 }
