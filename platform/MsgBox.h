@@ -9,7 +9,8 @@
 
 namespace dl {
 
-// Buttons, icons and default-button flags, added together as in the original.
+// Buttons, icons and default-button flags, added together into one style
+// number (for example vbYesNo + vbQuestion).
 enum MsgBoxStyle : int {
     vbOKOnly = 0,
     vbOKCancel = 1,

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Error numbers of the file steps, as the original runtime numbered them.
+// Error numbers of the file steps, shown with their text in the messages.
 constexpr long kErrFileAlreadyExists = 58;
 constexpr long kErrPathFileAccess = 75;
 constexpr long kErrInvalidUseOfNull = 94;

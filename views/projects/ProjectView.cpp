@@ -769,8 +769,8 @@ void ProjectView::Form_Resize()
     PlaceTw(lblTitleA, LeftTw(fPDetail), TopTw(fPDetail) + HeightTw(fPDetail) + 105, WidthTw(fPDetail), 240);
     const double at = TopTw(lblTitleA), al = LeftTw(lblTitleA), aw = WidthTw(lblTitleA);
     PlaceTw(Check1, al + 60, at, 240, 240);
-    // The caption's leading blanks made room for Check1 on the original
-    // system; the words start just right of it whatever the font.
+    // The caption's words start just right of Check1 whatever the font, so
+    // blanks in the stored caption are not relied on to make room for it.
     lblTitleA->setText(lblTitleA->text().trimmed());
     lblTitleA->setIndent(std::max(0, Check1->geometry().right() + 5 - lblTitleA->x()));
     PlaceTw(lblNaCount, al + 2100, at, WidthTw(lblNaCount), HeightTw(lblNaCount));
