@@ -1,6 +1,7 @@
 #include "CalendarModel.h"
 
 #include <gtest/gtest.h>
+#include "CaseName.h"
 
 using namespace vel::cal;
 
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DaysCase{30, 2, 28},
                       // a month outside 1..12 counts on from January
                       DaysCase{2008, 0, 31}, DaysCase{2008, 13, 31}, DaysCase{2008, 14, 28},
-                      DaysCase{2007, 14, 29}));
+                      DaysCase{2007, 14, 29}),
+    [](const auto& info) { return dltest::CaseName("Year", info.param.year, "Month", info.param.month); });
 
 TEST(NumDays, RefusesYearsTheDateConstructionCannotHold)
 {
@@ -111,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         // common February 1900 starts on a Thursday
         LayoutCase{1900, 2, {{1, 4, 1}, {28, 3, 5}}, {6}},
         // April 2024 starts on a Monday
-        LayoutCase{2024, 4, {{1, 1, 1}, {15, 1, 3}, {30, 2, 5}}, {6}}));
+        LayoutCase{2024, 4, {{1, 1, 1}, {15, 1, 3}, {30, 2, 5}}, {6}}),
+    [](const auto& info) { return dltest::CaseName("Year", info.param.year, "Month", info.param.month); });
 
 TEST(DayGrid, StaysEmptyForYearOrMonthZero)
 {
@@ -168,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SnapTest,
                                            SnapCase{296, 218, 21, 295, 214},
                                            SnapCase{6, 18, 18, 1, 19},    // no room: one pixel
                                            SnapCase{0, 10, 18, 1, 19},    // height below header
-                                           SnapCase{26, 24, 0, 22, 25}));  // design size
+                                           SnapCase{26, 24, 0, 22, 25}),
+    [](const auto& info) { const auto& c = info.param; return dltest::CaseName("Size", c.width, "x", c.height, "Header", c.header); });  // design size
 
 TEST(Geometry, CellSizesRoundHalvesToEven)
 {

@@ -8,6 +8,7 @@
 #include "VelToolTip.h"
 
 #include <QSignalSpy>
+#include "CaseName.h"
 
 using namespace vel;
 using caltest::ErrorOf;
@@ -126,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Ranged<&V::setBackStyle, &V::BackStyle>("BackStyle", 4, 2),
                       // April is shown: 31 is beyond it, 30 is not
                       Ranged<&V::setSelDate, &V::SelDate>("SelDate", 31, 30),
-                      Ranged<&V::setSelDate, &V::SelDate>("SelDate", 0, 1)));
+                      Ranged<&V::setSelDate, &V::SelDate>("SelDate", 0, 1)),
+    [](const auto& info) { return dltest::CaseName(info.param.property, "Refuses", dltest::Signed(info.param.refused)); });
 
 // ---- Year, Month, SelDate ----------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include "CaseName.h"
 
 using namespace vel;
 using caltest::CountColour;
@@ -302,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"weekday header", 2, 0, Qt::LeftButton, 0, false, {"down 1 2 0", "up 1 2 0", "click"}},
         ClickCase{"right button on the 20th", 4, 4, Qt::RightButton, 12, false,
                   {"down 2 4 4", "up 2 4 4", "click"}}),
-    [](const ::testing::TestParamInfo<ClickCase>& info) { return std::to_string(info.index); });
+    [](const auto& info) { return dltest::CaseName(info.param.what); });
 
 TEST_F(ShownCalendar, APressOnAnEmptyCellLeavesNoSelectionUntilTheMonthIsSet)
 {
@@ -386,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"keydown 39 0", "keyup 39 0"}},
         KeyCase{"Ctrl+F5", [](QWidget* w) { QTest::keyClick(w, Qt::Key_F5, Qt::ControlModifier); },
                 {"keydown 17 2", "keydown 116 2", "keyup 116 2", "keyup 17 0"}}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::to_string(info.index); });
+    [](const auto& info) { return dltest::CaseName(info.param.what); });
 
 // ---- the schedule list ----------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include "CaseName.h"
 
 using namespace vel;
 using veltest::PixelAt;
@@ -196,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Gradient square: 7 rows from CheckColor towards CheckCustomColor.
         MarkCase{21, 3,
                  {{QPoint(3, 7), kCheck}, {QPoint(9, 8), RGBColor(35, 165, 35)},
-                  {QPoint(5, 13), RGBColor(43, 188, 43)}}}));
+                  {QPoint(5, 13), RGBColor(43, 188, 43)}}}),
+    [](const auto& info) { return dltest::CaseName("Height", info.param.height, "Style", info.param.style); });
 
 TEST(VelCheckButtonTest, DisabledOnAFormShowsItsOwnLook)
 {

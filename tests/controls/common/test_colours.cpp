@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <gtest/gtest.h>
+#include "CaseName.h"
 
 using namespace vel;
 
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         // moving down: 200 + (100 - 200) / 256 * 102 (40 percent) = 160.16 -> 160
         BlendCase{RGBColor(200, 200, 200), RGBColor(100, 100, 100), 40, RGBColor(160, 160, 160)},
         // halves to even: 2 + (0 - 2) / 256 * 64 (25 percent = 63.75 -> 64) = 1.5 -> 2
-        BlendCase{RGBColor(2, 6, 0), RGBColor(0, 0, 0), 25, RGBColor(2, 4, 0)}));
+        BlendCase{RGBColor(2, 6, 0), RGBColor(0, 0, 0), 25, RGBColor(2, 4, 0)}),
+    [](const auto& info) { return dltest::CaseName("From", dltest::Hex(info.param.c1), "To", dltest::Hex(info.param.c2), "At", info.param.percent); });
 
 struct ShadeCase {
     bool darken;
@@ -72,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShadeCase{false, 60, RGBColor(196, 195, 10), RGBColor(255, 255, 70)},
                       ShadeCase{false, 70, RGBColor(3, 194, 26), RGBColor(73, 255, 96)},
                       // the top byte never survives: the result is a plain colour
-                      ShadeCase{true, 0, static_cast<qint32>(0x80000010u), RGBColor(16, 0, 0)}));
+                      ShadeCase{true, 0, static_cast<qint32>(0x80000010u), RGBColor(16, 0, 0)}),
+    [](const auto& info) { return dltest::CaseName(info.param.darken ? "Darken" : "Lighten", dltest::Hex(info.param.colour), "By", info.param.amount); });
 
 TEST(VelColour, TranslateColorMapsSystemColoursToThePalette)
 {

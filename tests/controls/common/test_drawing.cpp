@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include "CaseName.h"
 
 using namespace vel;
 
@@ -83,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         GradientCase{"white to black, columns", 0xFFFFFF, 0, 3, 7, 2, 9, true, {255, 191, 128, 64}},
         // step -2.5: 0, 2.5 -> 2 (halves to even), 5 is never drawn
         GradientCase{"halves to even", 0, RGBColor(5, 0, 0), 0, 2, 0, 3, true, {0, 2}},
-        GradientCase{"one row band", RGBColor(40, 0, 0), RGBColor(200, 0, 0), 0, 5, 0, 1, false, {40}}));
+        GradientCase{"one row band", RGBColor(40, 0, 0), RGBColor(200, 0, 0), 0, 5, 0, 1, false, {40}}),
+    dltest::ByNameMember{});
 
 TEST(VelDrawing, GradientOfNoExtentDrawsNothing)
 {

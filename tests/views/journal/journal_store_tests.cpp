@@ -3,6 +3,7 @@
 #include "DlError.h"
 #include "JournalStore.h"
 #include "SharedState.h"
+#include "CaseName.h"
 
 using namespace dl;
 using namespace dl::journal;
@@ -36,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // yesterday across the year's end
                       PastYearCase{"2019-12-31", QDate(2024, 1, 1), "5년전 어제(2019-12-31)"},
                       // a later year counts forward
-                      PastYearCase{"2026-06-19", QDate(2024, 6, 19), "2년후 오늘(2026-06-19)"}));
+                      PastYearCase{"2026-06-19", QDate(2024, 6, 19), "2년후 오늘(2026-06-19)"}),
+    [](const auto& info) {
+        return dltest::CaseName(info.param.row, "On", info.param.today.toString(Qt::ISODate).toStdString());
+    });
 
 TEST(FirstTextLineTest, FirstLineHoldingMoreThanBlanksTrimmed)
 {
@@ -108,7 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{false, nullptr, SaveResult::Nothing, "<none>"},
                       SaveCase{true, "\t고친 글\n", SaveResult::Updated, "고친 글"},
                       SaveCase{true, "  ", SaveResult::Deleted, "<none>"},
-                      SaveCase{true, nullptr, SaveResult::Nothing, "예전 글"}));
+                      SaveCase{true, nullptr, SaveResult::Nothing, "예전 글"}),
+    [](const auto& info) {
+        static const char* const results[] = {"Nothing", "Added", "Updated", "Deleted"};
+        const char* box = !info.param.box ? "NoBox"
+                          : QString::fromUtf8(info.param.box).trimmed().isEmpty() ? "Blank"
+                                                                                  : "Text";
+        return dltest::CaseName(info.param.stored ? "Stored" : "New", box, "Gives",
+                                results[static_cast<int>(info.param.result)]);
+    });
 
 TEST_F(JournalStoreTest, SaveOfARowGoneMeanwhileWritesNothing)
 {

@@ -2,6 +2,7 @@
 
 #include "SearchStore.h"
 #include "SharedState.h"
+#include "CaseName.h"
 
 using namespace dl;
 using namespace dl::journal;
@@ -90,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{5, "SM16", "열쇠고리", "S/Maybe", "2024-05-04"},
                       KindCase{6, "FR17", "열쇠함", "추후확인", "2024-05-05"},
                       KindCase{7, "DJ2024-05-06", "2024-05-06일자 Journal", "Journal", "2024-05-06"},
-                      KindCase{8, "MO19", "메모", "Memo", "2024-05-07"}));
+                      KindCase{8, "MO19", "메모", "Memo", "2024-05-07"}),
+    [](const auto& info) { return dltest::CaseName(info.param.key); });
 
 TEST_F(SearchStoreTest, EveryKindSearchesAllNineInOrderWhateverTheBoxes)
 {
