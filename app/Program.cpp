@@ -1,5 +1,7 @@
 #include "Program.h"
 
+#include "DesktopPlatform.h"
+
 #include "RegisterModules.h"
 #include "Shell.h"
 
@@ -23,6 +25,7 @@ bool LoadKoreanTranslations(QApplication& app)
 StartResult StartProgram()
 {
     static const bool registered = [] {
+        InstallDesktopPlatform();
         InstallShell();
         RegisterAllModules();
         return true;

@@ -3,7 +3,7 @@
 #include "AppPath.h"
 #include "InstallSettings.h"
 #include "SharedState.h"
-#include "WaitCursor.h"
+#include "Busy.h"
 
 namespace dl {
 
@@ -19,7 +19,7 @@ QString DataFilePassword()
 
 void OpenDataFileOrThrow()
 {
-    WaitCursor wait;
+    Busy wait;
     strDBPath = DataFilePath();
     MyDB.reset();
     MyDB = db::Database::Open(strDBPath, DataFilePassword(), true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WinColor.h"
+#include "ColorNo.h"
 
 #include <QString>
 

@@ -14,6 +14,7 @@
 #include "Twips.h"
 #include "ViewRegistry.h"
 #include "Windows.h"
+#include "WinColor.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -2,8 +2,6 @@
 
 #include "DlError.h"
 
-#include <QApplication>
-#include <QMessageBox>
 
 namespace dl {
 namespace {
@@ -14,62 +12,10 @@ MsgBoxHandler& handlerSlot()
     return handler;
 }
 
-struct ButtonSpec {
-    QMessageBox::StandardButton button;
-    int result;
-};
-
-std::vector<ButtonSpec> buttonsFor(int buttons)
+MsgBoxHandler& presenterSlot()
 {
-    switch (buttons) {
-    case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
-    case vbAbortRetryIgnore:
-        return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
-    case vbYesNoCancel: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
-    case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
-    case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
-    default: return {{QMessageBox::Ok, vbOK}};
-    }
-}
-
-int firstButtonResult(int buttons)
-{
-    return buttonsFor(buttons).front().result;
-}
-
-int showRealBox(const MsgBoxCall& call)
-{
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(call.title);
-    box.setText(call.text);
-    box.setTextFormat(Qt::PlainText);
-    switch (call.icon()) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
-    }
-    const auto specs = buttonsFor(call.buttons());
-    for (const auto& s : specs)
-        box.addButton(s.button);
-    std::size_t defaultIndex = 0;
-    if (call.style & vbDefaultButton2)
-        defaultIndex = 1;
-    else if (call.style & vbDefaultButton3)
-        defaultIndex = 2;
-    if (defaultIndex < specs.size())
-        box.setDefaultButton(specs[defaultIndex].button);
-    box.exec();
-    const auto clicked = box.standardButton(box.clickedButton());
-    for (const auto& s : specs)
-        if (s.button == clicked)
-            return s.result;
-    // Closed by Escape or the window's close box: Cancel where there is one.
-    for (const auto& s : specs)
-        if (s.result == vbCancel)
-            return vbCancel;
-    return specs.size() == 1 ? specs.front().result : vbNo;
+    static MsgBoxHandler presenter;
+    return presenter;
 }
 
 } // namespace
@@ -79,7 +25,38 @@ int MsgBox(const QString& text, int style, const QString& title)
     MsgBoxCall call{text, style, title.isEmpty() ? AppTitle() : title};
     if (handlerSlot())
         return handlerSlot()(call);
-    return showRealBox(call);
+    if (presenterSlot())
+        return presenterSlot()(call);
+    // Nobody to ask: the box counts as closed by Escape.
+    return ClosedBoxResult(call.buttons());
+}
+
+MsgBoxHandler SetMsgBoxPresenter(MsgBoxHandler presenter)
+{
+    MsgBoxHandler previous = std::move(presenterSlot());
+    presenterSlot() = std::move(presenter);
+    return previous;
+}
+
+std::vector<int> ButtonResults(int buttons)
+{
+    switch (buttons) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+    }
+}
+
+int ClosedBoxResult(int buttons)
+{
+    const std::vector<int> results = ButtonResults(buttons);
+    for (int r : results)
+        if (r == vbCancel)
+            return vbCancel;
+    return results.size() == 1 ? results.front() : vbNo;
 }
 
 MsgBoxHandler SetMsgBoxHandler(MsgBoxHandler handler)
@@ -108,7 +85,7 @@ int MsgBoxScript::handle(const MsgBoxCall& call)
 {
     calls_.push_back(call);
     if (answers_.empty())
-        return firstButtonResult(call.buttons());
+        return ButtonResults(call.buttons()).front();
     const int result = answers_.front();
     answers_.pop_front();
     return result;

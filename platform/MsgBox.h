@@ -45,6 +45,17 @@ int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QSt
 using MsgBoxHandler = std::function<int(const MsgBoxCall&)>;
 MsgBoxHandler SetMsgBoxHandler(MsgBoxHandler handler);
 
+// What shows a box to the user: the desktop layer installs it
+// (InstallDesktopPlatform). Without one, a box is answered as if closed by
+// Escape (ClosedBoxResult). A handler set by SetMsgBoxHandler comes first.
+MsgBoxHandler SetMsgBoxPresenter(MsgBoxHandler presenter);
+
+// The results of a button set's buttons, in their order on the box.
+std::vector<int> ButtonResults(int buttons);
+// The answer of a box closed by Escape or its close box: Cancel where there
+// is one, else No, else its only button.
+int ClosedBoxResult(int buttons);
+
 // Answers the coming boxes in order and records each one. Boxes beyond the
 // scripted answers are recorded and closed with the first button (OK, Yes,
 // Abort or Retry). Restores the previous handler when it goes.

@@ -2,6 +2,7 @@
 
 #include "AppPath.h"
 #include "AppSettings.h"
+#include "WindowPlacement.h"
 #include "Clock.h"
 #include "Compact.h"
 #include "DataFile.h"

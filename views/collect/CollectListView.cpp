@@ -17,6 +17,7 @@
 #include "VelLabel.h"
 #include "ViewRegistry.h"
 #include "WaitCursor.h"
+#include "WinColor.h"
 
 #include <QApplication>
 #include <QComboBox>

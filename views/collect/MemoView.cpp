@@ -15,6 +15,7 @@
 #include "VelButton.h"
 #include "ViewRegistry.h"
 #include "WaitCursor.h"
+#include "WinColor.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -16,7 +16,7 @@
 #include "UpdateLists.h"
 #include "ViewRegistry.h"
 #include "WaitCursor.h"
-#include "services/SystemServices.h"
+#include "SystemServices.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>

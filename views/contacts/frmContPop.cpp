@@ -9,7 +9,7 @@
 #include "ViewRegistry.h"
 #include "frmCont.h"
 #include "frmFindPrjCont.h"
-#include "services/SystemServices.h"
+#include "SystemServices.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -19,6 +19,7 @@
 #include "ViewCommon.h"
 #include "ViewRegistry.h"
 #include "WaitCursor.h"
+#include "WinColor.h"
 
 #include <QComboBox>
 #include <QFrame>

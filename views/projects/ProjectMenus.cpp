@@ -9,6 +9,7 @@
 #include "UpdateLists.h"
 #include "ViewCommon.h"
 #include "ViewRegistry.h"
+#include "WinColor.h"
 
 #include <QAction>
 #include <QMenu>

@@ -21,6 +21,7 @@
 #include "ViewCommon.h"
 #include "ViewRegistry.h"
 #include "WaitCursor.h"
+#include "WinColor.h"
 
 #include <QCheckBox>
 #include <QComboBox>

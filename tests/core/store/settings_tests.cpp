@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QWidget>
 
 using namespace dl;
 
@@ -180,21 +179,3 @@ TEST_F(SettingsTest, StoredChoicesThatNoLongerExistFallBack)
     EXPECT_EQ(ReadCmbSetSort("PSort", sorts), "제목");
 }
 
-TEST_F(SettingsTest, WindowPlacementKeepsNormalSizesWhenMaximised)
-{
-    EXPECT_EQ(GetAppSetting("WindowLeft", "1500"), "1500");
-    QWidget w;
-    w.setGeometry(100, 50, 800, 600);
-    w.show();
-    SaveWindowPos(w);
-    EXPECT_EQ(GetAppSetting("WindowState", "x"), "0");
-    EXPECT_EQ(GetAppSetting("WindowWidth", "x"), "12000");
-    EXPECT_EQ(GetAppSetting("WindowHeight", "x"), "9000");
-    const QString left = GetAppSetting("WindowLeft", "x");
-    w.showMaximized();
-    ASSERT_TRUE(w.isMaximized());
-    SaveWindowPos(w);
-    EXPECT_EQ(GetAppSetting("WindowState", "x"), "2");
-    EXPECT_EQ(GetAppSetting("WindowWidth", "x"), "12000");
-    EXPECT_EQ(GetAppSetting("WindowLeft", "x"), left);
-}

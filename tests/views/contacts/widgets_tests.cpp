@@ -14,7 +14,7 @@
 #include "frmContIO.h"
 #include "frmContPop.h"
 #include "frmFindPrjCont.h"
-#include "services/SystemServices.h"
+#include "SystemServices.h"
 
 #include <QComboBox>
 #include <QFile>

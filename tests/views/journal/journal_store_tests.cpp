@@ -113,14 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{true, "\t고친 글\n", SaveResult::Updated, "고친 글"},
                       SaveCase{true, "  ", SaveResult::Deleted, "<none>"},
                       SaveCase{true, nullptr, SaveResult::Nothing, "예전 글"}),
-    [](const auto& info) {
+    ([](const auto& info) {
         static const char* const results[] = {"Nothing", "Added", "Updated", "Deleted"};
         const char* box = !info.param.box ? "NoBox"
                           : QString::fromUtf8(info.param.box).trimmed().isEmpty() ? "Blank"
                                                                                   : "Text";
         return dltest::CaseName(info.param.stored ? "Stored" : "New", box, "Gives",
                                 results[static_cast<int>(info.param.result)]);
-    });
+    }));
 
 TEST_F(JournalStoreTest, SaveOfARowGoneMeanwhileWritesNothing)
 {

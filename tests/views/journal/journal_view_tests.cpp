@@ -241,11 +241,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, JournalNavTest,
                                            NavCase{"2024-02-29", 3, "2023-02-28"}, NavCase{"2024-03-31", 0, "2024-02-29"},
                                            NavCase{"2023-02-10", 6, "2024-02-29"}, NavCase{"2023-02-10", 7, "2024-02-29"},
                                            NavCase{"2023-02-28", 6, "2024-02-29"}),
-                         [](const auto& info) {
+                         ([](const auto& info) {
                              static const char* const ways[] = {"MonthBack", "MonthOn", "YearOn", "YearBack",
                                                                 "DayBack",   "DayOn",   "Today",  "JumpFromOutside"};
                              return dltest::CaseName(ways[info.param.action], "From", info.param.start);
-                         });
+                         }));
 
 TEST_F(JournalViewTest, MonthListAndPastYearRowsMoveTheDate)
 {
@@ -308,10 +308,10 @@ TEST_P(JournalLockTest, ActivationsLockByTheMode)
 INSTANTIATE_TEST_SUITE_P(Modes, JournalLockTest,
                          ::testing::Values(LockCase{0, false, false}, LockCase{1, true, false},
                                            LockCase{2, true, true}),
-                         [](const auto& info) {
+                         ([](const auto& info) {
                              static const char* const modes[] = {"NoLock", "LockOncePerRun", "LockEveryActivation"};
                              return std::string(modes[info.param.mode]);
-                         });
+                         }));
 
 TEST_F(JournalViewTest, WrongPasswordKeepsTheLockAndSelectsTheEntry)
 {

@@ -8,6 +8,7 @@
 #include "UpdateLists.h"
 #include "VelControls.h"
 #include "ViewRegistry.h"
+#include "WinColor.h"
 
 #include <QAction>
 #include <QComboBox>

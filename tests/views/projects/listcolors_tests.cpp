@@ -3,6 +3,7 @@
 #include "ListColors.h"
 #include "ListRows.h"
 #include "Preferences.h"
+#include "WinColor.h"
 
 #include <QTreeWidget>
 

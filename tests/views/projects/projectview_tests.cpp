@@ -10,6 +10,7 @@
 #include "VelControls.h"
 #include "ViewCommon.h"
 #include "ViewRegistry.h"
+#include "WinColor.h"
 
 #include <QAction>
 #include <QApplication>

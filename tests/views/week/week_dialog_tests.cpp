@@ -10,6 +10,7 @@
 #include "VelButton.h"
 #include "VelCheckButton.h"
 #include "VelTextBox.h"
+#include "WinColor.h"
 
 #include <QComboBox>
 #include <QDateEdit>

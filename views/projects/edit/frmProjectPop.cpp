@@ -14,6 +14,7 @@
 #include "VelCheckButton.h"
 #include "VelLabel.h"
 #include "ViewRegistry.h"
+#include "WinColor.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "ListRows.h"
 #include "Preferences.h"
+#include "WinColor.h"
 
 #include <QBrush>
 #include <QPainter>

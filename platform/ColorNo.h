@@ -1,18 +1,15 @@
 #pragma once
 
-#include <QColor>
 #include <QtGlobal>
 
 namespace dl {
 
-// Colours are kept as Windows colour numbers: red in the low byte, green in the
+// Colours are kept as colour numbers: red in the low byte, green in the
 // second, blue in the third. A number with the top bit set names a system
 // colour by its low byte (5 window, 15 button face, 8 window text, ...), which
-// is taken from the application palette.
+// the desktop layer takes from the application palette (WinColor.h).
 using WinColorNo = qint64;
 
-QColor ColorFromWin(WinColorNo value);
-WinColorNo WinFromColor(const QColor& color);
 constexpr WinColorNo RGBColor(int r, int g, int b)
 {
     return static_cast<WinColorNo>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));

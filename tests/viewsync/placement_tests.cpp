@@ -1,0 +1,29 @@
+#include "StoreFixture.h"
+
+#include "AppSettings.h"
+#include "WindowPlacement.h"
+
+#include <QWidget>
+
+using namespace dl;
+
+class PlacementTest : public StoreFixture {};
+
+TEST_F(PlacementTest, WindowPlacementKeepsNormalSizesWhenMaximised)
+{
+    EXPECT_EQ(GetAppSetting("WindowLeft", "1500"), "1500");
+    QWidget w;
+    w.setGeometry(100, 50, 800, 600);
+    w.show();
+    SaveWindowPos(w);
+    EXPECT_EQ(GetAppSetting("WindowState", "x"), "0");
+    EXPECT_EQ(GetAppSetting("WindowWidth", "x"), "12000");
+    EXPECT_EQ(GetAppSetting("WindowHeight", "x"), "9000");
+    const QString left = GetAppSetting("WindowLeft", "x");
+    w.showMaximized();
+    ASSERT_TRUE(w.isMaximized());
+    SaveWindowPos(w);
+    EXPECT_EQ(GetAppSetting("WindowState", "x"), "2");
+    EXPECT_EQ(GetAppSetting("WindowWidth", "x"), "12000");
+    EXPECT_EQ(GetAppSetting("WindowLeft", "x"), left);
+}
