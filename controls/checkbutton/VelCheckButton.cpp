@@ -225,18 +225,12 @@ void VelCheckButton::SetCbBackColor2(int v)
 
 void VelCheckButton::SetCbBackStyle(int v)
 {
-    checkRange(v, 0, 1, QStringLiteral("CbBackStyle"));
-    cbBackStyle_ = v;
-    changed("CbBackStyle");
-    paintAll();
+    setEnumerated(cbBackStyle_, v, 0, 1, QStringLiteral("CbBackStyle"), [this] { paintAll(); });
 }
 
 void VelCheckButton::SetCbGDirection(int v)
 {
-    checkRange(v, 0, 1, QStringLiteral("CbGDirection"));
-    cbGDirection_ = v;
-    changed("CbGDirection");
-    paintAll();
+    setEnumerated(cbGDirection_, v, 0, 1, QStringLiteral("CbGDirection"), [this] { paintAll(); });
 }
 
 void VelCheckButton::SetCheckColor(int v)
@@ -255,10 +249,7 @@ void VelCheckButton::SetCheckCustomColor(int v)
 
 void VelCheckButton::SetCheckStyle(int v)
 {
-    checkRange(v, 0, 3, QStringLiteral("CheckStyle"));
-    checkStyle_ = v;
-    changed("CheckStyle");
-    paintAll();
+    setEnumerated(checkStyle_, v, 0, 3, QStringLiteral("CheckStyle"), [this] { paintAll(); });
 }
 
 void VelCheckButton::SetValue(bool v)
@@ -280,10 +271,7 @@ void VelCheckButton::SetCbBorderColor(int v)
 
 void VelCheckButton::SetCbBorderStyle(int v)
 {
-    checkRange(v, 0, 1, QStringLiteral("CbBorderStyle"));
-    cbBorderStyle_ = v;
-    changed("CbBorderStyle");
-    paintAll();
+    setEnumerated(cbBorderStyle_, v, 0, 1, QStringLiteral("CbBorderStyle"), [this] { paintAll(); });
 }
 
 void VelCheckButton::SetText(const QString& v)

@@ -198,10 +198,7 @@ void VelLabel::SetIcon(const QPixmap& v)
 
 void VelLabel::SetTextAlign(int v)
 {
-    checkRange(v, 0, 2, QStringLiteral("TextAlign"));
-    textAlign_ = v;
-    emit PropertyChanged(QStringLiteral("TextAlign"));
-    paintAll();
+    setEnumerated(textAlign_, v, 0, 2, QStringLiteral("TextAlign"), [this] { paintAll(); });
 }
 
 void VelLabel::SetTextAlignMargin(int v)
@@ -247,10 +244,7 @@ void VelLabel::SetTextBackMargin(int v)
 
 void VelLabel::SetTextBackStyle(int v)
 {
-    checkRange(v, 0, 6, QStringLiteral("TextBackStyle"));
-    textBackStyle_ = v;
-    emit PropertyChanged(QStringLiteral("TextBackStyle"));
-    paintAll();
+    setEnumerated(textBackStyle_, v, 0, 6, QStringLiteral("TextBackStyle"), [this] { paintAll(); });
 }
 
 void VelLabel::SetEnabled(bool v)

@@ -370,6 +370,32 @@ TEST(VelCheckButtonTest, OutOfRangeValuesAreRefusedWith380)
     }
 }
 
+// A style whose repaint fails is refused like an out-of-range one: error
+// 380 under the property's name, and the old style stays.
+TEST(VelCheckButtonTest, FailedRepaintWhileSettingAStyleIsRefusedWith380)
+{
+    const std::vector<Refusal> cases = {
+        {"CheckStyle", [](auto& c) { c.SetCheckStyle(2); }, [](auto& c) { return c.CheckStyle(); }},
+        {"CbBackStyle", [](auto& c) { c.SetCbBackStyle(0); }, [](auto& c) { return c.CbBackStyle(); }},
+        {"CbGDirection", [](auto& c) { c.SetCbGDirection(1); }, [](auto& c) { return c.CbGDirection(); }},
+        {"CbBorderStyle", [](auto& c) { c.SetCbBorderStyle(1); }, [](auto& c) { return c.CbBorderStyle(); }},
+    };
+    for (const Refusal& r : cases) {
+        VelCheckButton c;
+        const int before = r.get(c);
+        FailNextProcedure("VelLibrary.VelCheckButton.rfAllPaint");
+        try {
+            r.set(c);
+            ADD_FAILURE() << r.property << " took a value whose repaint failed";
+        } catch (const VelError& e) {
+            EXPECT_EQ(e.Number, 380) << r.property;
+            EXPECT_EQ(e.Source, QString("VelLibrary.VelCheckButton.") + r.property);
+        }
+        EXPECT_EQ(r.get(c), before) << r.property;
+        FailNextProcedure({});
+    }
+}
+
 TEST(VelCheckButtonTest, ColoursAreTranslatedOnlyWhereTheTextSaysSo)
 {
     VelCheckButton c;

@@ -203,6 +203,36 @@ TEST(VelLabelTest, RefusedValuesKeepTheOldOnes)
     }
 }
 
+// An alignment or background style whose repaint fails is refused like an
+// out-of-range one: error 380 under the property's name, the old value stays.
+TEST(VelLabelTest, FailedRepaintWhileSettingAlignmentOrStyleIsRefusedWith380)
+{
+    struct Case {
+        const char* property;
+        std::function<void(VelLabel&)> set;
+        std::function<int(const VelLabel&)> get;
+    };
+    const std::vector<Case> cases = {
+        {"TextAlign", [](auto& l) { l.SetTextAlign(2); }, [](auto& l) { return l.TextAlign(); }},
+        {"TextBackStyle", [](auto& l) { l.SetTextBackStyle(3); }, [](auto& l) { return l.TextBackStyle(); }},
+    };
+    for (const auto& r : cases) {
+        VelLabel l;
+        l.resize(120, 24);
+        const int before = r.get(l);
+        FailNextProcedure("VelLibrary.VelLabel.rfAllPaint");
+        try {
+            r.set(l);
+            ADD_FAILURE() << r.property << " took a value whose repaint failed";
+        } catch (const VelError& e) {
+            EXPECT_EQ(e.Number, 380) << r.property;
+            EXPECT_EQ(e.Source, QString("VelLibrary.VelLabel.") + r.property);
+        }
+        EXPECT_EQ(r.get(l), before) << r.property;
+        FailNextProcedure({});
+    }
+}
+
 TEST(VelLabelTest, ClickMouseUpAndDoubleClick)
 {
     Form f;
