@@ -2,6 +2,7 @@
 
 #include "VelCommon.h"
 #include "VelError.h"
+#include "VelAccessible.h"
 #include "VelRegistry.h"
 
 #include <QApplication>
@@ -1074,10 +1075,48 @@ void VelTextBox::Maintxt_Commit(QInputMethodEvent* event, QInputMethodEvent& pas
         passOn.setCommitString(accepted, event->replacementStart(), event->replacementLength());
 }
 
+// ---- assistive technology ------------------------------------------------------------------
+
+// An editable text whose value is the box's text; reading and editing the
+// text go to the inner editor, where the caret and the selection live.
+class VelTextBoxAccessible : public VelAccessible {
+public:
+    explicit VelTextBoxAccessible(VelTextBox* box) : VelAccessible(box, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return box()->PasswordChar().isEmpty() ? box()->Text() : QString();
+        return VelAccessible::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = VelAccessible::state();
+        s.editable = !box()->Locked();
+        s.readOnly = box()->Locked();
+        s.passwordEdit = !box()->PasswordChar().isEmpty();
+        s.selectableText = true;
+        s.focused = box()->Maintxt()->hasFocus();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface || type == QAccessible::EditableTextInterface) {
+            if (QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(box()->Maintxt()))
+                return editor->interface_cast(type);
+        }
+        return VelAccessible::interface_cast(type);
+    }
+
+private:
+    VelTextBox* box() const { return static_cast<VelTextBox*>(widget()); }
+};
+
 // ---- registration ------------------------------------------------------------------------
 
 namespace {
 const ControlRegistrar registrar(VelTextBox::kClassName, FactoryOf<VelTextBox>());
+const AccessibleRegistrar<VelTextBox, VelTextBoxAccessible> accessibleRegistrar;
 } // namespace
 
 } // namespace vel

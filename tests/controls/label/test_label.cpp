@@ -3,6 +3,7 @@
 #include "VelLabel.h"
 #include "VelRegistry.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
@@ -393,4 +394,25 @@ TEST(VelLabelTest, FailuresInsideHandlersAreReported)
         EXPECT_EQ(e.Source, "VelLibrary.VelLabel.rfGetIconWH");
         EXPECT_EQ(e.Description, "VelLabel Error(F3)");
     }
+}
+
+// Static text named by its caption; a label the window reacts to offers a
+// press that raises Click.
+TEST(VelLabelTest, AssistiveTechnologyReadsAndPressesTheLabel)
+{
+    Form f;
+    VelLabel* l = f.make();
+    l->SetText("프로젝트 보기");
+    f.show();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(l);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::StaticText);
+    EXPECT_EQ(iface->text(QAccessible::Name), "프로젝트 보기");
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    EXPECT_FALSE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    QSignalSpy clicks(l, &VelLabel::Click);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks.size(), 1);
+    EXPECT_TRUE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }

@@ -9,6 +9,7 @@
 #include "VelError.h"
 #include "VelRegistry.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -500,6 +501,37 @@ TEST_F(TextBoxTest, TheEditorItselfHoldsToMaxLength)
     // A longer text the window assigns stays whole.
     box->SetText("abcdefgh");
     EXPECT_EQ(box->Text(), "abcdefgh");
+}
+
+// ---- assistive technology ------------------------------------------------------------------------
+
+TEST_F(TextBoxTest, AssistiveTechnologyReadsAndEditsTheText)
+{
+    VelTextBox* box = MakeBox(MK_PHON_VTB);
+    box->setAccessibleName("전화");
+    box->SetText("0212345678");
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::EditableText);
+    EXPECT_EQ(iface->text(QAccessible::Name), "전화");
+    EXPECT_EQ(iface->text(QAccessible::Value), "02)1234-5678");
+    EXPECT_TRUE(iface->state().editable);
+    EXPECT_TRUE(iface->state().focused);
+    ASSERT_NE(iface->textInterface(), nullptr);
+    EXPECT_EQ(iface->textInterface()->characterCount(), 12);
+    EXPECT_EQ(iface->textInterface()->text(0, 3), "02)");
+
+    // Editing through the interface goes through the box's grouping.
+    ASSERT_NE(iface->editableTextInterface(), nullptr);
+    iface->editableTextInterface()->replaceText(0, 12, "0311234567");
+    EXPECT_EQ(box->Text(), "031)123-4567");
+
+    box->SetLocked(true);
+    box->SetText("");  // the lock reaches the editor at the next layout
+    EXPECT_TRUE(iface->state().readOnly);
+    box->SetPasswordChar("*");
+    EXPECT_TRUE(iface->state().passwordEdit);
+    EXPECT_EQ(iface->text(QAccessible::Value), "");
 }
 
 // ---- keys for the window --------------------------------------------------------------------------
