@@ -244,7 +244,9 @@ CategoryWindow::CategoryWindow(QWidget* owner, bool perKind, const QString& kind
         for (int i = 0; i < 4; ++i) {
             Option1[i] = new QRadioButton(captions[i], this);
             Option1[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-            connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+            // The list follows the kind however the option changes (a screen
+            // reader's toggle is no click).
+            connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool on) { if (on) Option1_Click(i); });
         }
         for (int i : {0, 3, 1, 2})
             options->addWidget(Option1[i]);

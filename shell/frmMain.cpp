@@ -243,6 +243,7 @@ void frmMain::buildToolbar()
         button->setObjectName(key);
         button->setIcon(Icon(u(b.icon)));
         button->setToolTip(u(b.tooltip));
+        button->setAccessibleName(u(b.tooltip));  // an icon button's name for assistive technology
         button->setAutoRaise(true);
         toolbar_->addWidget(button);
         buttons_.insert(key, button);

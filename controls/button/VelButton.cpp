@@ -1,5 +1,6 @@
 #include "VelButton.h"
 
+#include "VelAccessible.h"
 #include "VelRegistry.h"
 
 #include <QKeyEvent>
@@ -25,6 +26,56 @@ const char* const kKeys[] = {
     "PressColor", "FocusEffect", "FocusColor",
 };
 
+} // namespace
+
+// A push button with its caption as its name; its press action clicks it as
+// the mouse does (a disabled button offers none).
+class VelButtonAccessible : public VelAccessible {
+public:
+    explicit VelButtonAccessible(VelButton* button) : VelAccessible(button, QAccessible::Button) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = VelAccessible::state();
+        s.pressed = button()->isPressed();
+        s.disabled = s.disabled || !button()->Enabled();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (usable())
+            names << pressAction();
+        return names + VelAccessible::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction()) {
+            if (usable())
+                button()->clickNow();
+            return;
+        }
+        VelAccessible::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        int mnemonic = -1;
+        const QString shown = VelButton::DisplayText(button()->Text(), &mnemonic);
+        if (action != pressAction() || mnemonic < 0)
+            return {};
+        return {QStringLiteral("Alt+") + shown.at(mnemonic).toUpper()};
+    }
+
+protected:
+    QString caption() const override { return VelButton::DisplayText(button()->Text()); }
+
+private:
+    VelButton* button() const { return static_cast<VelButton*>(widget()); }
+    bool usable() const { return button()->Enabled() && button()->isEnabled(); }
+};
+
+namespace {
+const AccessibleRegistrar<VelButton, VelButtonAccessible> accessibleRegistrar;
 } // namespace
 
 VelButton::VelButton(QWidget* parent)

@@ -127,6 +127,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    friend class VelButtonAccessible;
     void setBlank();
     void updateShortcut();
     void set(const char* name);

@@ -1,6 +1,7 @@
 #include "VelCalendar.h"
 
 #include "PropertyBag.h"
+#include "VelAccessible.h"
 #include "VelCommon.h"
 #include "VelError.h"
 #include "VelRegistry.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDate>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -1455,7 +1457,36 @@ void VelCalendar::keyReleaseEvent(QKeyEvent* event)
 
 namespace {
 
+// A pane named by the month it shows ("2026-12", unless the window named
+// it); its value is the selected date ("2026-12-17").
+class VelCalendarAccessible : public VelAccessible {
+public:
+    explicit VelCalendarAccessible(VelCalendar* calendar) : VelAccessible(calendar, QAccessible::Pane) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) {
+            const QDate d(calendar()->Year(), calendar()->Month(), calendar()->SelDate());
+            return d.isValid() ? d.toString(Qt::ISODate) : QString();
+        }
+        return VelAccessible::text(t);
+    }
+
+protected:
+    QString caption() const override
+    {
+        if (!widget()->accessibleName().isEmpty())
+            return widget()->accessibleName();
+        const QDate first(calendar()->Year(), calendar()->Month(), 1);
+        return first.isValid() ? first.toString(QStringLiteral("yyyy-MM")) : QString();
+    }
+
+private:
+    VelCalendar* calendar() const { return static_cast<VelCalendar*>(widget()); }
+};
+
 const ControlRegistrar registrar(QString::fromLatin1(VelCalendar::kClassName), FactoryOf<VelCalendar>());
+const AccessibleRegistrar<VelCalendar, VelCalendarAccessible> accessibleRegistrar;
 
 }  // namespace
 

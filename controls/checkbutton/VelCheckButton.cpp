@@ -1,5 +1,6 @@
 #include "VelCheckButton.h"
 
+#include "VelAccessible.h"
 #include "VelRegistry.h"
 
 #include <QGuiApplication>
@@ -17,6 +18,60 @@ const QString kName = QStringLiteral("VelCheckButton");
 const ControlRegistrar registrar(QString::fromLatin1(VelCheckButton::kClassName),
                                  FactoryOf<VelCheckButton>());
 
+} // namespace
+
+// A check box or a radio button (by ControlType) named by its caption; its
+// toggle action toggles it as a user's click does.
+class VelCheckButtonAccessible : public VelAccessible {
+public:
+    explicit VelCheckButtonAccessible(VelCheckButton* check) : VelAccessible(check, QAccessible::CheckBox) {}
+
+    QAccessible::Role role() const override
+    {
+        return check()->ControlType() == VelCheckButton::RADIOBUTTON_VCN ? QAccessible::RadioButton
+                                                                        : QAccessible::CheckBox;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = VelAccessible::state();
+        s.checkable = true;
+        s.checked = check()->Value();
+        s.pressed = check()->isPressed();
+        s.disabled = s.disabled || !check()->Enabled();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (usable())
+            names << toggleAction() << pressAction();
+        return names + VelAccessible::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == toggleAction() || action == pressAction()) {
+            if (!usable())
+                return;
+            try {
+                check()->toggleByUser();
+            } catch (const VelError& e) {
+                ReportError(e);
+            }
+            return;
+        }
+        VelAccessible::doAction(action);
+    }
+
+protected:
+    QString caption() const override { return ShownCaption(check()->Text()); }
+
+private:
+    VelCheckButton* check() const { return static_cast<VelCheckButton*>(widget()); }
+    bool usable() const { return check()->Enabled() && check()->isEnabled(); }
+};
+
+namespace {
+const AccessibleRegistrar<VelCheckButton, VelCheckButtonAccessible> accessibleRegistrar;
 } // namespace
 
 VelCheckButton::VelCheckButton(QWidget* parent)
@@ -225,18 +280,12 @@ void VelCheckButton::SetCbBackColor2(int v)
 
 void VelCheckButton::SetCbBackStyle(int v)
 {
-    checkRange(v, 0, 1, QStringLiteral("CbBackStyle"));
-    cbBackStyle_ = v;
-    changed("CbBackStyle");
-    paintAll();
+    setEnumerated(cbBackStyle_, v, 0, 1, QStringLiteral("CbBackStyle"), [this] { paintAll(); });
 }
 
 void VelCheckButton::SetCbGDirection(int v)
 {
-    checkRange(v, 0, 1, QStringLiteral("CbGDirection"));
-    cbGDirection_ = v;
-    changed("CbGDirection");
-    paintAll();
+    setEnumerated(cbGDirection_, v, 0, 1, QStringLiteral("CbGDirection"), [this] { paintAll(); });
 }
 
 void VelCheckButton::SetCheckColor(int v)
@@ -255,19 +304,19 @@ void VelCheckButton::SetCheckCustomColor(int v)
 
 void VelCheckButton::SetCheckStyle(int v)
 {
-    checkRange(v, 0, 3, QStringLiteral("CheckStyle"));
-    checkStyle_ = v;
-    changed("CheckStyle");
-    paintAll();
+    setEnumerated(checkStyle_, v, 0, 3, QStringLiteral("CheckStyle"), [this] { paintAll(); });
 }
 
 void VelCheckButton::SetValue(bool v)
 {
     // Change comes before the new value is stored: a handler reads the old one.
-    if (v != value_)
+    const bool differs = v != value_;
+    if (differs)
         emit Change();
     value_ = v;
     changed("Value");
+    if (differs)
+        NotifyCheckedChanged(this);
     paintAll();
 }
 
@@ -280,10 +329,7 @@ void VelCheckButton::SetCbBorderColor(int v)
 
 void VelCheckButton::SetCbBorderStyle(int v)
 {
-    checkRange(v, 0, 1, QStringLiteral("CbBorderStyle"));
-    cbBorderStyle_ = v;
-    changed("CbBorderStyle");
-    paintAll();
+    setEnumerated(cbBorderStyle_, v, 0, 1, QStringLiteral("CbBorderStyle"), [this] { paintAll(); });
 }
 
 void VelCheckButton::SetText(const QString& v)
@@ -690,15 +736,23 @@ void VelCheckButton::mouseReleaseEvent(QMouseEvent* event)
     const MouseArgs m = MouseButtonArgs(*event);
     handleEvent(QStringLiteral("UserControl_MouseUp"), QStringLiteral("E5"), [&] {
         pressed_ = false;
-        if (m.button == 1 && !(controlType_ == RADIOBUTTON_VCN && value_)) {
-            value_ = !value_; // stored directly: no change notice to the host
-            emit Change();
-            paintAll();
-            emit Click();
-        }
+        if (m.button == 1)
+            toggleByUser();
         emit MouseUp(m.button, m.shift, m.x, m.y);
         paintAll();
     });
+}
+
+bool VelCheckButton::toggleByUser()
+{
+    if (controlType_ == RADIOBUTTON_VCN && value_)
+        return false;
+    value_ = !value_; // stored directly: no change notice to the host
+    emit Change();
+    NotifyCheckedChanged(this);
+    paintAll();
+    emit Click();
+    return true;
 }
 
 void VelCheckButton::keyPressEvent(QKeyEvent* event)

@@ -154,6 +154,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    friend class VelCheckButtonAccessible;
+    // The toggle of a user's click: stores the new value, raises Change,
+    // repaints, raises Click; a checked radio button stays as it is.
+    // False when nothing changed.
+    bool toggleByUser();
     void setBlank();
     void rfDrawComponentBg(QPainter& dc);
     void rfDrawCheckSymbolBoxBg(QPainter& dc, qint32 c1, qint32 c2, int style);

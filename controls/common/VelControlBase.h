@@ -114,6 +114,23 @@ protected:
     void writePointerAndToolTip(PropertyBag& bag) const;
     // Raises error 380 for `property` unless lo <= value <= hi.
     void checkRange(int value, int lo, int hi, const QString& property) const;
+    // Assigns an enumerated property: a value outside lo..hi is refused with
+    // error 380, and so is any failure while the new value takes effect
+    // (`apply`, usually the repaint); a refused value leaves the old one.
+    template <class Apply>
+    void setEnumerated(int& field, int value, int lo, int hi, const QString& property, Apply&& apply)
+    {
+        checkRange(value, lo, hi, property);
+        const int previous = field;
+        field = value;
+        try {
+            emit PropertyChanged(property);
+            std::forward<Apply>(apply)();
+        } catch (const std::exception&) {
+            field = previous;
+            throw InvalidPropertyValue(controlName_, property);
+        }
+    }
     // Rebuilds the tooltip from the ten current values.
     virtual void rebuildToolTip();
     // Composes the whole image into image_ (no window update).

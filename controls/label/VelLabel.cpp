@@ -1,6 +1,9 @@
 #include "VelLabel.h"
 
+#include "VelAccessible.h"
 #include "VelRegistry.h"
+
+#include <QMetaMethod>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +17,50 @@ const QString kName = QStringLiteral("VelLabel");
 
 const ControlRegistrar registrar(QString::fromLatin1(VelLabel::kClassName), FactoryOf<VelLabel>());
 
+} // namespace
+
+// Static text named by its caption. A label its window reacts to when it is
+// clicked offers a press action that raises Click as the mouse does.
+class VelLabelAccessible : public VelAccessible {
+public:
+    explicit VelLabelAccessible(VelLabel* label) : VelAccessible(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return caption();
+        return VelAccessible::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (clickable())
+            names << pressAction();
+        return names + VelAccessible::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction()) {
+            if (clickable())
+                emit label()->Click();
+            return;
+        }
+        VelAccessible::doAction(action);
+    }
+
+protected:
+    QString caption() const override { return ShownCaption(label()->Text()); }
+
+private:
+    VelLabel* label() const { return static_cast<VelLabel*>(widget()); }
+    bool clickable() const
+    {
+        return label()->isEnabled() && label()->isSignalConnected(QMetaMethod::fromSignal(&VelLabel::Click));
+    }
+};
+
+namespace {
+const AccessibleRegistrar<VelLabel, VelLabelAccessible> accessibleRegistrar;
 } // namespace
 
 VelLabel::VelLabel(QWidget* parent)
@@ -198,10 +245,7 @@ void VelLabel::SetIcon(const QPixmap& v)
 
 void VelLabel::SetTextAlign(int v)
 {
-    checkRange(v, 0, 2, QStringLiteral("TextAlign"));
-    textAlign_ = v;
-    emit PropertyChanged(QStringLiteral("TextAlign"));
-    paintAll();
+    setEnumerated(textAlign_, v, 0, 2, QStringLiteral("TextAlign"), [this] { paintAll(); });
 }
 
 void VelLabel::SetTextAlignMargin(int v)
@@ -247,10 +291,7 @@ void VelLabel::SetTextBackMargin(int v)
 
 void VelLabel::SetTextBackStyle(int v)
 {
-    checkRange(v, 0, 6, QStringLiteral("TextBackStyle"));
-    textBackStyle_ = v;
-    emit PropertyChanged(QStringLiteral("TextBackStyle"));
-    paintAll();
+    setEnumerated(textBackStyle_, v, 0, 6, QStringLiteral("TextBackStyle"), [this] { paintAll(); });
 }
 
 void VelLabel::SetEnabled(bool v)

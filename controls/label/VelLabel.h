@@ -110,6 +110,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    friend class VelLabelAccessible;
     void setBlank();
     void rfGetIconWH();
     void rfDrawIcon(QPainter& dc, int x, int y, int w, int h);

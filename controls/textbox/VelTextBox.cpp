@@ -2,6 +2,7 @@
 
 #include "VelCommon.h"
 #include "VelError.h"
+#include "VelAccessible.h"
 #include "VelRegistry.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -30,6 +33,8 @@ const QString& Name() { return VelTextBox::kControlName; }
 constexpr qint32 kWhite = 0xFFFFFF;
 constexpr qint32 kOrange = 33023;  // red 255, green 128, blue 0
 constexpr int kIBeam = 4;
+// The line editor's own "no limit".
+constexpr int kEditorNoLimit = 32767;
 
 VelTextBox::SoundPlayer& SoundSlot()
 {
@@ -237,9 +242,53 @@ protected:
         QLineEdit::mousePressEvent(e);
     }
 
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        QMenu* menu = createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        // The menu's paste goes through the box's rules, not straight in.
+        const QString pasteCaption = QLineEdit::tr("&Paste");
+        for (QAction* paste : menu->actions()) {
+            if (!paste->text().startsWith(pasteCaption))
+                continue;
+            paste->setObjectName(QStringLiteral("edit-paste"));
+            disconnect(paste, &QAction::triggered, nullptr, nullptr);
+            connect(paste, &QAction::triggered, this,
+                    [this] { guarded([this] { owner_->PasteThroughFilter(QGuiApplication::clipboard()->text()); }); });
+            break;
+        }
+        menu->popup(e->globalPos());
+    }
+
+    void dropEvent(QDropEvent* e) override
+    {
+        if (e->source() == this || !e->mimeData()->hasText() || isReadOnly()) {
+            // A move inside the box rearranges text it already holds.
+            QLineEdit::dropEvent(e);
+            return;
+        }
+        QDragLeaveEvent leave;
+        QLineEdit::dragLeaveEvent(&leave);  // ends the drop caret
+        setCursorPosition(cursorPositionAt(e->position().toPoint()));
+        guarded([&] { owner_->PasteThroughFilter(e->mimeData()->text()); });
+        e->acceptProposedAction();
+    }
+
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         owner_->mouseDownOverEdit_ = false;
+        if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+            // The selection clipboard's paste: the same rules as Ctrl+V.
+            if (!isReadOnly()) {
+                deselect();
+                guarded([this] {
+                    owner_->PasteThroughFilter(QGuiApplication::clipboard()->text(QClipboard::Selection));
+                });
+            }
+            const MouseArgs m = MouseButtonArgs(*e, kTwipsPerPixel);
+            emit owner_->MouseUp(m.button, m.shift, m.x, m.y);
+            return;
+        }
         QLineEdit::mouseReleaseEvent(e);
         const MouseArgs m = MouseButtonArgs(*e, kTwipsPerPixel);
         emit owner_->MouseUp(m.button, m.shift, m.x, m.y);
@@ -697,8 +746,26 @@ void VelTextBox::SetSelLength(int value)
 
 void VelTextBox::rfTextMaxLength()
 {
-    RunProcedure(Name(), QStringLiteral("rfTextMaxLength"), QStringLiteral("F7"),
-                 [&] { rules_.maxLength = maxLength_; });
+    RunProcedure(Name(), QStringLiteral("rfTextMaxLength"), QStringLiteral("F7"), [&] {
+        rules_.maxLength = maxLength_;
+        // The editor itself holds no more than the box takes, so no route
+        // around the key filter goes past it; a longer text the host
+        // assigned stays whole.
+        const int limit = rules_.Limit();
+        const int text = static_cast<int>(maintxt_->text().size());
+        const int cap = limit > 0 ? std::max(limit - 1, text) : kEditorNoLimit;
+        if (maintxt_->maxLength() != cap) {
+            const int start = maintxt_->selectionStart();
+            const int length = static_cast<int>(maintxt_->selectedText().size());
+            const int caret = maintxt_->cursorPosition();
+            maintxt_->setMaxLength(cap);
+            if (length > 0 && start >= 0)
+                maintxt_->setSelection(caret == start ? start + length : start,
+                                       caret == start ? -length : length);
+            else
+                maintxt_->setCursorPosition(caret);
+        }
+    });
 }
 
 void VelTextBox::rfTextBoxSetting()
@@ -718,8 +785,11 @@ void VelTextBox::rfTextBoxSetting()
         maintxt_->setPalette(pal);
         maintxt_->setAutoFillBackground(true);
 
-        if (maintxt_->text() != storedText_)
+        if (maintxt_->text() != storedText_) {
+            if (maintxt_->maxLength() < storedText_.size())
+                maintxt_->setMaxLength(static_cast<int>(storedText_.size()));
             maintxt_->setText(storedText_);
+        }
 
         maintxt_->setReadOnly(locked_);
         auto* edit = static_cast<VelTextBoxEdit*>(maintxt_);
@@ -871,8 +941,15 @@ bool VelTextBox::Maintxt_KeyPress(QKeyEvent* event)
     rules_.KeyDown(keyCode);
 
     const auto codes = TypedCodes(event);
-    if (codes.isEmpty())
+    if (codes.isEmpty()) {
+        if (event->matches(QKeySequence::Paste)) {
+            // Shift+Insert and the like: the same rules as Ctrl+V.
+            PasteThroughFilter(QGuiApplication::clipboard()->text());
+            event->accept();
+            return false;
+        }
         return true;  // not a character: the editor moves the caret, deletes, ...
+    }
 
     QString accepted;
     bool passOn = codes.size() == 1;
@@ -918,7 +995,7 @@ bool VelTextBox::Maintxt_KeyPress(QKeyEvent* event)
         }
         if (v.key == tb::kKeyPaste) {
             if (!maintxt_->isReadOnly())
-                PasteWithinLimit();
+                PasteWithinLimit(clipboard);
             passOn = false;
             continue;
         }
@@ -936,13 +1013,34 @@ bool VelTextBox::Maintxt_KeyPress(QKeyEvent* event)
     return false;
 }
 
-void VelTextBox::PasteWithinLimit()
+void VelTextBox::PasteWithinLimit(const QString& pasted)
 {
-    const QString clip = QGuiApplication::clipboard()->text();
-    const QString text = rules_.PasteText(clip, static_cast<int>(maintxt_->text().size()),
+    const QString text = rules_.PasteText(pasted, static_cast<int>(maintxt_->text().size()),
                                           static_cast<int>(maintxt_->selectedText().size()));
     if (!text.isEmpty() || maintxt_->hasSelectedText())
         maintxt_->insert(text);
+}
+
+void VelTextBox::PasteThroughFilter(const QString& pasted)
+{
+    if (maintxt_->isReadOnly())
+        return;
+    tb::KeyVerdict v;
+    try {
+        v = rules_.FilterKey(tb::kKeyPaste, static_cast<int>(maintxt_->text().size()),
+                             static_cast<int>(maintxt_->selectedText().size()), pasted);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (v.wrongSound)
+        rfWrongSoundPlay();
+    if (v.replacesText) {
+        // A digit box: the pasted text's digits become the whole text.
+        maintxt_->setText(v.newText);
+        maintxt_->end(false);
+    } else if (v.key == tb::kKeyPaste) {
+        PasteWithinLimit(pasted);
+    }
 }
 
 void VelTextBox::Maintxt_Commit(QInputMethodEvent* event, QInputMethodEvent& passOn)
@@ -977,10 +1075,48 @@ void VelTextBox::Maintxt_Commit(QInputMethodEvent* event, QInputMethodEvent& pas
         passOn.setCommitString(accepted, event->replacementStart(), event->replacementLength());
 }
 
+// ---- assistive technology ------------------------------------------------------------------
+
+// An editable text whose value is the box's text; reading and editing the
+// text go to the inner editor, where the caret and the selection live.
+class VelTextBoxAccessible : public VelAccessible {
+public:
+    explicit VelTextBoxAccessible(VelTextBox* box) : VelAccessible(box, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return box()->PasswordChar().isEmpty() ? box()->Text() : QString();
+        return VelAccessible::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = VelAccessible::state();
+        s.editable = !box()->Locked();
+        s.readOnly = box()->Locked();
+        s.passwordEdit = !box()->PasswordChar().isEmpty();
+        s.selectableText = true;
+        s.focused = box()->Maintxt()->hasFocus();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface || type == QAccessible::EditableTextInterface) {
+            if (QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(box()->Maintxt()))
+                return editor->interface_cast(type);
+        }
+        return VelAccessible::interface_cast(type);
+    }
+
+private:
+    VelTextBox* box() const { return static_cast<VelTextBox*>(widget()); }
+};
+
 // ---- registration ------------------------------------------------------------------------
 
 namespace {
 const ControlRegistrar registrar(VelTextBox::kClassName, FactoryOf<VelTextBox>());
+const AccessibleRegistrar<VelTextBox, VelTextBoxAccessible> accessibleRegistrar;
 } // namespace
 
 } // namespace vel

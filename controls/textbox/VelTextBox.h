@@ -172,7 +172,11 @@ private:
     void Maintxt_Change();
     bool Maintxt_KeyPress(QKeyEvent* event);
     void Maintxt_Commit(QInputMethodEvent* event, QInputMethodEvent& passOn);
-    void PasteWithinLimit();
+    // Every paste route (Ctrl+V, Shift+Insert, the context menu, the
+    // selection clipboard, a drop from elsewhere) ends here with the text it
+    // brings: the key filter's rules for Ctrl+V decide what enters.
+    void PasteThroughFilter(const QString& pasted);
+    void PasteWithinLimit(const QString& pasted);
     void ReplaceText(const QString& text, bool guarded);
 
     VelTextBoxEdit* maintxt_ = nullptr;

@@ -10,6 +10,7 @@
 #include "ViewRegistry.h"
 #include "Windows.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -207,6 +208,23 @@ TEST_F(CategoryTest, AddingThroughTheWindowNumbersSelectsAndDropsApostrophes)
     EXPECT_EQ(text("SELECT LkCatID FROM TLookUpTable WHERE LkNo = ?1", {next}), QStringLiteral("NA"));
     ASSERT_NE(window.lvList->currentItem(), nullptr);
     EXPECT_EQ(RowKey(window.lvList->currentItem()), QStringLiteral("ID%1").arg(next));
+}
+
+// A screen reader picks the kind through the option's toggle action.
+TEST_F(CategoryTest, AKindToggledByAssistiveTechnologyListsItsCategories)
+{
+    CategoryWindow window(nullptr, false, "NA");
+    window.show();
+    QAccessibleInterface* contexts = QAccessible::queryAccessibleInterface(window.Option1[3]);
+    ASSERT_NE(contexts, nullptr);
+    ASSERT_NE(contexts->actionInterface(), nullptr);
+    EXPECT_EQ(contexts->text(QAccessible::Name), QStringLiteral("다음행동 실행환경"));
+    contexts->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("다음행동 @실행환경 범주관리"));
+    QStringList shown;
+    for (int i = 0; i < window.lvList->topLevelItemCount(); ++i)
+        shown << window.lvList->topLevelItem(i)->text(0);
+    EXPECT_TRUE(shown.contains(QStringLiteral("@사무실"))) << shown.join(',').toStdString();
 }
 
 TEST_F(CategoryTest, FixedContextsAreRefusedAndOtherRowsRenamedInPlace)

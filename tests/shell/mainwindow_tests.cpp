@@ -16,6 +16,7 @@
 #include "Clock.h"
 #include "frmMain.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDialog>
 #include <QDir>
@@ -192,6 +193,28 @@ TEST_F(MainWindowTest, ToolbarButtonsAndTheirMenus)
     EXPECT_EQ(boxes->last().text, "75; 쓸 수 없습니다.");
     for (const char* name : {"mnuEdit_New_Action", "mnuEdit_New_SM", "mnuFile_DBBackup", "mnuTool_Pref"})
         dl::RegisterCommand(name, [] {});
+}
+
+// The tool bar's icon buttons carry names a screen reader can say, and
+// their press action runs the command.
+TEST_F(MainWindowTest, ToolbarButtonsAreNamedAndPressedByAssistiveTechnology)
+{
+    dl::frmMain* main = start({"frmHome"});
+    const QStringList keys = {"drp", "tbPrn", "tbBackup", "tbRestore", "tbDBInfo",
+                              "tbSday", "tbCat", "tbPref", "tbLock", "tbSearch"};
+    for (const QString& key : keys) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(main->ToolbarButton(key));
+        ASSERT_NE(iface, nullptr) << key.toStdString();
+        EXPECT_EQ(iface->text(QAccessible::Name), main->ToolbarButton(key)->toolTip()) << key.toStdString();
+    }
+    QStringList ran;
+    dl::RegisterCommand("mnuFile_DBBackup", [&ran] { ran << "backup"; });
+    QAccessibleInterface* backup = QAccessible::queryAccessibleInterface(main->ToolbarButton("tbBackup"));
+    ASSERT_NE(backup->actionInterface(), nullptr);
+    backup->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&ran] { return !ran.isEmpty(); }, 2000));  // the press is animated
+    EXPECT_EQ(ran, QStringList{"backup"});
+    dl::RegisterCommand("mnuFile_DBBackup", [] {});
 }
 
 TEST_F(MainWindowTest, ToolbarHiddenFromTheStartWhenIconMenuIsOff)

@@ -65,7 +65,7 @@ frmSearch::frmSearch(QWidget* owner) : QDialog(owner)
     PlaceTw(opt1[1], 3360, 720, 2175, 240);
     for (int i = 0; i < 2; ++i) {
         opt1[i]->setObjectName(QStringLiteral("opt1_%1").arg(i));
-        connect(opt1[i], &QRadioButton::clicked, this, [this] { SetScopeEnabled(); });
+        connect(opt1[i], &QRadioButton::toggled, this, [this] { SetScopeEnabled(); });
     }
 
     // Three rows by three columns: 0 4 2 / 1 7 8 / 3 6 5.

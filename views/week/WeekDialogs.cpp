@@ -201,7 +201,7 @@ frmCalInfoPop::frmCalInfoPop(QWidget* parent) : WeekDialogBase(parent)
         connect(vbtn[i], &VelButton::Click, this, [this, i](short) { vbtn_Click(i); });
     connect(vbtnTime, &VelButton::Click, this, [this](short) { vbtnTime_Click(); });
     for (QRadioButton* o : optTime)
-        connect(o, &QRadioButton::clicked, this, [this] { SetTimeControls(); });
+        connect(o, &QRadioButton::toggled, this, [this] { SetTimeControls(); });
     SelectTime::RegisterTarget(this, QStringLiteral("INFO"), [this](const QTime& from, const QTime& to) {
         dtpTimeFrom->setTime(from);
         dtpTimeTo->setTime(to);

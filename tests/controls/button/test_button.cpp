@@ -3,6 +3,7 @@
 #include "VelCommon.h"
 #include "VelRegistry.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -259,4 +260,38 @@ TEST(VelButtonTest, DesignSettingsAndToolTipTexts)
             EXPECT_EQ(copy.property(key.toLatin1()), b->property(key.toLatin1())) << key.toStdString();
         }
     }
+}
+
+// What a screen reader, or a test driving the window from outside, sees:
+// a push button named by its caption whose press action clicks it.
+TEST(VelButtonTest, AssistiveTechnologySeesAndPressesTheButton)
+{
+    Form f;
+    VelButton* b = f.make("확인 (&S)");
+    b->SetIndex(2);
+    f.show();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(b);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Button);
+    EXPECT_EQ(iface->text(QAccessible::Name), "확인 (S)");
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{"Alt+S"});
+
+    QSignalSpy clicks(b, &VelButton::Click);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0][0].value<short>(), 2);
+
+    // A disabled button says so and offers no press.
+    b->SetEnabled(false);
+    EXPECT_TRUE(iface->state().disabled);
+    EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks.size(), 1);
+
+    // A caption changed at run time is the new name.
+    b->SetText("닫기");
+    EXPECT_EQ(iface->text(QAccessible::Name), "닫기");
 }

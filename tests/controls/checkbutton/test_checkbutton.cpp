@@ -3,7 +3,9 @@
 #include "VelCommon.h"
 #include "VelRegistry.h"
 
+#include <QAccessible>
 #include <QDialog>
+#include <QGroupBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -372,6 +374,32 @@ TEST(VelCheckButtonTest, OutOfRangeValuesAreRefusedWith380)
     }
 }
 
+// A style whose repaint fails is refused like an out-of-range one: error
+// 380 under the property's name, and the old style stays.
+TEST(VelCheckButtonTest, FailedRepaintWhileSettingAStyleIsRefusedWith380)
+{
+    const std::vector<Refusal> cases = {
+        {"CheckStyle", [](auto& c) { c.SetCheckStyle(2); }, [](auto& c) { return c.CheckStyle(); }},
+        {"CbBackStyle", [](auto& c) { c.SetCbBackStyle(0); }, [](auto& c) { return c.CbBackStyle(); }},
+        {"CbGDirection", [](auto& c) { c.SetCbGDirection(1); }, [](auto& c) { return c.CbGDirection(); }},
+        {"CbBorderStyle", [](auto& c) { c.SetCbBorderStyle(1); }, [](auto& c) { return c.CbBorderStyle(); }},
+    };
+    for (const Refusal& r : cases) {
+        VelCheckButton c;
+        const int before = r.get(c);
+        FailNextProcedure("VelLibrary.VelCheckButton.rfAllPaint");
+        try {
+            r.set(c);
+            ADD_FAILURE() << r.property << " took a value whose repaint failed";
+        } catch (const VelError& e) {
+            EXPECT_EQ(e.Number, 380) << r.property;
+            EXPECT_EQ(e.Source, QString("VelLibrary.VelCheckButton.") + r.property);
+        }
+        EXPECT_EQ(r.get(c), before) << r.property;
+        FailNextProcedure({});
+    }
+}
+
 TEST(VelCheckButtonTest, ColoursAreTranslatedOnlyWhereTheTextSaysSo)
 {
     VelCheckButton c;
@@ -576,4 +604,59 @@ TEST(VelCheckButtonTest, FailuresCarryTheFamilyErrorAndProcedureCode)
     EXPECT_THROW(r.ReadProperties(bag), VelError);
     EXPECT_EQ(r.toolTipWindow(), nullptr);
     SetErrorHandler(previous);
+}
+
+// A check button in a group box is named by its own caption, not the box's
+// title; its toggle action toggles it as a click does, radio rules included.
+TEST(VelCheckButtonTest, AssistiveTechnologySeesAndTogglesTheControl)
+{
+    Form f;
+    auto* group = new QGroupBox(QStringLiteral("기한"), &f.dialog);
+    group->setGeometry(0, 0, 300, 120);
+    VelCheckButton* check = f.make(group);
+    check->SetText("완료(&D)");
+    VelCheckButton* first = f.make(group);
+    first->SetControlType(VelCheckButton::RADIOBUTTON_VCN);
+    first->SetText("시작");
+    first->move(0, 40);
+    VelCheckButton* second = f.make(group);
+    second->SetControlType(VelCheckButton::RADIOBUTTON_VCN);
+    second->SetText("종료");
+    second->move(0, 70);
+    first->SetValue(true);
+    f.show();
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(check);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::CheckBox);
+    EXPECT_EQ(iface->text(QAccessible::Name), "완료(D)");
+    EXPECT_TRUE(iface->state().checkable);
+    EXPECT_FALSE(iface->state().checked);
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    EventLog log(check);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(check->Value());
+    EXPECT_TRUE(iface->state().checked);
+    EXPECT_EQ(log.names, (QStringList{"Change(seen true)", "Click"}));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(check->Value());
+
+    QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(second);
+    ASSERT_NE(radio, nullptr);
+    EXPECT_EQ(radio->role(), QAccessible::RadioButton);
+    radio->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(second->Value());
+    EXPECT_FALSE(first->Value());
+    // A checked radio button stays checked.
+    EventLog radioLog(second);
+    radio->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(second->Value());
+    EXPECT_TRUE(radioLog.names.isEmpty());
+
+    // A disabled control offers no toggle and keeps its value.
+    check->SetEnabled(false);
+    EXPECT_TRUE(iface->state().disabled);
+    EXPECT_FALSE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(check->Value());
 }

@@ -3,6 +3,7 @@
 #include "VelLabel.h"
 #include "VelRegistry.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
@@ -203,6 +204,36 @@ TEST(VelLabelTest, RefusedValuesKeepTheOldOnes)
     }
 }
 
+// An alignment or background style whose repaint fails is refused like an
+// out-of-range one: error 380 under the property's name, the old value stays.
+TEST(VelLabelTest, FailedRepaintWhileSettingAlignmentOrStyleIsRefusedWith380)
+{
+    struct Case {
+        const char* property;
+        std::function<void(VelLabel&)> set;
+        std::function<int(const VelLabel&)> get;
+    };
+    const std::vector<Case> cases = {
+        {"TextAlign", [](auto& l) { l.SetTextAlign(2); }, [](auto& l) { return l.TextAlign(); }},
+        {"TextBackStyle", [](auto& l) { l.SetTextBackStyle(3); }, [](auto& l) { return l.TextBackStyle(); }},
+    };
+    for (const auto& r : cases) {
+        VelLabel l;
+        l.resize(120, 24);
+        const int before = r.get(l);
+        FailNextProcedure("VelLibrary.VelLabel.rfAllPaint");
+        try {
+            r.set(l);
+            ADD_FAILURE() << r.property << " took a value whose repaint failed";
+        } catch (const VelError& e) {
+            EXPECT_EQ(e.Number, 380) << r.property;
+            EXPECT_EQ(e.Source, QString("VelLibrary.VelLabel.") + r.property);
+        }
+        EXPECT_EQ(r.get(l), before) << r.property;
+        FailNextProcedure({});
+    }
+}
+
 TEST(VelLabelTest, ClickMouseUpAndDoubleClick)
 {
     Form f;
@@ -363,4 +394,25 @@ TEST(VelLabelTest, FailuresInsideHandlersAreReported)
         EXPECT_EQ(e.Source, "VelLibrary.VelLabel.rfGetIconWH");
         EXPECT_EQ(e.Description, "VelLabel Error(F3)");
     }
+}
+
+// Static text named by its caption; a label the window reacts to offers a
+// press that raises Click.
+TEST(VelLabelTest, AssistiveTechnologyReadsAndPressesTheLabel)
+{
+    Form f;
+    VelLabel* l = f.make();
+    l->SetText("프로젝트 보기");
+    f.show();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(l);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::StaticText);
+    EXPECT_EQ(iface->text(QAccessible::Name), "프로젝트 보기");
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    EXPECT_FALSE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    QSignalSpy clicks(l, &VelLabel::Click);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks.size(), 1);
+    EXPECT_TRUE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }

@@ -9,12 +9,15 @@
 #include "VelError.h"
 #include "VelRegistry.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -22,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace vel;
@@ -413,6 +417,121 @@ TEST_F(TextBoxTest, CtrlVInPlainBoxKeepsToMaxLength)
     EXPECT_EQ(box->Text(), "abcde");
     ASSERT_EQ(keys.size(), 1);
     EXPECT_EQ(keys[0][0].value<qint16>(), 22);
+}
+
+// Shift+Insert, the context menu's paste and a drop from elsewhere follow
+// the same rules as Ctrl+V: a digit box takes only the digits as its whole
+// text, any box keeps to its MaxLength.
+TEST_F(TextBoxTest, EveryPasteRouteFollowsTheCtrlVRules)
+{
+    struct Route {
+        const char* name;
+        std::function<void(QLineEdit*, const QString&)> paste;
+    };
+    const std::vector<Route> routes = {
+        {"Shift+Insert",
+         [](QLineEdit* edit, const QString& text) {
+             QApplication::clipboard()->setText(text);
+             QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"context menu",
+         [](QLineEdit* edit, const QString& text) {
+             QApplication::clipboard()->setText(text);
+             QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+             QApplication::sendEvent(edit, &menuEvent);
+             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             ASSERT_NE(menu, nullptr);
+             auto* paste = menu->findChild<QAction*>("edit-paste");
+             ASSERT_NE(paste, nullptr);
+             ASSERT_TRUE(paste->isEnabled());
+             paste->trigger();
+             menu->close();
+         }},
+        {"drop",
+         [](QLineEdit* edit, const QString& text) {
+             QMimeData data;
+             data.setText(text);
+             const QPoint end(edit->width() - 2, edit->height() / 2);
+             QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(edit, &enter);
+             ASSERT_TRUE(enter.isAccepted());
+             QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(edit, &move);
+             QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(edit, &drop);
+         }},
+    };
+    struct Case {
+        int mask;
+        int maxLength;
+        QString before;
+        QString pasted;
+        QString after;
+    };
+    const std::vector<Case> cases = {
+        {MK_NOT_VTB, 5, "abc", "defgh", "abcde"},
+        {MK_NUMBER_VTB, 0, "9", "abc12", "12"},
+        {MK_POST_VTB, 0, "", "xy1-2", "12"},
+        {MK_POST_VTB, 0, "", "12 34 56 78", "123-456"},
+    };
+    for (const Route& route : routes) {
+        for (const Case& c : cases) {
+            VelTextBox* box = MakeBox(c.mask);
+            box->SetMaxLength(c.maxLength);
+            box->SetText(c.before);
+            box->SetSelStart(static_cast<int>(c.before.size()));
+            route.paste(box->Maintxt(), c.pasted);
+            EXPECT_EQ(box->Text(), c.after) << route.name << ": " << c.pasted.toStdString();
+            delete box;
+        }
+    }
+}
+
+TEST_F(TextBoxTest, TheEditorItselfHoldsToMaxLength)
+{
+    VelTextBox* box = MakeBox(MK_NOT_VTB);
+    box->SetMaxLength(5);
+    box->SetText("abc");
+    EXPECT_EQ(box->Maintxt()->maxLength(), 5);
+    box->SetSelStart(3);
+    QApplication::clipboard()->setText("defgh");
+    box->Maintxt()->paste();  // the editor's own paste, around the key filter
+    EXPECT_EQ(box->Text(), "abcde");
+
+    // A longer text the window assigns stays whole.
+    box->SetText("abcdefgh");
+    EXPECT_EQ(box->Text(), "abcdefgh");
+}
+
+// ---- assistive technology ------------------------------------------------------------------------
+
+TEST_F(TextBoxTest, AssistiveTechnologyReadsAndEditsTheText)
+{
+    VelTextBox* box = MakeBox(MK_PHON_VTB);
+    box->setAccessibleName("전화");
+    box->SetText("0212345678");
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::EditableText);
+    EXPECT_EQ(iface->text(QAccessible::Name), "전화");
+    EXPECT_EQ(iface->text(QAccessible::Value), "02)1234-5678");
+    EXPECT_TRUE(iface->state().editable);
+    EXPECT_TRUE(iface->state().focused);
+    ASSERT_NE(iface->textInterface(), nullptr);
+    EXPECT_EQ(iface->textInterface()->characterCount(), 12);
+    EXPECT_EQ(iface->textInterface()->text(0, 3), "02)");
+
+    // Editing through the interface goes through the box's grouping.
+    ASSERT_NE(iface->editableTextInterface(), nullptr);
+    iface->editableTextInterface()->replaceText(0, 12, "0311234567");
+    EXPECT_EQ(box->Text(), "031)123-4567");
+
+    box->SetLocked(true);
+    box->SetText("");  // the lock reaches the editor at the next layout
+    EXPECT_TRUE(iface->state().readOnly);
+    box->SetPasswordChar("*");
+    EXPECT_TRUE(iface->state().passwordEdit);
+    EXPECT_EQ(iface->text(QAccessible::Value), "");
 }
 
 // ---- keys for the window --------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 
 #include <QDialog>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QInputMethodEvent>
@@ -98,6 +99,22 @@ TEST_F(SearchViewTest, DefaultScopeOpensAndTheScopeIsStoredOnClose)
     // The next opening starts from it.
     open();
     EXPECT_TRUE(search->opt1[0]->isChecked());
+}
+
+// The scope option switched by a screen reader's toggle action (no click)
+// enables and disables the kind boxes all the same.
+TEST_F(SearchViewTest, TheScopeToggledByAssistiveTechnologyEnablesTheKinds)
+{
+    open();
+    for (const int option : {0, 1}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(search->opt1[option]);
+        ASSERT_NE(iface, nullptr);
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        ASSERT_TRUE(search->opt1[option]->isChecked());
+        for (QCheckBox* box : search->Check1)
+            EXPECT_EQ(box->isEnabled(), option == 1);
+    }
 }
 
 TEST_F(SearchViewTest, KoreanWordFindsItsRecordsAndIsKeptForTheRun)

@@ -14,6 +14,7 @@
 #include "frmSelectTime.h"
 #include "ListRows.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -184,6 +185,45 @@ TEST_F(ActionPopTest, NoDueTurnsTheTimeOffAndTheTimedOptionTurnsTheDateOn)
     EXPECT_TRUE(w->DTPicker1->isEnabled());
     EXPECT_TRUE(w->dtpTimeFrom->isEnabled());
     EXPECT_TRUE(w->vbtnTime->Enabled());
+}
+
+// A screen reader uses the window through the controls' toggle actions: the
+// pickers follow the time option, and the done box behaves as when clicked.
+TEST_F(ActionPopTest, AssistiveTechnologyTogglesKeepThePickersInStep)
+{
+    auto w = open();
+    const auto toggle = [](QWidget* control) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(iface, nullptr);
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        ASSERT_TRUE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    ASSERT_TRUE(w->optNoTime->isChecked());
+    ASSERT_FALSE(w->dtpTimeFrom->isEnabled());
+    toggle(w->optTime);
+    EXPECT_TRUE(w->optTime->isChecked());
+    EXPECT_TRUE(w->dtpTimeFrom->isEnabled());
+    EXPECT_TRUE(w->dtpTimeTo->isEnabled());
+    EXPECT_TRUE(w->vbtnTime->Enabled());
+    toggle(w->optNoTime);
+    EXPECT_FALSE(w->dtpTimeFrom->isEnabled());
+    EXPECT_FALSE(w->dtpTimeTo->isEnabled());
+    toggle(w->optNoDue);
+    EXPECT_FALSE(w->DTPicker1->isEnabled());
+
+    // The done box: named by its caption, and its toggle runs the window's
+    // click rule (done with no due date gets today's date).
+    QAccessibleInterface* done = QAccessible::queryAccessibleInterface(w->vchkCompleted);
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->role(), QAccessible::CheckBox);
+    EXPECT_EQ(done->text(QAccessible::Name), "완료");
+    toggle(w->vchkCompleted);
+    EXPECT_TRUE(w->vchkCompleted->Value());
+    EXPECT_TRUE(done->state().checked);
+    EXPECT_TRUE(w->optDate->isChecked());
+    EXPECT_TRUE(w->DTPicker1->isEnabled());
+    EXPECT_EQ(date(*w), "2026-03-01");
 }
 
 TEST_F(ActionPopTest, ADoneActionRefusesNoDueAndTickingDoneGivesItToday)

@@ -6,6 +6,7 @@
 #include "frmActionPop.h"
 #include "frmSelectTime.h"
 
+#include <QAccessible>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimeEdit>
@@ -104,6 +105,21 @@ TEST_F(SelectTimeTest, SwitchingTheOptionReselectsWithoutChangingTimes)
     EXPECT_EQ(selected(w->lvMin), "45");
     w->Option1->click();
     EXPECT_EQ(selected(w->lvHour), "09");
+    EXPECT_EQ(times(*w), "09:30-16:45");
+}
+
+// A screen reader switches the option through its toggle action, which
+// changes the state without a click: the lists follow all the same.
+TEST_F(SelectTimeTest, AnOptionToggledByAssistiveTechnologyReselectsTheLists)
+{
+    auto w = open("09:30", "16:45");
+    QAccessibleInterface* end = QAccessible::queryAccessibleInterface(w->Option2);
+    ASSERT_NE(end, nullptr);
+    ASSERT_NE(end->actionInterface(), nullptr);
+    end->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(w->Option2->isChecked());
+    EXPECT_EQ(selected(w->lvHour), "04");
+    EXPECT_EQ(selected(w->lvMin), "45");
     EXPECT_EQ(times(*w), "09:30-16:45");
 }
 

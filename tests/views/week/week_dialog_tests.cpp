@@ -12,6 +12,7 @@
 #include "VelTextBox.h"
 #include "WinColor.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -26,6 +27,27 @@
 using namespace dl;
 
 class CalInfoWindow : public WeekFixture {};
+
+// A screen reader switches the time option through its toggle action (no
+// click): the time pickers follow it all the same.
+TEST_F(CalInfoWindow, TimePickersFollowAnOptionToggledByAssistiveTechnology)
+{
+    PopMode = 0;
+    frmCalInfoPop w;
+    ASSERT_TRUE(w.Load());
+    w.show();
+    ASSERT_FALSE(w.dtpTimeFrom->isEnabled());
+    for (const bool timed : {true, false}) {
+        QAccessibleInterface* option = QAccessible::queryAccessibleInterface(w.optTime[timed ? 0 : 1]);
+        ASSERT_NE(option, nullptr);
+        ASSERT_NE(option->actionInterface(), nullptr);
+        option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(w.optTime[0]->isChecked(), timed);
+        EXPECT_EQ(w.dtpTimeFrom->isEnabled(), timed);
+        EXPECT_EQ(w.dtpTimeTo->isEnabled(), timed);
+        EXPECT_EQ(w.vbtnTime->Enabled(), timed);
+    }
+}
 
 TEST_F(CalInfoWindow, NewEntryTakesTheWeekDateAndFilterAndSaves)
 {

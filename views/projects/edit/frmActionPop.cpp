@@ -219,9 +219,10 @@ void frmActionPop::buildUi()
     clearProject();
     clearContact();
 
-    // User-only signals: code that sets a control never runs these.
-    connect(optDate, &QRadioButton::clicked, this, [this] { EnableDateTime(); });
-    connect(optNoTime, &QRadioButton::clicked, this, [this] { EnableDateTime(); });
+    // The pickers' enabled state follows the options however they change;
+    // what a user's click does beyond that stays on the user-only signal.
+    for (QRadioButton* o : {optDate, optNoDue, optTime, optNoTime})
+        connect(o, &QRadioButton::toggled, this, [this] { EnableDateTime(); });
     connect(optTime, &QRadioButton::clicked, this, [this] { optTime_Click(); });
     connect(optNoDue, &QRadioButton::clicked, this, [this] { optNoDue_Click(); });
     connect(vchkCompleted, &VelCheckButton::Click, this, [this] { vchkCompleted_Click(); });

@@ -122,8 +122,10 @@ frmSelectTime::frmSelectTime(QWidget* parent) : QDialog(parent)
     buttons->addWidget(vBtnCancel);
     grid->addLayout(buttons, 3, 0, 1, 2);
 
-    connect(Option1, &QRadioButton::clicked, this, [this] { selectRows(dtpTimeFrom->time()); });
-    connect(Option2, &QRadioButton::clicked, this, [this] { selectRows(dtpTimeTo->time()); });
+    // The lists only show the chosen picker's time: they follow the state,
+    // however it changes.
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) selectRows(dtpTimeFrom->time()); });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) selectRows(dtpTimeTo->time()); });
     connect(lvHour, &QTreeWidget::itemClicked, this, [this] { lvHour_Click(); });
     connect(lvMin, &QTreeWidget::itemClicked, this, [this] { lvHour_Click(); });
     connect(vbtnNoTime, &edit::EditButton::Click, this, [this] {

@@ -1,0 +1,77 @@
+#pragma once
+
+// What assistive technology (a screen reader, an automated test driving the
+// windows) sees of a control of the family: its role, its name, its state,
+// the actions it offers and its text. Each control library registers the
+// interface of its control when it is loaded.
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QString>
+#include <QWidget>
+
+namespace vel {
+
+// The base of the family's interfaces. The name is the caption as the
+// control shows it (shortcut marks removed); a control without a caption
+// takes the accessible name its window gave it.
+class VelAccessible : public QAccessibleWidget {
+public:
+    VelAccessible(QWidget* control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const QString shown = caption();
+            if (!shown.isEmpty())
+                return shown;
+            return widget()->accessibleName();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+protected:
+    // The caption as shown; empty for a control without one.
+    virtual QString caption() const { return {}; }
+};
+
+// The caption without its shortcut marks: "확인 (&S)" shows "확인 (S)", "&&"
+// shows "&".
+inline QString ShownCaption(const QString& caption)
+{
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
+// Registers `Interface` for `Control` with Qt's accessibility when the
+// library holding the control is loaded.
+template <class Control, class Interface>
+struct AccessibleRegistrar {
+    AccessibleRegistrar() { QAccessible::installFactory(&make); }
+    static QAccessibleInterface* make(const QString& className, QObject* object)
+    {
+        if (className != QLatin1String(Control::staticMetaObject.className()))
+            return nullptr;
+        auto* control = qobject_cast<Control*>(object);
+        return control ? new Interface(control) : nullptr;
+    }
+};
+
+// Tells assistive technology that the checked state of `control` changed.
+inline void NotifyCheckedChanged(QWidget* control)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(control, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace vel
