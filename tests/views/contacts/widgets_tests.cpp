@@ -560,4 +560,21 @@ TEST_F(ContactsWidgetTest, CategoryFilterListsAllOnceWhateverTheStoredChoice)
     }
 }
 
+TEST_F(ContactsWidgetTest, CategoryFilterNeverStaysOnTheEditorEntry)
+{
+    addContact(QStringLiteral("김철수"), QString(), QStringLiteral("철수"));
+    frmCont view;
+    int opened = 0;
+    dl::RegisterCommand("frmCat2_CT", [&] { ++opened; });  // an editor that changes nothing
+    for (const QString& entry : {kNoCat, kEditCat}) {
+        const int i = view.cmbCat->findText(entry);
+        view.cmbCat->setCurrentIndex(i);
+        emit view.cmbCat->activated(i);
+    }
+    dl::RegisterCommand("frmCat2_CT", [] {});
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(view.cmbCat->currentText(), kNoCat);
+    EXPECT_EQ(view.lblTitle->text(), QStringLiteral(" 연락처 ( 1 )"));
+}
+
 } // namespace
