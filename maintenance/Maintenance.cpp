@@ -112,7 +112,12 @@ ProgramEnder SetProgramEnder(ProgramEnder ender)
 void OpenCategoryManager(const QString& kind)
 {
     maint::CategoryWindow window(maint::MainOwner(), false, kind);
-    Windows::ShowModal(window);
+    // "확인" and Esc bring the views' filters up to date as they close the
+    // window; closed any other way (its title bar), the filters are brought
+    // up to date here, so that no view stays on "범주편집..." or on a name
+    // that the window changed.
+    if (Windows::ShowModal(window) != QDialog::Accepted)
+        RefreshCatCombos();
 }
 
 void OpenCategoryEditor(const QString& kind, const QString& caption)

@@ -82,9 +82,9 @@ long Get_File_Cnt(const QString& folder, const QString& ending, bool withSubfold
 // ---- Windows and combo boxes ----------------------------------------------
 
 // Selects the first entry of `combo` equal to `text` and returns true when the
-// combo's text then equals `text`. When no entry equals it, adds `fallback` as
-// the last entry, selects the first entry equal to `fallback` and returns
-// false. The combo's signals are blocked meanwhile, so no handler of the
+// combo's text then equals `text`. When no entry equals it, selects the first
+// entry equal to `fallback` (adding `fallback` as the last entry only when no
+// entry bears it) and returns false. The combo's signals are blocked meanwhile, so no handler of the
 // window runs because of this change.
 bool SelectComboText(QComboBox* combo, const QString& text, const QString& fallback);
 

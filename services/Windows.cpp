@@ -18,13 +18,14 @@ bool SelectComboText(QComboBox* combo, const QString& text, const QString& fallb
             return combo->currentText() == text;
         }
     }
-    combo->addItem(fallback);
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemText(i) == fallback) {
-            combo->setCurrentIndex(i);
-            break;
-        }
+    // The fallback joins the entries once: a box that already lists it keeps
+    // one entry of it however often a text is missed.
+    int at = combo->findText(fallback, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (at < 0) {
+        combo->addItem(fallback);
+        at = combo->count() - 1;
     }
+    combo->setCurrentIndex(at);
     return false;
 }
 

@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QTest>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -130,4 +132,52 @@ TEST_F(WholeProgramTest, WeekDayShownInTheHomeViewThroughGoToDay)
     settle();
     EXPECT_EQ(dl::CurView, dl::kViewHome);
     EXPECT_EQ(dl::ViewText("frmHome", "SelDate"), chosen);
+}
+
+TEST_F(WholeProgramTest, EveryCategoryFilterGoesBackWhenTheCategoryWindowIsClosedByItsTitleBar)
+{
+    execOnDataFile("INSERT INTO TContactTable (ContNo, ContName, ContLook, ContCat, ContPrivateChk) "
+                   "VALUES (1, '김철수', '철수', 20, 0)");
+    ASSERT_EQ(dl::Main(), dl::StartResult::Running);
+    struct Case {
+        const char* form;
+        const char* combo;
+        const char* list;  // a list that the filter fills; nullptr: none checked
+    };
+    const Case cases[] = {
+        {"frmCont", "cmbCat", "lvList"}, {"frmInbox", "cmbCat", "lvList"}, {"frmSM", "cmbCat", nullptr},
+        {"frmReview", "cmbCat", nullptr}, {"frmMemo", "cmbCat", nullptr},  {"frmAction", "cmbCat", "lvList"},
+        {"frmAction", "cmbAt", "lvList"}, {"frmProject", "cmbCat", nullptr}, {"frmWeek", "cmbCat", nullptr},
+        {"frmHome", "cmbAt", nullptr},
+    };
+    for (const Case& c : cases) {
+        QWidget* view = dl::Windows::Find(c.form);
+        ASSERT_TRUE(view) << c.form;
+        auto* box = view->findChild<QComboBox*>(c.combo);
+        ASSERT_TRUE(box) << c.form << "/" << c.combo;
+        const int edit = box->findText("범주편집...");
+        ASSERT_GE(edit, 0) << c.form << "/" << c.combo;
+        // The user's filter: "범주없음" where the box has it, else "모두".
+        const int chosen = std::max(box->findText("범주없음"), 0);
+        box->setCurrentIndex(chosen);
+        emit box->activated(chosen);
+        settle();
+        const QString before = box->currentText();
+        QTreeWidget* list = c.list ? dl::ViewList(c.form, c.list) : nullptr;
+        const int rows = list ? list->topLevelItemCount() : 0;
+
+        QString opened;
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            opened = dlg->objectName();
+            dlg->close();  // the title bar's close button
+        });
+        box->setCurrentIndex(edit);
+        emit box->activated(edit);
+        settle();
+        EXPECT_EQ(opened, "frmCat2") << c.form << "/" << c.combo;
+        EXPECT_EQ(box->currentText(), before) << c.form << "/" << c.combo;
+        if (list) {
+            EXPECT_EQ(list->topLevelItemCount(), rows) << c.form << "/" << c.combo;
+        }
+    }
 }

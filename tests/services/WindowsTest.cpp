@@ -41,11 +41,11 @@ TEST_F(SelectComboTextTest, ComparesExactly)
 {
     combo.setCurrentIndex(1);
     EXPECT_FALSE(dl::SelectComboText(&combo, "개", "모두"));
-    EXPECT_EQ(combo.currentIndex(), 0); // the first "모두"
-    EXPECT_EQ(items(), (QStringList{"모두", "업무", "개인", "범주없음", "모두"}));
+    EXPECT_EQ(combo.currentIndex(), 0); // the "모두" already listed
+    EXPECT_EQ(items(), (QStringList{"모두", "업무", "개인", "범주없음"}));
 }
 
-TEST_F(SelectComboTextTest, MissingTextAddsTheFallbackEachTime)
+TEST_F(SelectComboTextTest, MissingTextAddsTheFallbackOnce)
 {
     combo.clear();
     combo.addItems({"업무", "개인"});
@@ -56,7 +56,7 @@ TEST_F(SelectComboTextTest, MissingTextAddsTheFallbackEachTime)
     EXPECT_EQ(combo.currentText(), QStringLiteral("모두"));
 
     EXPECT_FALSE(dl::SelectComboText(&combo, "가족", "모두"));
-    EXPECT_EQ(items(), (QStringList{"업무", "개인", "모두", "모두"}));
+    EXPECT_EQ(items(), (QStringList{"업무", "개인", "모두"}));
     EXPECT_EQ(combo.currentIndex(), 2);
     EXPECT_EQ(changed.count(), 0);
 }

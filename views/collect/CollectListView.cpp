@@ -212,7 +212,9 @@ CollectListView::CollectListView(Kind kind, QWidget* parent) : QWidget(parent), 
     buildMenu();
 
     connect(cmbCat, &QComboBox::activated, this, [this] { cmbCat_Click(); });
-    connect(lvList, &QTreeWidget::itemClicked, this, [this] { SetDetail(); });
+    // The pane follows the current row however it moved (click, arrows,
+    // Home/End, page keys, typing a title's first letters).
+    connect(lvList, &QTreeWidget::currentItemChanged, this, [this] { SetDetail(); });
     // A row dropped from outside (an editing window of another module) keeps
     // the count in the title in step.
     connect(lvList->model(), &QAbstractItemModel::rowsRemoved, this, [this] {
@@ -641,9 +643,22 @@ void CollectListView::vbtnGo_Click(int index)
     CollectedItemHandOver item;
     item.FromFRMID = static_cast<qint16>(kind_);
     item.FromItemNo = CurrentRowNumber(lvList);
-    item.TempTitle = lblSubject->text();
-    item.TempMemo = txtMemo->toPlainText();
-    item.CategoryText = lvList->currentItem()->text(1);
+    // The hand-over is the record that the save will delete, read by its
+    // number: never what a pane happens to show.
+    try {
+        const auto record = LoadItem(kind_, item.FromItemNo);
+        if (!record) {
+            RemoveRowByKey(lvList, QStringLiteral("ID%1").arg(item.FromItemNo));
+            ShowCount();
+            return;
+        }
+        item.TempTitle = record->Title;
+        item.TempMemo = record->Memo;
+        item.CategoryText = record->CatName;
+    } catch (const DlError& e) {
+        ReportError(e);
+        return;
+    }
     if (index == 6)
         item.TitleHead = QStringLiteral("[연기] ");
     else if (index == 7)
@@ -722,10 +737,6 @@ bool CollectListView::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         }
-    } else if (type == QEvent::KeyRelease && watched == lvList) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down)
-            SetDetail();
     } else if (type == QEvent::MouseButtonRelease && watched == lvList->viewport()) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
             lvList_MouseUp();

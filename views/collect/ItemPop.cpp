@@ -8,6 +8,7 @@
 #include "MsgBox.h"
 #include "Numbering.h"
 #include "SharedState.h"
+#include "Twips.h"
 #include "VelButton.h"
 #include "VelCheckButton.h"
 #include "VelTextBox.h"
@@ -93,8 +94,8 @@ ItemPop::ItemPop(Kind kind, QWidget* parent) : QDialog(parent), kind_(kind)
     setWindowTitle(QString::fromUtf8(pi.caption));
     setFont(QFont(QStringLiteral("Tahoma"), 9));
     const bool review = kind == Kind::Review;
-    PlaceTw(this, 0, 0, 7200, review ? 6600 : 6000);
-    setFixedSize(size());
+    // Sized only, never placed: shown, the window centres itself on its owner.
+    setFixedSize(TwipsToPixels(7200), TwipsToPixels(review ? 6600 : 6000));
 
     lblDayBanner = MakeLabel(this, QStringLiteral("lblDayBanner"), QString::fromUtf8(pi.banner));
     QFont bold = font();

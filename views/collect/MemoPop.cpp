@@ -8,6 +8,7 @@
 #include "MsgBox.h"
 #include "Numbering.h"
 #include "SharedState.h"
+#include "Twips.h"
 #include "VelButton.h"
 #include "VelCheckButton.h"
 #include "VelLabel.h"
@@ -27,8 +28,8 @@ MemoPop::MemoPop(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmMemoPop"));
     setWindowTitle(QStringLiteral("메모장 신규/수정"));
     setFont(QFont(QStringLiteral("Tahoma"), 9));
-    PlaceTw(this, 0, 0, 7800, 7200);
-    setFixedSize(size());
+    // Sized only, never placed: shown, the window centres itself on its owner.
+    setFixedSize(TwipsToPixels(7800), TwipsToPixels(7200));
 
     VelLabel4 = new VelLabel(this);
     VelLabel4->setObjectName(QStringLiteral("VelLabel4"));

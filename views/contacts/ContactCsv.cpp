@@ -51,78 +51,99 @@ QString CsvLine(const QStringList& values)
     return quoted.join(QLatin1Char(','));
 }
 
-std::vector<QStringList> CsvParse(const QString& text)
+std::vector<CsvRecord> CsvReadRecords(const QString& text)
 {
-    std::vector<QStringList> records;
-    QStringList record;
+    enum class State { FieldStart, Unquoted, Quoted, AfterQuote };
+    std::vector<CsvRecord> records;
+    CsvRecord record;
     QString field;
-    bool inQuotes = false;
-    bool fieldStarted = false;  // something (even "") was read for the field
+    State state = State::FieldStart;
     int line = 1;
-    int recordLine = 1;
     const int n = static_cast<int>(text.size());
 
     auto endField = [&] {
-        record << field;
+        record.fields << field;
         field.clear();
-        fieldStarted = false;
+        state = State::FieldStart;
     };
-    auto endRecord = [&] {
+    auto endRecord = [&](bool sawQuote) {
+        const bool blank = !sawQuote && record.fields.isEmpty() && field.isEmpty();
         endField();
-        const bool blank = record.size() == 1 && record.front().isEmpty();
         if (!blank)
             records.push_back(record);
-        record.clear();
+        record = CsvRecord{};
     };
+    // A line end outside quotes: CR LF, LF or CR. Returns the index of its last character.
+    auto lineEnd = [&](int i) { return text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n') ? i + 1 : i; };
 
     for (int i = 0; i < n; ++i) {
         const QChar c = text[i];
-        if (inQuotes) {
+        const bool eol = c == QLatin1Char('\r') || c == QLatin1Char('\n');
+        if (state == State::Quoted) {
             if (c == QLatin1Char('"')) {
-                const QChar next = i + 1 < n ? text[i + 1] : QChar();
-                if (next == QLatin1Char('"')) {
+                if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
                     field += QLatin1Char('"');
                     ++i;
-                } else if (i + 1 >= n || next == QLatin1Char(',') || next == QLatin1Char('\r') ||
-                           next == QLatin1Char('\n')) {
-                    inQuotes = false;
                 } else {
-                    field += c;  // an undoubled quote inside the value
+                    state = State::AfterQuote;
                 }
-            } else {
-                if (c == QLatin1Char('\n'))
-                    ++line;
-                else if (c == QLatin1Char('\r') && !(i + 1 < n && text[i + 1] == QLatin1Char('\n')))
-                    ++line;
-                field += c;
+                continue;
             }
+            if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && !(i + 1 < n && text[i + 1] == QLatin1Char('\n'))))
+                ++line;  // a line break inside the value belongs to it
+            field += c;
             continue;
         }
-        if (c == QLatin1Char('"') && !fieldStarted && field.isEmpty()) {
-            inQuotes = true;
-            fieldStarted = true;
-        } else if (c == QLatin1Char(',')) {
+        if (c == QLatin1Char(',')) {
             endField();
-        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-            endRecord();
+            continue;
+        }
+        if (eol) {
+            const bool sawQuote = state == State::AfterQuote;
+            i = lineEnd(i);
+            endRecord(sawQuote);
             ++line;
-            recordLine = line;
-        } else {
+            record.line = line;
+            continue;
+        }
+        switch (state) {
+        case State::FieldStart:
+            if (c == QLatin1Char('"')) {
+                state = State::Quoted;
+            } else {
+                field += c;
+                state = State::Unquoted;
+            }
+            break;
+        case State::Unquoted: field += c; break;
+        case State::AfterQuote:
+            // Text after a closing quote: the value was not quoted as the
+            // format asks (an inner quote not doubled).
+            record.wellFormed = false;
             field += c;
-            fieldStarted = true;
+            break;
+        case State::Quoted: break;
         }
     }
-    if (inQuotes)
-        throw CsvFormatError(recordLine, "unterminated quoted value");
-    if (fieldStarted || !field.isEmpty() || !record.isEmpty())
-        endRecord();
+    if (state == State::Quoted)
+        throw CsvFormatError(record.line, "unterminated quoted value");
+    if (state != State::FieldStart || !record.fields.isEmpty())
+        endRecord(state == State::AfterQuote);
     return records;
 }
 
-QByteArray EncodeCodePage(const QString& text, const char* codePage)
+std::vector<QStringList> CsvParse(const QString& text)
 {
+    std::vector<QStringList> fields;
+    for (CsvRecord& r : CsvReadRecords(text))
+        fields.push_back(std::move(r.fields));
+    return fields;
+}
+
+QByteArray EncodeCodePage(const QString& text, const char* codePage, int* replaced)
+{
+    if (replaced)
+        *replaced = 0;
     Converter cv(codePage, "UTF-8");
     if (!cv.valid())
         return text.toLocal8Bit();
@@ -142,6 +163,8 @@ QByteArray EncodeCodePage(const QString& text, const char* codePage)
         iconv(cv.get(), nullptr, nullptr, nullptr, nullptr);
         if (iconv(cv.get(), &in, &inLeft, &outp, &outLeft) == static_cast<std::size_t>(-1)) {
             out += '?';
+            if (replaced)
+                ++*replaced;
             continue;
         }
         out.append(buffer, static_cast<qsizetype>(sizeof buffer - outLeft));

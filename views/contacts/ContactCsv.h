@@ -32,15 +32,28 @@ private:
 QString CsvQuote(const QString& value);
 // The values quoted and joined by single commas (no line end).
 QString CsvLine(const QStringList& values);
-// Records of the text. A quoted value may hold commas, quotes written twice
-// and line breaks; a quote inside a quoted value that is not doubled and is
-// not followed by a comma or a line end is kept as it is (files of older
-// exports wrote them so). Records end at CR LF, LF or CR outside quotes;
-// empty lines are skipped. Throws CsvFormatError for an unterminated quote.
+
+// One record of a file and the physical line it starts on (1-based).
+// `wellFormed` is false when text follows a value's closing quote ("a"b),
+// which no field can hold; such a record is kept so that its line can be
+// named, but its fields are not to be trusted.
+struct CsvRecord {
+    QStringList fields;
+    int line = 1;
+    bool wellFormed = true;
+};
+// Records of the text, read as RFC 4180 says: a value in double quotes may
+// hold commas, line breaks and quotes written twice; a single quote ends the
+// quoted part. A quote inside an unquoted value is kept as it is. Records
+// end at CR LF, LF or CR outside quotes; empty lines are skipped. Throws
+// CsvFormatError for an unterminated quote.
+std::vector<CsvRecord> CsvReadRecords(const QString& text);
+// The fields of CsvReadRecords' records.
 std::vector<QStringList> CsvParse(const QString& text);
 
-// Text in a code page. Characters the code page cannot hold become '?'.
-QByteArray EncodeCodePage(const QString& text, const char* codePage = kExchangeCodePage);
+// Text in a code page. Characters the code page cannot hold become '?';
+// `replaced`, when given, receives how many did.
+QByteArray EncodeCodePage(const QString& text, const char* codePage = kExchangeCodePage, int* replaced = nullptr);
 // Bytes of a code page as text; nothing when they are not valid in it.
 std::optional<QString> DecodeCodePage(const QByteArray& bytes, const char* codePage = kExchangeCodePage);
 

@@ -103,12 +103,19 @@ QStringList ExportValues(const ContactRecord& c)
             yesNo(c.ContPrivateChk)};
 }
 
-QByteArray ExchangeFileBytes(const std::vector<QStringList>& rows)
+QByteArray ExchangeFileBytes(const std::vector<QStringList>& rows, int* rowsReplaced)
 {
-    QString text = CsvLine(ExchangeHeader()) + QStringLiteral("\r\n");
-    for (const QStringList& r : rows)
-        text += CsvLine(r) + QStringLiteral("\r\n");
-    return EncodeCodePage(text);
+    QByteArray bytes = EncodeCodePage(CsvLine(ExchangeHeader()) + QStringLiteral("\r\n"));
+    int changed = 0;
+    for (const QStringList& r : rows) {
+        int replaced = 0;
+        bytes += EncodeCodePage(CsvLine(r) + QStringLiteral("\r\n"), kExchangeCodePage, &replaced);
+        if (replaced > 0)
+            ++changed;
+    }
+    if (rowsReplaced)
+        *rowsReplaced = changed;
+    return bytes;
 }
 
 std::optional<QDate> ParseUserDate(const QString& text)
@@ -169,12 +176,24 @@ std::vector<QStringList> PrepareImportRows(const std::vector<QStringList>& recor
     return rows;
 }
 
-std::vector<QStringList> ReadImportRows(const QByteArray& bytes)
+std::vector<QStringList> ReadImportRows(const QByteArray& bytes, std::vector<int>* rejectedLines)
 {
     const std::optional<QString> text = DecodeCodePage(bytes);
     if (!text)
         throw CsvFormatError(0, "text not in the exchange code page");
-    return PrepareImportRows(CsvParse(*text));
+    std::vector<CsvRecord> records = CsvReadRecords(*text);
+    std::vector<QStringList> kept;
+    const qsizetype columns = records.empty() ? 0 : records.front().fields.size();
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        // A row with more or fewer fields than the header would put its
+        // values under the wrong columns.
+        const bool fits = r == 0 || (records[r].wellFormed && records[r].fields.size() == columns);
+        if (fits)
+            kept.push_back(std::move(records[r].fields));
+        else if (rejectedLines)
+            rejectedLines->push_back(records[r].line);
+    }
+    return PrepareImportRows(kept);
 }
 
 } // namespace dl::contacts

@@ -25,8 +25,9 @@ const QStringList& ExchangeHeader();
 // The 20 values of a contact (column 19 is the category's name).
 QStringList ExportValues(const ContactRecord& c);
 // The whole file: header, then one record per row; every line ends with
-// CR LF; in the exchange code page.
-QByteArray ExchangeFileBytes(const std::vector<QStringList>& rows);
+// CR LF; in the exchange code page. `rowsReplaced`, when given, receives how
+// many rows held characters that the code page cannot hold (written as '?').
+QByteArray ExchangeFileBytes(const std::vector<QStringList>& rows, int* rowsReplaced = nullptr);
 
 // A date typed by the user or read from a file: year, month and day joined by
 // '-', '/' or '.', the year with four digits, month and day with one or two;
@@ -45,10 +46,12 @@ private:
 };
 
 // Reads a file's bytes (exchange code page) into the prepared cells of the
-// import list: one entry of 20 cells per record after the header. Throws
+// import list: one entry of 20 cells per record after the header. A record
+// whose field count differs from the header's (or whose quoting is broken) is
+// left out, and its line goes to `rejectedLines` when given. Throws
 // CsvFormatError for text that cannot be read and ExchangeFormatError when a
 // row needs a column that the header lacks.
-std::vector<QStringList> ReadImportRows(const QByteArray& bytes);
+std::vector<QStringList> ReadImportRows(const QByteArray& bytes, std::vector<int>* rejectedLines = nullptr);
 // The same from text already decoded.
 std::vector<QStringList> PrepareImportRows(const std::vector<QStringList>& records);
 

@@ -76,8 +76,18 @@ QString ChooseFile(const FileRequest& req, QWidget* owner)
     if (fileChooser())
         return fileChooser()(req, owner);
     const QString start = lastFile().isEmpty() ? req.folder : lastFile();
-    const QString path = req.save ? QFileDialog::getSaveFileName(owner, req.title, start, req.filter)
-                                  : QFileDialog::getOpenFileName(owner, req.title, start, req.filter);
+    QFileDialog dialog(owner, req.title, start, req.filter);
+    dialog.setObjectName(QStringLiteral("cdlMain"));
+    dialog.setAcceptMode(req.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(req.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // A plain name typed in the save form gets the suffix before the
+    // question about replacing a file, so the file is found again by the
+    // open form's "*.csv" filter.
+    if (req.save)
+        dialog.setDefaultSuffix(req.defaultSuffix);
+    const QString path = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                             ? dialog.selectedFiles().constFirst()
+                             : QString();
     if (!path.isEmpty())
         lastFile() = path;
     return path;

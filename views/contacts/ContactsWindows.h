@@ -52,6 +52,7 @@ struct FileRequest {
     QString title;
     QString filter;
     QString folder;
+    QString defaultSuffix;  // save form: added to a name typed without one ("csv")
 };
 using FileChooser = std::function<QString(const FileRequest&, QWidget* owner)>;
 FileChooser SetFileChooser(FileChooser chooser);

@@ -293,8 +293,11 @@ void frmCont::cmbCat_Click()
         return;
     }
     if (cmbCat->currentText() == kEditCat) {
-        // The category window refills and reselects this box when it closes.
+        // The category window refills and reselects this box when it closes;
+        // the box never stays on the editor's entry.
         RunCommand(QStringLiteral("frmCat2_CT"));
+        if (cmbCat->currentText() == kEditCat)
+            SelectComboText(cmbCat, cmbCat->property(kRemembered).toString(), kAll);
         return;
     }
     cmbCat->setProperty(kRemembered, cmbCat->currentText());

@@ -219,6 +219,7 @@ void frmContIO_Out::vbtn_Click(int index)
     req.title = QStringLiteral("CSV 파일 저장");
     req.filter = kCsvFilter;
     req.folder = AppPath();
+    req.defaultSuffix = QStringLiteral("csv");
     const QString path = ChooseFile(req, this);
     if (path.isEmpty())
         return;
@@ -239,7 +240,8 @@ void frmContIO_Out::vbtn_Click(int index)
             ReportError(DlError(file.error(), file.errorString(), QStringLiteral("Dayloom")));
         return;
     }
-    const QByteArray bytes = ExchangeFileBytes(rows);
+    int rowsReplaced = 0;
+    const QByteArray bytes = ExchangeFileBytes(rows, &rowsReplaced);
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         if (isPermissionError(file))
             MsgBox(kFileInUse, vbOKOnly);
@@ -247,7 +249,13 @@ void frmContIO_Out::vbtn_Click(int index)
             ReportError(DlError(file.error(), file.errorString(), QStringLiteral("Dayloom")));
         return;
     }
-    MsgBox(QStringLiteral("내보내기가 완료되었습니다."), vbOKOnly, QStringLiteral("주소록 내보내기"));
+    QString done = QStringLiteral("내보내기가 완료되었습니다.");
+    // The file's code page lacks some characters (accented letters, symbols,
+    // emoji); they were written as '?', and the user is told so.
+    if (rowsReplaced > 0)
+        done += QStringLiteral("\r\n연락처 %1개의 일부 문자는 CSV 파일의 문자 코드(CP949)로 쓸 수 없어 '?'로 바뀌었습니다.")
+                    .arg(rowsReplaced);
+    MsgBox(done, vbOKOnly, QStringLiteral("주소록 내보내기"));
     accept();
 }
 
@@ -353,15 +361,18 @@ void frmContIO_In::LoadCsvList()
     const QByteArray bytes = file.readAll();
     file.close();
     std::vector<QStringList> rows;
+    std::vector<int> rejected;
     try {
-        rows = ReadImportRows(bytes);
+        rows = ReadImportRows(bytes, &rejected);
     } catch (const std::exception&) {
         // CsvFormatError or ExchangeFormatError: the file is not an exchange file.
+        rejectedLines_.clear();
         lvList->clear();
         lblCount->setText(QStringLiteral("총 0 항목"));
         MsgBox(QStringLiteral("CSV파일이 형식에 맞지않습니다.\r\n파일을 확인후 다시 시도해주세요."), vbOKOnly);
         return;
     }
+    rejectedLines_ = std::move(rejected);
     lvList->clear();
     lblCount->setText(QStringLiteral("총 0 항목"));
     int n = 0;
@@ -382,7 +393,7 @@ void frmContIO_In::vbtn_Click(int index)
     }
     const QString title = QStringLiteral("주소록 가져오기");
     if (lvList->topLevelItemCount() == 0) {
-        MsgBox(QStringLiteral("가져올 항목이 없습니다."), vbOKOnly, title);
+        MsgBox(QStringLiteral("가져올 항목이 없습니다.") + rejectedNote(), vbOKOnly, title);
         return;
     }
     const bool replace = Option1[0]->isChecked();
@@ -423,8 +434,18 @@ bool frmContIO_In::ImportContacts()
     }
     if (replace)
         RefreshAllViews();
-    MsgBox(QStringLiteral("총 %1 항목의 주소록 가져오기가 완료되었습니다.").arg(stored), vbOKOnly);
+    MsgBox(QStringLiteral("총 %1 항목의 주소록 가져오기가 완료되었습니다.").arg(stored) + rejectedNote(), vbOKOnly);
     return true;
+}
+
+QString frmContIO_In::rejectedNote() const
+{
+    if (rejectedLines_.empty())
+        return {};
+    QStringList lines;
+    for (int line : rejectedLines_)
+        lines << QString::number(line);
+    return QStringLiteral("\r\n머리글과 열 개수가 달라 가져오지 않은 줄: ") + lines.join(QStringLiteral(", "));
 }
 
 void frmContIO_In::keyPressEvent(QKeyEvent* event)

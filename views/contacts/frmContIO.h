@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -67,6 +69,9 @@ protected:
 
 private:
     bool ImportContacts();
+    // The note that names the file's lines left out of the list; empty when none.
+    QString rejectedNote() const;
+    std::vector<int> rejectedLines_;  // lines of the file read last that were not listed
 };
 
 // Asks for a file through the chooser in place (a QFileDialog unless a test

@@ -15,6 +15,7 @@
 #include "OpenRequest.h"
 #include "Numbering.h"
 #include "Preferences.h"
+#include "PrivateNames.h"
 #include "PrjComplete.h"
 #include "Schema.h"
 #include "SharedState.h"
@@ -805,6 +806,10 @@ void HomeView::SetLinkedPrjList()
     if (tag.isEmpty() || tag == QLatin1String("0"))
         return;
     const qint32 prjNo = tag.toInt();
+    if (ProjectHiddenAsPrivate(prjNo)) {  // chosen before private items were hidden
+        emptyProjectPanel();
+        return;
+    }
     for (const auto& a : ProjectActions(prjNo)) {
         if (a.nullNo || (a.NaPrivateChk == 1 && PrivateView == 3))
             continue;

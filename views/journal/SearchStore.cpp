@@ -84,9 +84,15 @@ std::vector<SearchHit> RunSearchQuery(const QString& text, const SearchScope& sc
         if (k.privateField)
             columns << QString::fromLatin1(k.privateField);
         columns.removeDuplicates();
+        QString where = QStringLiteral("(%1)").arg(match.join(QStringLiteral(" OR ")));
+        // An action of a private project is hidden with its project, as in
+        // every list of actions.
+        if (privateHidden && qstrcmp(k.code, "NA") == 0)
+            where += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM TProjectTable p WHERE p.PrjNo = NaPrjLinkNo "
+                                    "AND NaPrjLinkNo <> 0 AND p.PrjPrivateChk = 1)");
         auto rs = db.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
-                                       .arg(columns.join(QStringLiteral(", ")), QString::fromLatin1(k.table),
-                                            match.join(QStringLiteral(" OR ")), QString::fromLatin1(k.orderField)),
+                                       .arg(columns.join(QStringLiteral(", ")), QString::fromLatin1(k.table), where,
+                                            QString::fromLatin1(k.orderField)),
                                    {pattern});
         for (; !rs.Eof(); rs.MoveNext()) {
             if (rs.IsNull(QString::fromLatin1(k.nullField)))

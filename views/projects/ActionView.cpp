@@ -10,6 +10,7 @@
 #include "MsgBox.h"
 #include "OrderMoves.h"
 #include "Preferences.h"
+#include "PrivateNames.h"
 #include "PrjComplete.h"
 #include "ProjectsEdit.h"
 #include "SharedState.h"
@@ -358,7 +359,7 @@ void ActionView::SetActionDetail()
         lblCat->setText(r->CatName);
         lblAt->setText(r->PlaceName);
         lblPrj->setText(r->PrjTitle);
-        lblCont->setText(r->ContLook);
+        lblCont->setText(ShownContactName(r->ContLook, r->ContPrivateChk == 1));
         txtMemo->setPlainText(r->NaMemo);
     } catch (const DlError& e) {
         ReportError(e);

@@ -11,6 +11,7 @@
 #include "Numbering.h"
 #include "OrderMoves.h"
 #include "Preferences.h"
+#include "PrivateNames.h"
 #include "PrjComplete.h"
 #include "ProjectsEdit.h"
 #include "ProjectStore.h"
@@ -41,7 +42,6 @@ const QString kForm = QStringLiteral("frmProject");
 const QString kAll = QStringLiteral("모두");
 const QString kEditCat = QStringLiteral("범주편집...");
 constexpr const char* kRemembered = "Tag";
-const QString kPrivateContact = QStringLiteral("[보안설정된 연락처]");
 
 QString actionIcon(const ActionRow& r)
 {
@@ -470,7 +470,7 @@ void ProjectView::SetActionList()
             listed.insert(r.NaContLinkNo);
             auto* c = new QTreeWidgetItem;
             SetRowKey(c, QStringLiteral("ID%1").arg(r.NaContLinkNo));
-            c->setText(0, r.ContPrivateChk == 1 && hidden ? kPrivateContact : r.ContLook);
+            c->setText(0, ShownContactName(r.ContLook, r.ContPrivateChk == 1));
             c->setIcon(0, ListIcon(QStringLiteral("icoCont")));
             contacts << c;
         }
@@ -498,7 +498,7 @@ void ProjectView::SetActionDetail()
     lblTime->setText(r->NaStartTime + QStringLiteral(" - ") + r->NaEndTime);
     lblCat->setText(r->CatName);
     lblAt->setText(r->PlaceName);
-    lblCont->setText(r->ContPrivateChk == 1 && PrivateView == 3 ? kPrivateContact : r->ContLook);
+    lblCont->setText(ShownContactName(r->ContLook, r->ContPrivateChk == 1));
     txtMemo->setPlainText(r->NaMemo);
 }
 

@@ -10,6 +10,7 @@
 #include "MsgBox.h"
 #include "Numbering.h"
 #include "Preferences.h"
+#include "PrivateNames.h"
 #include "PrjComplete.h"
 #include "ProjectsEdit.h"
 #include "SharedState.h"
@@ -846,6 +847,12 @@ void frmWeek::SetLinkedPrjList()
     const qint32 prj = Tag(vlblPrj).toInt();
     if (prj == 0)
         return;
+    if (ProjectHiddenAsPrivate(prj)) {  // chosen before private items were hidden
+        vlblPrj->SetText(QString());
+        SetTag(vlblPrj, QString());
+        SetTag(lvPrj, QString());
+        return;
+    }
     const std::vector<PrjPanelRow> rows = LoadProjectActions(prj, PrivateView);
     for (const PrjPanelRow& r : rows) {
         auto* row = new QTreeWidgetItem(lvPrj);

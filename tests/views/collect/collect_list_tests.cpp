@@ -252,6 +252,48 @@ TEST_F(ListTest, ProcessingIntoASomedayItemCarriesTitleMemoCategoryAndPrivateFla
     EXPECT_EQ(sm.Long("SmPrivateChk"), 1);
 }
 
+TEST_F(ListTest, ProcessingAfterMovingWithHomeEndOrPageKeysHandsOverTheRowMovedTo)
+{
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        const char* title;
+    };
+    const Case cases[] = {{"Home", Qt::Key_Home, "하나"},
+                          {"End", Qt::Key_End, "셋"},
+                          {"PgUp", Qt::Key_PageUp, "하나"},
+                          {"PgDn", Qt::Key_PageDown, "셋"}};
+    for (const Case& c : cases) {
+        dl::DB().Execute("DELETE FROM TInboxTable");
+        dl::DB().Execute("DELETE FROM TSmTable");
+        addInbox(1, "하나", "메모 하나", 1, "2026-03-01");
+        addInbox(2, "둘", "메모 둘", 1, "2026-03-02");
+        addInbox(3, "셋", "메모 셋", 2, "2026-03-03");
+        auto v = open(Kind::Inbox);
+        const QRect second = v->lvList->visualItemRect(v->lvList->topLevelItem(1));
+        QTest::mouseClick(v->lvList->viewport(), Qt::LeftButton, {}, second.center());
+        ASSERT_EQ(v->lblSubject->text(), "둘") << c.name;
+        QTest::keyClick(v->lvList, c.key);
+        EXPECT_EQ(v->lblSubject->text(), c.title) << c.name;
+        EXPECT_EQ(v->txtMemo->toPlainText(), QStringLiteral("메모 ") + c.title) << c.name;
+
+        dl::Windows::OnNextModal([](QDialog* dlg) {
+            auto* pop = qobject_cast<ItemPop*>(dlg);
+            ASSERT_TRUE(pop);
+            QTest::mouseClick(pop->vbtn[2], Qt::LeftButton);
+        });
+        QTest::mouseClick(v->vbtnGo[1], Qt::LeftButton);
+        const auto sm = dl::DB().OpenRecordset("SELECT * FROM TSmTable");
+        ASSERT_EQ(sm.RecordCount(), 1) << c.name;
+        EXPECT_EQ(sm.Text("SmTitle"), c.title) << c.name;
+        EXPECT_EQ(sm.Text("SmMemo"), QStringLiteral("메모 ") + c.title) << c.name;
+        QStringList left{"하나", "둘", "셋"};
+        left.removeOne(c.title);
+        EXPECT_EQ(rowTitles(v->lvList), left) << c.name;
+        EXPECT_EQ(count("TInboxTable"), 2) << c.name;
+    }
+}
+
 TEST_F(ListTest, ProcessingClosedWithoutSavingLeavesTheItem)
 {
     addInbox(1, "그대로");

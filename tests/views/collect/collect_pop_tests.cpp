@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -190,6 +191,27 @@ TEST_F(PopTest, SavingAnItemDeletedMeanwhileIsReportedAndWritesNothing)
     });
     OpenPop(PopKind::Inbox, args);
     EXPECT_EQ(count("TInboxTable"), 0);
+}
+
+TEST_F(PopTest, EditingWindowsOpenCentredOnTheMainWindow)
+{
+    dl::RegisterCollectViews();
+    auto* main = new QMainWindow;
+    main->setObjectName("frmMain");
+    main->setGeometry(110, 70, 660, 520);  // on the 800 x 600 test screen
+    main->show();
+    dl::Windows::Load(main);
+    for (const char* command : {"mnuEdit_New_InBox", "mnuEdit_New_SM", "mnuEdit_New_Review", "mnuEdit_New_Memo"}) {
+        QRect shown;
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            shown = dlg->geometry();
+            dlg->reject();
+        });
+        ASSERT_TRUE(dl::RunCommand(command));
+        const QPoint offset = shown.center() - main->geometry().center();
+        EXPECT_LE(offset.manhattanLength(), 4) << command << ": " << shown.x() << "," << shown.y();
+    }
+    dl::Windows::Unload(main);
 }
 
 TEST_F(PopTest, OtherWindowsOpenARecordByItsNumber)

@@ -43,7 +43,8 @@ TEST(CsvRead, SplitsRecordsAndFields)
         {"a,b\nc,d", {{"a", "b"}, {"c", "d"}}},                       // LF, no final line end
         {"\"x,y\",\"\"\r\n", {{"x,y", ""}}},                          // comma inside, empty value
         {"\"m1\r\nm2\",z\r\n", {{"m1\r\nm2", "z"}}},                  // a line break inside a value
-        {"\"He said \"hi\" ok\",z\r\n", {{"He said \"hi\" ok", "z"}}}, // an older export's undoubled quote
+        {"\"a\"\",b\",\"c\"\r\n", {{"a\",b", "c"}}},               // a doubled quote before a comma
+        {"\"\"\",\",x\r\n", {{"\",", "x"}}},                          // ... at the start of a value
         {"\"a\"\"b\",c\r\n", {{"a\"b", "c"}}},                        // doubled quote
         {"a,,c\r\n\r\nd\r\n", {{"a", "", "c"}, {"d"}}},               // empty value, blank line skipped
         {"", {}},
@@ -58,6 +59,22 @@ TEST(CsvRead, SplitsRecordsAndFields)
         }
         EXPECT_EQ(CsvParse(QString::fromUtf8(c.text)), expected) << c.text;
     }
+}
+
+TEST(CsvRead, RecordsKnowTheirLineAndBrokenQuoting)
+{
+    // Line 1; line 2 holds a value over two lines; line 4 quotes a value
+    // without doubling its inner quote, so text follows the closing quote.
+    const auto records =
+        CsvReadRecords(QStringLiteral("\"h1\",\"h2\"\r\n\"a\r\nb\",\"c\"\r\n\"He said \"hi\", ok\",z\r\n\r\nd,e"));
+    ASSERT_EQ(records.size(), 4u);
+    const int lines[] = {1, 2, 4, 6};
+    const bool wellFormed[] = {true, true, false, true};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].line, lines[i]) << i;
+        EXPECT_EQ(records[i].wellFormed, wellFormed[i]) << i;
+    }
+    EXPECT_EQ(records[1].fields, QStringList({"a\r\nb", "c"}));
 }
 
 TEST(CsvRead, UnterminatedQuoteIsMalformed)
@@ -252,9 +269,35 @@ TEST(ImportRows, LengthsAreCut)
 
 TEST(ImportRows, MalformedFileBytes)
 {
-    const QByteArray bad = EncodeCodePage(CsvLine(ExchangeHeader()) + QStringLiteral("\r\n\"홍길동,\"\"\r\n\"x"));
+    const QByteArray bad = EncodeCodePage(CsvLine(ExchangeHeader()) + QStringLiteral("\r\n\"홍길동,\r\nx"));
     EXPECT_THROW(ReadImportRows(bad), CsvFormatError);
     EXPECT_THROW(ReadImportRows(QByteArray("\xFF\xFF\xFF")), CsvFormatError);
+}
+
+TEST(ImportRows, RowsNotFittingTheHeaderAreLeftOutByLine)
+{
+    // Line 2 fits; line 3 quotes a memo without doubling its quote, which
+    // would move the memo under "카테고리"; line 4 has a field too many;
+    // line 5 (after a memo of two lines) fits again.
+    QStringList memo = row20({{0, "가"}, {17, "메모"}, {18, "친구"}});
+    const QString header = CsvLine(ExchangeHeader()) + QStringLiteral("\r\n");
+    QString broken = CsvLine(row20({{0, "나"}, {18, "친구"}}));
+    broken.replace(QStringLiteral(",\"\",\"친구\""), QStringLiteral(",\"그가 \"좋아\", 했다\",\"친구\""));
+    QStringList extra = row20({{0, "다"}});
+    extra << QStringLiteral("남는 값");
+    QStringList twoLines = row20({{0, "라"}, {17, "첫줄\r\n둘째줄"}, {19, "Y"}});
+    const QString text = header + CsvLine(memo) + "\r\n" + broken + "\r\n" + CsvLine(extra) + "\r\n" +
+                         CsvLine(twoLines) + "\r\n";
+    std::vector<int> rejected;
+    const auto rows = ReadImportRows(EncodeCodePage(text), &rejected);
+    EXPECT_EQ(rejected, (std::vector<int>{3, 4}));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][0], QStringLiteral("가"));
+    EXPECT_EQ(rows[0][17], QStringLiteral("메모"));
+    EXPECT_EQ(rows[0][18], QStringLiteral("친구"));
+    EXPECT_EQ(rows[1][0], QStringLiteral("라"));
+    EXPECT_EQ(rows[1][17], QStringLiteral("첫줄\r\n둘째줄"));
+    EXPECT_EQ(rows[1][19], QStringLiteral("Y"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "SharedState.h"
 #include "ViewRegistry.h"
 #include "Windows.h"
+#include "Ini.h"
 #include "frmCont.h"
 #include "frmContIO.h"
 #include "frmContPop.h"
@@ -17,6 +18,7 @@
 #include "SystemServices.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFile>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -25,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -423,7 +426,9 @@ TEST_F(ContactsWidgetTest, ImportRefusesAMalformedFile)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         QStringList header = ExchangeHeader();
         header.removeLast();  // no "보안유무"
-        f.write(EncodeCodePage(CsvLine(header) + QStringLiteral("\r\n\"a\"\r\n")));
+        QStringList row(header.size());
+        row[0] = QStringLiteral("a");
+        f.write(EncodeCodePage(CsvLine(header) + QStringLiteral("\r\n") + CsvLine(row) + QStringLiteral("\r\n")));
     }
     SetFileChooser([&](const FileRequest&, QWidget*) { return path; });
     frmContIO_In in;
@@ -433,6 +438,143 @@ TEST_F(ContactsWidgetTest, ImportRefusesAMalformedFile)
     EXPECT_EQ(boxes.last().text, QStringLiteral("CSV파일이 형식에 맞지않습니다.\r\n파일을 확인후 다시 시도해주세요."));
     EXPECT_EQ(in.lvList->topLevelItemCount(), 0);
     EXPECT_EQ(in.lblCount->text(), QStringLiteral("총 0 항목"));
+}
+
+
+TEST_F(ContactsWidgetTest, ImportLeavesOutRowsThatDoNotFitTheHeaderAndNamesTheirLines)
+{
+    // A file from an older export: its quotes inside values are not doubled,
+    // so the memo of line 3 ('"좋아", 했다') splits into two fields and would
+    // push the memo under "카테고리" and the category under "보안유무".
+    QStringList good = ExchangeHeader();
+    for (QString& v : good)
+        v.clear();
+    good[0] = QStringLiteral("김철수");
+    good[17] = QStringLiteral("메모, 쉼표");
+    good[18] = QStringLiteral("친구");
+    QString broken = QStringLiteral("\"이영희\"");
+    for (int i = 1; i < 17; ++i)
+        broken += QStringLiteral(",\"\"");
+    broken += QStringLiteral(",\"그가 \"좋아\", 했다\",\"거래처\",\"N\"");
+    QStringList multi = good;
+    multi[0] = QStringLiteral("박민수");
+    multi[17] = QStringLiteral("첫줄\r\n둘째줄");
+    const QString path = dir.file("older.csv");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(EncodeCodePage(CsvLine(ExchangeHeader()) + "\r\n" + CsvLine(good) + "\r\n" + broken + "\r\n" +
+                               CsvLine(multi) + "\r\n"));
+    }
+    SetFileChooser([&](const FileRequest&, QWidget*) { return path; });
+    frmCont view;
+    frmContIO_In in;
+    click(in.VelButton3);
+    EXPECT_EQ(column(in.lvList, 0), QStringList({"김철수", "박민수"}));
+    EXPECT_EQ(in.lblCount->text(), QStringLiteral("총 2 항목"));
+    dl::MsgBoxScript answers{dl::vbYes};
+    click(in.vbtn[0]);
+    ASSERT_EQ(answers.count(), 2);
+    EXPECT_EQ(answers.calls()[1].text, QStringLiteral("총 2 항목의 주소록 가져오기가 완료되었습니다.\r\n"
+                                                      "머리글과 열 개수가 달라 가져오지 않은 줄: 3"));
+    const auto stored = LoadExportList(kAll, false);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].ContName, QStringLiteral("김철수"));
+    EXPECT_EQ(stored[0].ContMemo, QStringLiteral("메모, 쉼표"));
+    EXPECT_EQ(stored[0].CatName, QStringLiteral("친구"));
+    EXPECT_EQ(stored[1].ContMemo, QStringLiteral("첫줄\r\n둘째줄"));
+}
+
+TEST_F(ContactsWidgetTest, ExportSaysHowManyContactsHadCharactersReplaced)
+{
+    struct Case {
+        std::vector<const char*> names;
+        QString message;
+        int questionMarks;  // in the file: name and display name of each
+    };
+    const Case cases[] = {
+        {{"홍길동", "김철수"}, QStringLiteral("내보내기가 완료되었습니다."), 0},
+        {{"Zoë", "Café ✓", "홍길동", "웃음 😀"},
+         QStringLiteral("내보내기가 완료되었습니다.\r\n연락처 3개의 일부 문자는 CSV 파일의 문자 코드(CP949)로 쓸 수 "
+                        "없어 '?'로 바뀌었습니다."),
+         8},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        dl::DB().Execute(QStringLiteral("DELETE FROM TContactTable"));
+        for (const char* name : c.names)
+            addContact(QString::fromUtf8(name), QString(), QString::fromUtf8(name));
+        const QString path = dir.file(QStringLiteral("out%1.csv").arg(++n));
+        SetFileChooser([&](const FileRequest&, QWidget*) { return path; });
+        frmContIO_Out out;
+        dl::MsgBoxScript boxes;
+        click(out.vbtn[0]);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, c.message);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        // The format stays: the replaced characters are '?' in the file.
+        EXPECT_EQ(f.readAll().count('?'), c.questionMarks);
+    }
+}
+
+TEST_F(ContactsWidgetTest, ExportToAPlainNameWritesACsvFile)
+{
+    addContact(QStringLiteral("김철수"), QString(), QStringLiteral("철수"));
+    SetFileChooser({});  // the real save dialog
+    const QString typed = dir.file("contacts");
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dlg);
+        title = dlg->windowTitle();
+        auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name);
+        name->setText(typed);
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dlg->isVisible())
+            dlg->reject();
+    });
+    frmContIO_Out out;
+    dl::MsgBoxScript boxes;
+    click(out.vbtn[0]);
+    EXPECT_EQ(title, QStringLiteral("CSV 파일 저장"));
+    EXPECT_FALSE(QFile::exists(typed));
+    EXPECT_TRUE(QFile::exists(typed + QStringLiteral(".csv")));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("내보내기가 완료되었습니다."));
+}
+
+TEST_F(ContactsWidgetTest, CategoryFilterListsAllOnceWhateverTheStoredChoice)
+{
+    // A stored choice that names no contact category (here a general one).
+    for (const char* stored : {"1", "9999", "0"}) {
+        dl::WriteINI("CMBSET", "CCat", stored);
+        frmCont view;
+        int all = 0;
+        for (int i = 0; i < view.cmbCat->count(); ++i)
+            all += view.cmbCat->itemText(i) == kAll ? 1 : 0;
+        EXPECT_EQ(all, 1) << stored;
+        EXPECT_EQ(view.cmbCat->currentText(), kAll) << stored;
+        EXPECT_EQ(view.cmbCat->itemText(view.cmbCat->count() - 1), kEditCat) << stored;
+    }
+}
+
+TEST_F(ContactsWidgetTest, CategoryFilterNeverStaysOnTheEditorEntry)
+{
+    addContact(QStringLiteral("김철수"), QString(), QStringLiteral("철수"));
+    frmCont view;
+    int opened = 0;
+    dl::RegisterCommand("frmCat2_CT", [&] { ++opened; });  // an editor that changes nothing
+    for (const QString& entry : {kNoCat, kEditCat}) {
+        const int i = view.cmbCat->findText(entry);
+        view.cmbCat->setCurrentIndex(i);
+        emit view.cmbCat->activated(i);
+    }
+    dl::RegisterCommand("frmCat2_CT", [] {});
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(view.cmbCat->currentText(), kNoCat);
+    EXPECT_EQ(view.lblTitle->text(), QStringLiteral(" 연락처 ( 1 )"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The home view as the user sees it: headless, with real widgets.
 
+#include "UpdateLists.h"
 #include "HomeData.h"
 #include "HomeMenus.h"
 #include "HomeRows.h"
@@ -387,6 +388,21 @@ TEST_F(HomeViewTest, ProjectPanelShowsTheSelectedActionsProject)
     EXPECT_EQ(v->lvActByPrj->topLevelItemCount(), 0);
     select(v->lvTNA, "CI4");
     v->lvTNA_Click();
+    EXPECT_EQ(v->PrjLabelTag(), "");
+}
+
+TEST_F(HomeViewTest, ProjectPanelEmptiesWhenItsPrivateProjectIsHidden)
+{
+    AddPrj(1, "비밀 집수리", "진행중", -1, 1);
+    AddAct({1, "타일", day(0), 0, 0, 17, 1});
+    auto v = open();
+    QTest::mouseClick(v->lvNA->viewport(), Qt::LeftButton, {},
+                      v->lvNA->visualItemRect(dl::FindRowByKey(v->lvNA, "ID1")).center());
+    ASSERT_EQ(Text(v->vlblPrj), "[진행중] 비밀 집수리");
+    dl::PrivateView = 3;
+    dl::RefreshAllViews();
+    EXPECT_EQ(Text(v->vlblPrj), "");
+    EXPECT_EQ(v->lvActByPrj->topLevelItemCount(), 0);
     EXPECT_EQ(v->PrjLabelTag(), "");
 }
 

@@ -134,9 +134,12 @@ TEST_F(SearchStoreTest, PrivateRecordsHiddenJournalAlwaysListed)
     addAction(2, "열쇠", "");
     exec("UPDATE TNextActionTable SET NaTitle = NULL, NaMemo = '열쇠' WHERE NaNo = 2");
     addJournal("2024-05-06", "열쇠");
+    // An action of a private project is hidden with its project.
+    addProject(3, "비밀 프로젝트", "진행중", 1);
+    addAction(4, "열쇠 복사", "", 0, {}, 0, 3);
     SearchScope scope;
     scope.all = true;
-    EXPECT_EQ(RunSearchQuery("열쇠", scope, false).size(), 2u);
+    EXPECT_EQ(RunSearchQuery("열쇠", scope, false).size(), 3u);
     const auto hidden = RunSearchQuery("열쇠", scope, true);
     ASSERT_EQ(hidden.size(), 1u);
     EXPECT_EQ(hidden[0].key, "DJ2024-05-06");

@@ -89,6 +89,28 @@ TEST_F(ActionViewTest, PrivateItemsHideAndShowWithTheRebuild)
     EXPECT_NE(row(5), nullptr);
 }
 
+TEST_F(ActionViewTest, PrivateLinkedContactIsNamedOnlyWhilePrivateItemsAreShown)
+{
+    addContact(7, "비밀 친구", 1);
+    addContact(8, "공개 친구");
+    addAction({.no = 6, .title = "to private", .date = day(-1), .cont = 7});
+    addAction({.no = 7, .title = "to public", .date = day(-1), .cont = 8});
+    struct Case {
+        int privateView;
+        qint32 action;
+        const char* shown;
+    };
+    const Case cases[] = {{3, 6, "[보안설정된 연락처]"}, {3, 7, "공개 친구"}, {1, 6, "비밀 친구"}};
+    for (const Case& c : cases) {
+        PrivateView = c.privateView;
+        load();
+        const QRect r = view->lvList->visualItemRect(row(c.action));
+        QTest::mouseClick(view->lvList->viewport(), Qt::LeftButton, {}, r.center());
+        ASSERT_EQ(view->lblSubject->text(), c.action == 6 ? "to private" : "to public");
+        EXPECT_EQ(view->lblCont->text(), c.shown) << c.privateView << "/" << c.action;
+    }
+}
+
 TEST_F(ActionViewTest, FilterChosenByTheUserIsRememberedForTheSettings)
 {
     load();

@@ -1,3 +1,4 @@
+#include "UpdateLists.h"
 #include "WeekFixture.h"
 
 #include "ListRows.h"
@@ -267,6 +268,20 @@ TEST_F(WeekView, TheLinkedContactOpensThroughTheContactCommandAfterThePassword)
     EXPECT_EQ(log, QStringList{"cont:7 mode:1/1"});
     RegisterCommand("frmCFMPass_PrivateItem", [] {});
     RegisterCommand("frmContPop_Edit", [] {});
+}
+
+TEST_F(WeekView, ProjectPanelEmptiesWhenItsPrivateProjectIsHidden)
+{
+    project(1, "비밀 P", "진행중", 1);
+    action(1, "프로젝트행동", "2008-12-18", 0, "", 1);
+    auto w = open();
+    w->lvWeek[4]->setCurrentItem(w->lvWeek[4]->topLevelItem(0));
+    w->lvWeek_Click(4);
+    ASSERT_EQ(w->vlblPrj->Text(), "[진행중] 비밀 P");
+    PrivateView = 3;
+    RefreshAllViews();
+    EXPECT_EQ(w->vlblPrj->Text(), "");
+    EXPECT_EQ(w->lvPrj->topLevelItemCount(), 0);
 }
 
 TEST_F(WeekView, RightClickPopsTheMenu)

@@ -8,6 +8,7 @@
 #include "MsgBox.h"
 #include "Numbering.h"
 #include "OpenRequest.h"
+#include "PrivateNames.h"
 #include "PrjComplete.h"
 #include "Preferences.h"
 #include "SharedState.h"
@@ -36,7 +37,6 @@ namespace {
 
 const QString kNoProject = QStringLiteral("연계된 프로젝트 없음");
 const QString kNoContact = QStringLiteral("연계된 연락처 없음");
-const QString kPrivateContact = QStringLiteral("[보안설정된 연락처]");
 const QString kNoCategory = QStringLiteral("범주없음");
 const QString kAnywhere = QStringLiteral("@어디서나");
 const QString kAll = QStringLiteral("모두");
@@ -450,8 +450,7 @@ bool frmActionPop::SetEditData()
 
     const auto cont = static_cast<qint32>(t.Long(QStringLiteral("NaContLinkNo")));
     if (cont != 0) {
-        const bool hidden = PrivateView == 3 && GetContPrivateChk(cont) == 1;
-        lblCont->SetLink(cont, hidden ? kPrivateContact : GetContLook(cont));
+        lblCont->SetLink(cont, ShownContactName(cont));
     }
 
     selectCat(GetLkCatName(static_cast<qint32>(t.Long(QStringLiteral("NaCat")))));
@@ -581,7 +580,7 @@ void frmActionPop::lblCont_Click()
 {
     if (!lblCont->isEnabled())
         return;
-    if (PrivateView == 3 && lblCont->text() == kPrivateContact) {
+    if (PrivateItemsHidden() && lblCont->text() == kPrivateContactCaption) {
         PassConfirmed = false;
         RunCommand(QStringLiteral("frmCFMPass_PrivateItem"));
         if (!PassConfirmed)
