@@ -193,11 +193,12 @@ run_bench 300 speed \
     "save a new next action (frmActionPop) until the lists show it=≤ 100 ms" \
     "tick a row done in the next-action view=≤ 50 ms" \
     "search over the nine kinds (search window)=≤ 50 ms" \
-    "list fill growth: us a row at 10x / at 1x (linear ~1)=≤ 1.5 x" \
+    "SetActionList fill (frmAction.lvList) growth: us a row at 10x / at 1x=≤ 1.5 x" \
+    "SetNextAction fill (frmHome.lvNA) growth: us a row at 10x / at 1x=≤ 1.5 x" \
     -- "$bin/bench_speed" "$tmp/x1"
 
 say "the start and RefreshAllViews on the ten times larger file…"
-run_bench 240 speed10 \
+run_bench 120 speed10 \
     "10x file: start to main window shown, in-process=≤ 2000 ms" \
     "10x file: RefreshAllViews, every view loaded=≤ 300 ms" \
     -- "$bin/bench_speed" "$tmp/x10" --start-and-refresh --label "10x file:"

@@ -11,7 +11,8 @@
 //     frmActionPop, answered through the modal seam) until the lists show it;
 //   - ticking a row done in the next-action view (space on the row);
 //   - a search over the nine kinds in the search window (Enter in its box);
-//   - the next-action list's fill at 1x, 4x and 10x its rows, in µs a row.
+//   - two list fills (the next-action view's list and the home view's
+//     next-action list) at 1x, 4x and 10x their rows, in µs a row.
 // --start-and-refresh stops after RefreshAllViews (for very large files);
 // --rounds caps every median's rounds (1 for a quick check); --label puts a
 // prefix before every figure name.
@@ -268,17 +269,22 @@ public:
                bench::RoundsNote(static_cast<int>(times.size())) + QStringLiteral("; %1 hits").arg(hits));
     }
 
-    // The next-action view's own fill (SetActionList) with a tenth, four
-    // tenths and all of the file's actions open, in a transaction rolled back
-    // afterwards. Linear growth keeps the cost a row the same.
-    void listFill() const
+    // A list's own fill (the view's procedure) with a tenth, four tenths and
+    // all of the file's actions open, in a transaction rolled back
+    // afterwards, with its view in front. Linear growth keeps the cost a row
+    // the same.
+    void listFill(int tab, const QString& form, const QString& proc, const QString& listName) const
     {
-        QTreeWidget* list = ViewList("frmAction", "lvList");
-        if (!list || !HasViewProc("frmAction", "SetActionList"))
+        QTreeWidget* list = ViewList(form, listName);
+        if (!list || !HasViewProc(form, proc)) {
+            std::fprintf(stderr, "%s has no list %s or procedure %s\n", qPrintable(form), qPrintable(listName),
+                         qPrintable(proc));
             return;
-        clickTab(3);
+        }
+        clickTab(tab);
         settle();
         const qint64 actions = DB().OpenRecordset("SELECT MAX(NaNo) FROM TNextActionTable").Field(0).toLongLong();
+        const QString what = QStringLiteral("%1 fill (%2.%3)").arg(proc, form, listName);
         double perRow[3] = {};
         const int parts[3] = {1, 4, 10};
         for (int i = 0; i < 3; ++i) {
@@ -289,17 +295,18 @@ public:
                 db::Transaction tx(DB());
                 DB().Execute("UPDATE TNextActionTable SET NaCompleteChk = CASE WHEN NaNo > ?1 THEN 0 ELSE 1 END",
                              {actions - open});
-                const double ms = bench::MedianMs(rounds(3), 5000, [] { CallViewProc("frmAction", "SetActionList"); },
-                                                  &taken);
+                const double ms =
+                    bench::MedianMs(rounds(3), 5000, [&] { CallViewProc(form, proc); }, &taken);
                 rows = list->topLevelItemCount();
                 perRow[i] = rows ? ms * 1000 / rows : 0;
-                figure(QStringLiteral("next-action list fill at %1x the rows, a row").arg(parts[i]), perRow[i], "us",
-                       -1, QStringLiteral("%1 rows in %2 ms; %3").arg(rows).arg(ms, 0, 'f', 1).arg(bench::RoundsNote(taken)));
+                figure(QStringLiteral("%1 at %2x the rows, a row").arg(what).arg(parts[i]), perRow[i], "us", -1,
+                       QStringLiteral("%1 rows in %2 ms; %3").arg(rows).arg(ms, 0, 'f', 1).arg(bench::RoundsNote(taken)));
             }  // rolled back
         }
-        CallViewProc("frmAction", "SetActionList");
+        CallViewProc(form, proc);
         if (perRow[0] > 0)
-            figure("list fill growth: us a row at 10x / at 1x (linear ~1)", perRow[2] / perRow[0], "x", 1.5);
+            figure(QStringLiteral("%1 growth: us a row at 10x / at 1x").arg(what), perRow[2] / perRow[0], "x", 1.5,
+                   QStringLiteral("linear: about 1"));
     }
 
 private:
@@ -355,7 +362,8 @@ int main(int argc, char** argv)
         b.saveAction();
         b.tickDone();
         b.search();
-        b.listFill();
+        b.listFill(3, "frmAction", "SetActionList", "lvList");
+        b.listFill(1, "frmHome", "SetNextAction", "lvNA");
     }
     std::printf("message boxes answered: %d; modal windows closed unanswered: %d\n", boxes,
                 Windows::UnansweredModals());

@@ -31,6 +31,13 @@ foreach(form_tab frmHome:1 frmWeek:2 frmAction:3 frmProject:4 frmCont:5 frmMemo:
   list(GET pair 1 tab)
   list(APPEND tabs "tab switch to ${form} (tab ${tab}), painted")
 endforeach()
+set(fills)
+foreach(fill "SetActionList fill (frmAction.lvList)" "SetNextAction fill (frmHome.lvNA)")
+  foreach(times 1 4 10)
+    list(APPEND fills "${fill} at ${times}x the rows, a row")
+  endforeach()
+  list(APPEND fills "${fill} growth: us a row at 10x / at 1x")
+endforeach()
 expect_figures("${all}"
   "start to main window shown, in-process"
   "peak resident memory of the start, in-process"
@@ -39,10 +46,7 @@ expect_figures("${all}"
   "save a new next action (frmActionPop) until the lists show it"
   "tick a row done in the next-action view"
   "search over the nine kinds (search window)"
-  "next-action list fill at 1x the rows, a row"
-  "next-action list fill at 4x the rows, a row"
-  "next-action list fill at 10x the rows, a row"
-  "list fill growth: us a row at 10x / at 1x (linear ~1)")
+  ${fills})
 if(all MATCHES "NOT in the next-action list")
   message(FATAL_ERROR "a saved action did not reach the next-action list:\n${all}")
 endif()
