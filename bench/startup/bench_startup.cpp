@@ -30,6 +30,9 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    // As the program's own main does.
+    QApplication::setApplicationName(QStringLiteral("Dayloom"));
+    dl::LoadKoreanTranslations(app);
     QApplication::setQuitOnLastWindowClosed(false);
     const double beforeData = dl::bench::ProcessAgeSeconds();
 
