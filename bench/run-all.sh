@@ -193,8 +193,8 @@ run_bench 300 speed \
     "save a new next action (frmActionPop) until the lists show it=≤ 100 ms" \
     "tick a row done in the next-action view=≤ 50 ms" \
     "search over the nine kinds (search window)=≤ 50 ms" \
-    "SetActionList fill (frmAction.lvList) growth: us a row at 10x / at 1x=≤ 1.5 x" \
-    "SetNextAction fill (frmHome.lvNA) growth: us a row at 10x / at 1x=≤ 1.5 x" \
+    "SetActionList fill (frmAction.lvList) growth, a row 10x / 1x=≤ 1.5 x" \
+    "SetNextAction fill (frmHome.lvNA) growth, a row 10x / 1x=≤ 1.5 x" \
     -- "$bin/bench_speed" "$tmp/x1"
 
 say "the start and RefreshAllViews on the ten times larger file…"
@@ -218,8 +218,9 @@ function trim(s) { gsub(/^ +| +$/, "", s); return s }
     name = trim($1)
     if (!(name in count)) { order[++n] = name; count[name] = 0 }
     split(trim($2), vu, " ")
-    target[name] = trim($3); met[name] = trim($4); note[name] = trim($5)
-    if (vu[1] == "-") { failed[name] = 1; next }
+    target[name] = trim($3)
+    if (vu[1] == "-") { failed[name] = trim($5); next }
+    note[name] = trim($5)
     unit[name] = vu[2]
     values[name, ++count[name]] = vu[1] + 0
 }
@@ -228,16 +229,18 @@ END {
     for (i = 1; i <= n; ++i) {
         k = order[i]; c = count[k]
         tw = (index(target[k], "≤") ? 14 : 12)
-        if (c == 0) { printf "%-62s %13s  %-" tw "s %-8s %s\n", k, "-", target[k], "NOT MET", note[k]; continue }
+        if (c == 0) { printf "%-62s %13s  %-" tw "s %-8s %s\n", k, "-", target[k], "NOT MET", failed[k]; continue }
         for (a = 1; a <= c; ++a) v[a] = values[k, a]
         for (a = 1; a <= c; ++a) for (b = a + 1; b <= c; ++b) if (v[b] < v[a]) { t = v[a]; v[a] = v[b]; v[b] = t }
         m = v[int((c + 1) / 2)]
         if (c % 2 == 0) m = (v[c / 2] + v[c / 2 + 1]) / 2
         verdict = "-"
         if (match(target[k], /[0-9.]+/)) verdict = (m <= substr(target[k], RSTART, RLENGTH) + 0) ? "met" : "NOT MET"
-        if (failed[k]) verdict = "NOT MET"
         text = (c > 1) ? sprintf("median of %d runs", c) : note[k]
-        if (failed[k]) text = text "; a run " note[k]
+        if (k in failed) { verdict = "NOT MET"; text = text "; a run " failed[k] }
         printf "%-62s %9.1f %-3s  %-" tw "s %-8s %s\n", k, m, unit[k], target[k], verdict, text
+        if (verdict == "met") ++nmet
     }
+    for (i = 1; i <= n; ++i) if (target[order[i]] != "-") ++targets
+    printf "\n%d of %d targets met\n", nmet, targets
 }' "$rows"

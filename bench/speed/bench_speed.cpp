@@ -305,7 +305,7 @@ public:
         }
         CallViewProc(form, proc);
         if (perRow[0] > 0)
-            figure(QStringLiteral("%1 growth: us a row at 10x / at 1x").arg(what), perRow[2] / perRow[0], "x", 1.5,
+            figure(QStringLiteral("%1 growth, a row 10x / 1x").arg(what), perRow[2] / perRow[0], "x", 1.5,
                    QStringLiteral("linear: about 1"));
     }
 

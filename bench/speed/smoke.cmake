@@ -36,7 +36,7 @@ foreach(fill "SetActionList fill (frmAction.lvList)" "SetNextAction fill (frmHom
   foreach(times 1 4 10)
     list(APPEND fills "${fill} at ${times}x the rows, a row")
   endforeach()
-  list(APPEND fills "${fill} growth: us a row at 10x / at 1x")
+  list(APPEND fills "${fill} growth, a row 10x / 1x")
 endforeach()
 expect_figures("${all}"
   "start to main window shown, in-process"
