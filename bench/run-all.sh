@@ -201,7 +201,7 @@ say "the start and RefreshAllViews on the ten times larger file…"
 run_bench 120 speed10 \
     "10x file: start to main window shown, in-process=≤ 2000 ms" \
     "10x file: RefreshAllViews, every view loaded=≤ 300 ms" \
-    -- "$bin/bench_speed" "$tmp/x10" --start-and-refresh --label "10x file:"
+    -- "$bin/bench_speed" "$tmp/x10" --tenfold
 
 say "bench_views (two views only), for comparison…"
 run_bench 120 views "RefreshAllViews, two views only (bench_views; not a target)=-" \

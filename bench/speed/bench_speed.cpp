@@ -1,4 +1,4 @@
-// bench_speed <program folder> [--rounds N] [--start-and-refresh] [--label TEXT]
+// bench_speed <program folder> [--rounds N] [--tenfold]
 //
 // Starts the program in this process exactly as the executable does (Main,
 // with every view module and control library of the build) on the data file
@@ -13,9 +13,10 @@
 //   - a search over the nine kinds in the search window (Enter in its box);
 //   - two list fills (the next-action view's list and the home view's
 //     next-action list) at 1x, 4x and 10x their rows, in µs a row.
-// --start-and-refresh stops after RefreshAllViews (for very large files);
-// --rounds caps every median's rounds (1 for a quick check); --label puts a
-// prefix before every figure name.
+// --tenfold says the file is ten times the ten-year file (dl_datagen --scale
+// 10): only the start and RefreshAllViews are timed, named "10x file: …",
+// against their targets for such a file. --rounds caps every median's rounds
+// (1 for a quick check).
 #include "BenchCommon.h"
 #include "DataFile.h"
 #include "ListRows.h"
@@ -57,8 +58,7 @@ namespace {
 struct Options {
     QString folder;
     int rounds = 0;  // 0: each figure's own count
-    bool startAndRefresh = false;
-    QString label;
+    bool tenfold = false;
 };
 
 std::optional<Options> parse(QStringList args)
@@ -68,10 +68,8 @@ std::optional<Options> parse(QStringList args)
         const QString& a = args[i];
         if (a == "--rounds" && i + 1 < args.size())
             o.rounds = args[++i].toInt();
-        else if (a == "--label" && i + 1 < args.size())
-            o.label = args[++i] + ' ';
-        else if (a == "--start-and-refresh")
-            o.startAndRefresh = true;
+        else if (a == "--tenfold")
+            o.tenfold = true;
         else if (!a.startsWith("--") && o.folder.isEmpty())
             o.folder = a;
         else
@@ -89,7 +87,7 @@ public:
     int rounds(int usual) const { return opt_.rounds > 0 ? std::min(opt_.rounds, usual) : usual; }
     void figure(const QString& name, double value, const char* unit, double target, const QString& note = {}) const
     {
-        bench::PrintFigure(opt_.label + name, value, unit, target, note);
+        bench::PrintFigure(opt_.tenfold ? QStringLiteral("10x file: ") + name : name, value, unit, target, note);
     }
 
     frmMain* main = nullptr;
@@ -112,7 +110,7 @@ public:
     {
         int taken = 0;
         const double ms = bench::MedianMs(rounds(7), 10000, [] { RefreshAllViews(); }, &taken);
-        figure("RefreshAllViews, every view loaded", ms, "ms", opt_.startAndRefresh ? 300 : 100,
+        figure("RefreshAllViews, every view loaded", ms, "ms", opt_.tenfold ? 300 : 100,
                bench::RoundsNote(taken));
     }
 
@@ -328,7 +326,7 @@ int main(int argc, char** argv)
     const std::optional<Options> options = parse(QCoreApplication::arguments().mid(1));
     if (!options) {
         std::fprintf(stderr,
-                     "usage: bench_speed <program folder> [--rounds N] [--start-and-refresh] [--label TEXT]\n");
+                     "usage: bench_speed <program folder> [--rounds N] [--tenfold]\n");
         return 2;
     }
     QTemporaryDir dir;
@@ -356,11 +354,11 @@ int main(int argc, char** argv)
     const double peak = bench::PeakResidentMiB();
     std::printf("views loaded: %d; copying the data file took %.0f ms (not counted)\n",
                 static_cast<int>(Windows::Count()) - 1, setUp * 1000);
-    b.figure("start to main window shown, in-process", started, "ms", options->startAndRefresh ? 2000 : 500);
+    b.figure("start to main window shown, in-process", started, "ms", options->tenfold ? 2000 : 500);
     b.figure("peak resident memory of the start, in-process", peak, "MiB", -1, "ru_maxrss");
 
     b.refreshAll();
-    if (!options->startAndRefresh) {
+    if (!options->tenfold) {
         b.tabSwitches();
         b.saveAction();
         b.tickDone();

@@ -51,7 +51,7 @@ if(all MATCHES "NOT in the next-action list")
   message(FATAL_ERROR "a saved action did not reach the next-action list:\n${all}")
 endif()
 
-run_checked(quick ${BENCH} ${WORK}/tiny --rounds 1 --start-and-refresh --label "10x file:")
+run_checked(quick ${BENCH} ${WORK}/tiny --rounds 1 --tenfold)
 expect_figures("${quick}"
   "10x file: start to main window shown, in-process"
   "10x file: RefreshAllViews, every view loaded")
