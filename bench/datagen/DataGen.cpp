@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace dl::bench {
@@ -51,6 +53,21 @@ QString iso(const QDate& d)
 }
 
 } // namespace
+
+DataVolume DataVolume::Scaled(double factor) const
+{
+    const auto scale = [factor](int n) { return n > 0 ? std::max(1, static_cast<int>(std::lround(n * factor))) : 0; };
+    DataVolume v;
+    v.actions = scale(actions);
+    v.projects = scale(projects);
+    v.contacts = scale(contacts);
+    v.journalDays = scale(journalDays);
+    v.memos = scale(memos);
+    v.collected = scale(collected);
+    v.calendarEntries = scale(calendarEntries);
+    v.specialDays = scale(specialDays);
+    return v;
+}
 
 void FillHeavyData(db::Database& db, const QDate& today, const DataVolume& v, unsigned seed)
 {

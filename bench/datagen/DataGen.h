@@ -19,6 +19,10 @@ struct DataVolume {
     int collected = 5000;  // inbox, someday/maybe and review-later items together
     int calendarEntries = 500;
     int specialDays = 500;
+
+    // Every count times `factor` (rounded; a kind that has records keeps at
+    // least one): 10 gives ten times the ten-year file, 0.01 a tiny one.
+    DataVolume Scaled(double factor) const;
 };
 
 // Fills an open data file (made from the template) with generated records

@@ -1,33 +1,50 @@
-// dl_datagen <program folder> [template]
+// dl_datagen <program folder> [template] [--scale F]
 // Writes <program folder>/data/DLData.gmd with ten years of heavy use,
-// ending today. The template defaults to tdlbas.emp beside this tool.
+// ending today; --scale multiplies every count (10: ten times the records,
+// 0.01: a tiny file). The template defaults to tdlbas.emp beside this tool.
 #include "Clock.h"
 #include "DataGen.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QStringList>
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: dl_datagen <program folder> [template]\n");
+    QStringList args = QCoreApplication::arguments().mid(1);
+    double scale = 1;
+    const qsizetype at = args.indexOf(QStringLiteral("--scale"));
+    if (at >= 0) {
+        bool ok = false;
+        scale = args.value(at + 1).toDouble(&ok);
+        if (!ok || scale <= 0) {
+            std::fprintf(stderr, "dl_datagen: --scale needs a number above 0\n");
+            return 2;
+        }
+        args.remove(at, 2);
+    }
+    if (args.isEmpty() || args.size() > 2) {
+        std::fprintf(stderr, "usage: dl_datagen <program folder> [template] [--scale F]\n");
         return 2;
     }
-    const QString folder = QDir::cleanPath(QString::fromLocal8Bit(argv[1]));
-    const QString tmpl = argc > 2 ? QString::fromLocal8Bit(argv[2])
-                                  : QCoreApplication::applicationDirPath() + "/tdlbas.emp";
+    const QString folder = QDir::cleanPath(args[0]);
+    const QString tmpl = args.size() > 1 ? args[1] : QCoreApplication::applicationDirPath() + "/tdlbas.emp";
+    const dl::bench::DataVolume volume = dl::bench::DataVolume{}.Scaled(scale);
     QElapsedTimer t;
     t.start();
     try {
-        dl::bench::WriteHeavyDataFile(folder, tmpl, dl::Today());
+        dl::bench::WriteHeavyDataFile(folder, tmpl, dl::Today(), volume);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "dl_datagen: %s\n", e.what());
         return 1;
     }
-    std::printf("wrote %s/data/DLData.gmd in %lld ms\n", qPrintable(folder), static_cast<long long>(t.elapsed()));
+    std::printf("wrote %s/data/DLData.gmd (%d next actions, %d projects, %d contacts, %d journal days, %d memos, "
+                "%d collected items, %d calendar entries, %d special days) in %lld ms\n",
+                qPrintable(folder), volume.actions, volume.projects, volume.contacts, volume.journalDays, volume.memos,
+                volume.collected, volume.calendarEntries, volume.specialDays, static_cast<long long>(t.elapsed()));
     return 0;
 }

@@ -1,13 +1,15 @@
 // Prints how long the program takes from its process start to the main
-// window shown, with the home view in front, on a data file of ten years of
-// heavy use. Making the data file is not counted: the figure is the time
-// before the data file is made (process start, QApplication) plus the time
-// from Main to the shown window.
+// window shown, with the home view in front, and the peak resident memory of
+// that start, on a data file of ten years of heavy use: the one in the
+// program folder given as the first argument (dl_datagen wrote it; the run
+// works on a copy), or one made here in a temporary folder. Making or copying
+// the data file is not counted: the figure is the time before it (process
+// start, QApplication) plus the time from Main to the shown window.
 #include "AppPath.h"
 #include "AppSettings.h"
+#include "BenchCommon.h"
 #include "Clock.h"
 #include "DataGen.h"
-#include "MsgBox.h"
 #include "Program.h"
 #include "Startup.h"
 #include "UpdateCheck.h"
@@ -22,47 +24,32 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
-
-namespace {
-
-// Seconds since this process started, from /proc (10 ms resolution).
-double processAge()
-{
-    QFile stat("/proc/self/stat");
-    QFile uptime("/proc/uptime");
-    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray s = stat.readAll();
-    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
-    const double startTicks = fields.value(19).toDouble();  // field 22 of the line
-    const double up = uptime.readAll().split(' ').value(0).toDouble();
-    return up - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    // As the program's own main does.
+    QApplication::setApplicationName(QStringLiteral("Dayloom"));
+    dl::LoadKoreanTranslations(app);
     QApplication::setQuitOnLastWindowClosed(false);
-    const double beforeData = processAge();
+    const double beforeData = dl::bench::ProcessAgeSeconds();
 
     QTemporaryDir dir;
-    dl::SetAppPath(dir.path());
-    dl::SetUserStoreFile(dir.path() + "/userstore.ini");
-    QFile::copy(QCoreApplication::applicationDirPath() + "/tdlbas.emp", dir.path() + "/tdlbas.emp");
-    dl::bench::WriteHeavyDataFile(dir.path(), dir.path() + "/tdlbas.emp", dl::Today());
+    if (argc > 1) {
+        if (!dl::bench::PrepareProgramFolder(dir, QString::fromLocal8Bit(argv[1])))
+            return 1;
+    } else {
+        dl::SetAppPath(dir.path());
+        dl::SetUserStoreFile(dir.path() + "/userstore.ini");
+        QFile::copy(QCoreApplication::applicationDirPath() + "/tdlbas.emp", dir.path() + "/tdlbas.emp");
+        dl::bench::WriteHeavyDataFile(dir.path(), dir.path() + "/tdlbas.emp", dl::Today());
+    }
 
     // Boxes would wait for a user: count them instead. No network.
     int boxes = 0;
-    dl::SetMsgBoxHandler([&boxes](const dl::MsgBoxCall& c) {
-        ++boxes;
-        std::fprintf(stderr, "box: %s\n", qPrintable(c.text));
-        return static_cast<int>(dl::vbOK);
-    });
+    dl::bench::AnswerBoxes(&boxes);
     dl::SetOnlineProbe([] { return false; });
 
     QElapsedTimer t;
@@ -77,12 +64,13 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QCoreApplication::processEvents();
     const double mainToShown = t.nsecsElapsed() / 1e6;
+    const double peak = dl::bench::PeakResidentMiB();
 
-    std::printf("views loaded:                          %8d\n", static_cast<int>(dl::Windows::Count()) - 1);
-    std::printf("process start to QApplication made:    %8.1f ms\n", beforeData * 1000);
-    std::printf("Main to main window shown:             %8.1f ms\n", mainToShown);
-    std::printf("process start to main window shown:    %8.1f ms\n", beforeData * 1000 + mainToShown);
-    std::printf("message boxes on the way:              %8d\n", boxes);
+    std::printf("views loaded: %d; message boxes on the way: %d\n", static_cast<int>(dl::Windows::Count()) - 1, boxes);
+    std::printf("process start to QApplication made: %.1f ms; Main to main window shown: %.1f ms\n",
+                beforeData * 1000, mainToShown);
+    dl::bench::PrintFigure("start to main window shown, in-process", beforeData * 1000 + mainToShown, "ms", 500);
+    dl::bench::PrintFigure("peak resident memory of the start, in-process", peak, "MiB", -1, "ru_maxrss");
     dl::EndRun();
     return 0;
 }

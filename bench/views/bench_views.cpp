@@ -1,10 +1,13 @@
 // Prints how long the next-action and project views take to load and how
 // long RefreshAllViews takes with them loaded, on a data file of ten years of
 // heavy use made in a temporary folder (or on the program folder given as
-// the first argument, whose data/DLData.gmd dl_datagen wrote).
+// the first argument, whose data/DLData.gmd dl_datagen wrote). Its
+// RefreshAllViews figure is of these two views only, not of the running
+// program (bench_speed gives that); --refresh-only stops after it.
 #include "ActionStore.h"
 #include "ActionView.h"
 #include "AppPath.h"
+#include "BenchCommon.h"
 #include "Clock.h"
 #include "DataFile.h"
 #include "DataGen.h"
@@ -53,10 +56,12 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const bool refreshOnly = args.removeAll(QStringLiteral("--refresh-only")) > 0;
     QTemporaryDir dir;
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.path();
+    const QString folder = !args.isEmpty() ? args[0] : dir.path();
     SetAppPath(folder);
-    if (argc <= 1)
+    if (args.isEmpty())
         bench::WriteHeavyDataFile(folder, QCoreApplication::applicationDirPath() + "/tdlbas.emp", Today());
     OpenDataFileOrThrow();
     LoadPreferences();
@@ -75,7 +80,14 @@ int main(int argc, char** argv)
 
     CurView = kViewAction;
     const double refresh = medianMs(7, [] { RefreshAllViews(); });
-    std::printf("RefreshAllViews:           %8.2f ms (median of 7; aim < 100 ms)\n", refresh);
+    bench::PrintFigure("RefreshAllViews, two views only (bench_views; not a target)", refresh, "ms", -1,
+                       "frmAction and frmProject loaded; median of 7");
+    if (refreshOnly) {
+        action.reset();
+        project.reset();
+        CloseDataFile();
+        return 0;
+    }
 
     // How the next-action list grows with its rows: the open list, then the
     // same list with every action open (about all rows of the table).

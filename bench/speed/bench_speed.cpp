@@ -1,0 +1,373 @@
+// bench_speed <program folder> [--rounds N] [--tenfold]
+//
+// Starts the program in this process exactly as the executable does (Main,
+// with every view module and control library of the build) on the data file
+// of the program folder given (dl_datagen wrote it; the run works on a copy),
+// and then times what a user does, each figure beside its target:
+//   - the start to the main window shown and the peak resident memory so far;
+//   - RefreshAllViews with every view loaded;
+//   - a switch to each of the ten tabs, by a click on the tab strip, painted;
+//   - saving a new next action from its editing window (the save button of
+//     frmActionPop, answered through the modal seam) until the lists show it;
+//   - ticking a row done in the next-action view (space on the row);
+//   - a search over the nine kinds in the search window (Enter in its box);
+//   - two list fills (the next-action view's list and the home view's
+//     next-action list) at 1x, 4x and 10x their rows, in µs a row.
+// --tenfold says the file is ten times the ten-year file (dl_datagen --scale
+// 10): only the start and RefreshAllViews are timed, named "10x file: …",
+// against their targets for such a file. --rounds caps every median's rounds
+// (1 for a quick check).
+#include "BenchCommon.h"
+#include "DataFile.h"
+#include "ListRows.h"
+#include "Program.h"
+#include "SharedState.h"
+#include "Startup.h"
+#include "UpdateCheck.h"
+#include "UpdateLists.h"
+#include "ViewRegistry.h"
+#include "Windows.h"
+#include "db/Database.h"
+#include "frmActionPop.h"
+#include "frmMain.h"
+#include "frmSearch.h"
+
+#include <VelTextBox.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+using namespace dl;
+
+namespace {
+
+struct Options {
+    QString folder;
+    int rounds = 0;  // 0: each figure's own count
+    bool tenfold = false;
+};
+
+std::optional<Options> parse(QStringList args)
+{
+    Options o;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == "--rounds" && i + 1 < args.size())
+            o.rounds = args[++i].toInt();
+        else if (a == "--tenfold")
+            o.tenfold = true;
+        else if (!a.startsWith("--") && o.folder.isEmpty())
+            o.folder = a;
+        else
+            return std::nullopt;
+    }
+    if (o.folder.isEmpty() || o.rounds < 0)
+        return std::nullopt;
+    return o;
+}
+
+class Bench {
+public:
+    explicit Bench(const Options& o) : opt_(o) {}
+
+    int rounds(int usual) const { return opt_.rounds > 0 ? std::min(opt_.rounds, usual) : usual; }
+    void figure(const QString& name, double value, const char* unit, double target, const QString& note = {}) const
+    {
+        bench::PrintFigure(opt_.tenfold ? QStringLiteral("10x file: ") + name : name, value, unit, target, note);
+    }
+
+    frmMain* main = nullptr;
+
+    // What the user sees after a step: pending events run and the window
+    // painted.
+    void settle() const
+    {
+        QCoreApplication::processEvents();
+        main->repaint();
+    }
+
+    void clickTab(int tab) const
+    {
+        QTabBar* strip = main->TabStrip1();
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(tab - 1).center());
+    }
+
+    void refreshAll() const
+    {
+        int taken = 0;
+        const double ms = bench::MedianMs(rounds(7), 10000, [] { RefreshAllViews(); }, &taken);
+        figure("RefreshAllViews, every view loaded", ms, "ms", opt_.tenfold ? 300 : 100,
+               bench::RoundsNote(taken));
+    }
+
+    // Each tab is switched to from the one before it (the last back to the
+    // first), after a RefreshAllViews, so a view that puts its rebuild off
+    // until it is shown pays for it here.
+    void tabSwitches() const
+    {
+        const int tabs = main->TabStrip1()->count();
+        const int total = rounds(3);
+        std::vector<std::vector<double>> times(static_cast<std::size_t>(tabs) + 1);
+        int done = 0;
+        double spent = 0;
+        for (int r = 0; r < total && (r == 0 || spent < 20000); ++r, ++done) {
+            RefreshAllViews();
+            settle();
+            for (int i = 1; i <= tabs; ++i) {
+                const int tab = i % tabs + 1;  // 2, 3, …, 10, then 1
+                QElapsedTimer t;
+                t.start();
+                clickTab(tab);
+                settle();
+                times[static_cast<std::size_t>(tab)].push_back(t.nsecsElapsed() / 1e6);
+                spent += times[static_cast<std::size_t>(tab)].back();
+            }
+        }
+        for (int tab = 1; tab <= tabs; ++tab) {
+            auto& v = times[static_cast<std::size_t>(tab)];
+            std::sort(v.begin(), v.end());
+            figure(QStringLiteral("tab switch to %1 (tab %2), painted").arg(frmMain::TabForm(tab)).arg(tab), v[v.size() / 2], "ms", 50,
+                   bench::RoundsNote(done));
+        }
+    }
+
+    // A new next action typed into its editing window and saved with its save
+    // button; the time runs from the click until the command has returned
+    // and the window is painted.
+    void saveAction() const
+    {
+        clickTab(3);  // the next-action view
+        settle();
+        std::vector<double> times;
+        int missing = 0;
+        const int total = rounds(5);
+        double spent = 0;
+        for (int r = 0; r < total && (r == 0 || spent < 10000); ++r) {
+            QElapsedTimer t;
+            bool answered = false;
+            Windows::OnNextModal([&](QDialog* dlg) {
+                auto* pop = qobject_cast<frmActionPop*>(dlg);
+                if (!pop)
+                    return;
+                answered = true;
+                QTest::keyClicks(pop->vtxtSubject->Maintxt(), QStringLiteral("bench action %1").arg(r + 1));
+                t.start();
+                QTest::mouseClick(pop->vbtn[0]->control(), Qt::LeftButton);
+            });
+            RunCommand("mnuEdit_New_Action");
+            settle();
+            if (!answered) {
+                std::fprintf(stderr, "the next-action window did not open\n");
+                return;
+            }
+            times.push_back(t.nsecsElapsed() / 1e6);
+            spent += times.back();
+            const qint32 naNo = static_cast<qint32>(
+                DB().OpenRecordset("SELECT MAX(NaNo) FROM TNextActionTable").Field(0).toLongLong());
+            if (!FindRowByKey(ViewList("frmAction", "lvList"), QStringLiteral("ID%1").arg(naNo)))
+                ++missing;
+        }
+        std::sort(times.begin(), times.end());
+        QString note = bench::RoundsNote(static_cast<int>(times.size()));
+        if (missing)
+            note += QStringLiteral("; %1 saved action(s) NOT in the next-action list").arg(missing);
+        figure("save a new next action (frmActionPop) until the lists show it", times[times.size() / 2], "ms", 100,
+               note);
+    }
+
+    // Space on an open row of the next-action view, each round another row.
+    void tickDone() const
+    {
+        QTreeWidget* list = ViewList("frmAction", "lvList");
+        if (!list)
+            return;
+        std::vector<double> times;
+        const int total = rounds(7);
+        double spent = 0;
+        for (int r = 0; r < total && (r == 0 || spent < 10000); ++r) {
+            QTreeWidgetItem* row = nullptr;
+            for (int i = 0; i < list->topLevelItemCount() && !row; ++i) {
+                QTreeWidgetItem* item = list->topLevelItem(i);
+                if ((item->flags() & Qt::ItemIsUserCheckable) && item->checkState(0) == Qt::Unchecked)
+                    row = item;
+            }
+            if (!row) {
+                std::fprintf(stderr, "no open row left to tick\n");
+                break;
+            }
+            list->setFocus();
+            list->setCurrentItem(row);
+            settle();
+            QElapsedTimer t;
+            t.start();
+            QTest::keyClick(list, Qt::Key_Space);
+            settle();
+            times.push_back(t.nsecsElapsed() / 1e6);
+            spent += times.back();
+        }
+        if (times.empty())
+            return;
+        std::sort(times.begin(), times.end());
+        figure("tick a row done in the next-action view", times[times.size() / 2], "ms", 50,
+               bench::RoundsNote(static_cast<int>(times.size())));
+    }
+
+    // The search window (as the journal view and the tool menu open it), over
+    // all nine kinds, for a word many records hold; Enter runs the search.
+    void search() const
+    {
+        std::vector<double> times;
+        int hits = 0;
+        const int total = rounds(5);
+        Windows::OnNextModal([&](QDialog* dlg) {
+            auto* s = qobject_cast<journal::frmSearch*>(dlg);
+            if (!s)
+                return;
+            QTest::mouseClick(s->opt1[0], Qt::LeftButton);  // every kind
+            s->txtSearch->setFocus();
+            s->txtSearch->clear();
+            QInputMethodEvent typed;
+            typed.setCommitString(QStringLiteral("회의"));
+            QApplication::sendEvent(s->txtSearch, &typed);
+            double spent = 0;
+            for (int r = 0; r < total && (r == 0 || spent < 10000); ++r) {
+                QElapsedTimer t;
+                t.start();
+                QTest::keyClick(s->txtSearch, Qt::Key_Return);
+                QCoreApplication::processEvents();
+                s->repaint();
+                times.push_back(t.nsecsElapsed() / 1e6);
+                spent += times.back();
+            }
+            hits = s->lvList->topLevelItemCount();
+            s->reject();
+        });
+        RunCommand("mnuTool_Find");
+        settle();
+        if (times.empty()) {
+            std::fprintf(stderr, "the search window did not open\n");
+            return;
+        }
+        std::sort(times.begin(), times.end());
+        figure("search over the nine kinds (search window)", times[times.size() / 2], "ms", 50,
+               bench::RoundsNote(static_cast<int>(times.size())) + QStringLiteral("; %1 hits").arg(hits));
+    }
+
+    // A list's own fill (the view's procedure) with a tenth, four tenths and
+    // all of the file's actions open, in a transaction rolled back
+    // afterwards, with its view in front. Linear growth keeps the cost a row
+    // the same.
+    void listFill(int tab, const QString& form, const QString& proc, const QString& listName) const
+    {
+        QTreeWidget* list = ViewList(form, listName);
+        if (!list || !HasViewProc(form, proc)) {
+            std::fprintf(stderr, "%s has no list %s or procedure %s\n", qPrintable(form), qPrintable(listName),
+                         qPrintable(proc));
+            return;
+        }
+        clickTab(tab);
+        settle();
+        const qint64 actions = DB().OpenRecordset("SELECT MAX(NaNo) FROM TNextActionTable").Field(0).toLongLong();
+        const QString what = QStringLiteral("%1 fill (%2.%3)").arg(proc, form, listName);
+        double perRow[3] = {};
+        const int parts[3] = {1, 4, 10};
+        for (int i = 0; i < 3; ++i) {
+            const qint64 open = actions * parts[i] / 10;
+            int taken = 0;
+            int rows = 0;
+            {
+                db::Transaction tx(DB());
+                DB().Execute("UPDATE TNextActionTable SET NaCompleteChk = CASE WHEN NaNo > ?1 THEN 0 ELSE 1 END",
+                             {actions - open});
+                const double ms =
+                    bench::MedianMs(rounds(3), 5000, [&] { CallViewProc(form, proc); }, &taken);
+                rows = list->topLevelItemCount();
+                perRow[i] = rows ? ms * 1000 / rows : 0;
+                figure(QStringLiteral("%1 at %2x the rows, a row").arg(what).arg(parts[i]), perRow[i], "us", -1,
+                       QStringLiteral("%1 rows in %2 ms; %3").arg(rows).arg(ms, 0, 'f', 1).arg(bench::RoundsNote(taken)));
+            }  // rolled back
+        }
+        CallViewProc(form, proc);
+        if (perRow[0] > 0)
+            figure(QStringLiteral("%1 growth, a row 10x / 1x").arg(what), perRow[2] / perRow[0], "x", 1.5,
+                   QStringLiteral("linear: about 1"));
+    }
+
+private:
+    Options opt_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    // As the program's own main does.
+    QApplication::setApplicationName(QStringLiteral("Dayloom"));
+    dl::LoadKoreanTranslations(app);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const double beforeStart = bench::ProcessAgeSeconds();
+    const std::optional<Options> options = parse(QCoreApplication::arguments().mid(1));
+    if (!options) {
+        std::fprintf(stderr,
+                     "usage: bench_speed <program folder> [--rounds N] [--tenfold]\n");
+        return 2;
+    }
+    QTemporaryDir dir;
+    if (!bench::PrepareProgramFolder(dir, options->folder))
+        return 1;
+    int boxes = 0;
+    bench::AnswerBoxes(&boxes);
+    SetOnlineProbe([] { return false; });
+    // A modal window nobody answers is closed at once instead of waiting.
+    Windows::SetModalGuard(true);
+
+    Bench b(*options);
+    const double setUp = bench::ProcessAgeSeconds() - beforeStart;
+    QElapsedTimer t;
+    t.start();
+    if (StartProgram() != StartResult::Running || !frmMain::Instance()) {
+        std::fprintf(stderr, "the program did not start\n");
+        return 1;
+    }
+    b.main = frmMain::Instance();
+    while (!b.main->windowHandle() || !b.main->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+    const double started = beforeStart * 1000 + t.nsecsElapsed() / 1e6;
+    const double peak = bench::PeakResidentMiB();
+    std::printf("views loaded: %d; copying the data file took %.0f ms (not counted)\n",
+                static_cast<int>(Windows::Count()) - 1, setUp * 1000);
+    b.figure("start to main window shown, in-process", started, "ms", options->tenfold ? 2000 : 500);
+    b.figure("peak resident memory of the start, in-process", peak, "MiB", -1, "ru_maxrss");
+
+    b.refreshAll();
+    if (!options->tenfold) {
+        b.tabSwitches();
+        b.saveAction();
+        b.tickDone();
+        b.search();
+        b.listFill(3, "frmAction", "SetActionList", "lvList");
+        b.listFill(1, "frmHome", "SetNextAction", "lvNA");
+    }
+    std::printf("message boxes answered: %d; modal windows closed unanswered: %d\n", boxes,
+                Windows::UnansweredModals());
+    EndRun();
+    return 0;
+}
