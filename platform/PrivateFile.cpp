@@ -109,8 +109,9 @@ bool RenameIntoPlace(const QString& work, const QString& target, QString* why)
     }
     if (std::rename(from.constData(), native(target).constData()) != 0)
         return fail(why, QStringLiteral("cannot rename to"), target, errno);
-    if (!syncFolderOf(target))
-        return fail(why, QStringLiteral("cannot flush the folder of"), target, errno);
+    // The new name is in place from here on, so the result is true whatever
+    // the folder's flush says (some file systems cannot flush a folder).
+    syncFolderOf(target);
     return true;
 }
 

@@ -23,8 +23,8 @@ bool WritePrivateFile(const QString& work, const FileFiller& fill, QString* why 
 
 // Flushes the finished file `work` to the disk, makes it 0600, renames it over
 // `target` in one step and flushes the folder, so the new name survives a
-// power cut. On failure `target` is as it was and `work` is left for the
-// caller to remove.
+// power cut. False only when `target` is as it was; `work` is then left for
+// the caller to remove.
 bool RenameIntoPlace(const QString& work, const QString& target, QString* why = nullptr);
 
 // The two steps above: `target` is replaced by a complete, flushed copy of
