@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-
 namespace dl::maint {
 namespace {
 
