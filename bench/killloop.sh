@@ -1,5 +1,5 @@
 #!/bin/sh
-# Kills Dayloom's file work (a save, compaction, backup, restore) at random
+# Kills Dayloom's file work (a save, a contact import, compaction, backup, restore) at random
 # moments, checks after each kill that the data file opens with every
 # committed row and that the next attempt succeeds, and prints a summary.
 #   bash bench/killloop.sh [build folder] [options of dl_killloop]

@@ -1,19 +1,20 @@
 // Kills Dayloom's file work at random moments and checks what is left.
 //
-//   dl_killloop [--rounds N] [--ops save,compact,backup,restore] [--seed S] [--keep]
+//   dl_killloop [--rounds N] [--ops save,import,compact,backup,restore] [--seed S] [--keep]
 //
 // For each operation, each round starts a child process that repeats the
 // operation on a data file in a fresh program folder, kills it with SIGKILL
 // at a random moment, then starts the program's start-up in another child and
 // checks: the data file opens and passes the engine's integrity check, every
-// row committed before the kill is there, every backup in the backup folder is
-// a complete data file, and one more run of the operation succeeds. Prints a
+// row committed before the kill is there, a contact import is there whole or
+// not at all, every backup in the backup folder is a complete data file, and one more run of the operation succeeds. Prints a
 // plain summary; the exit status is 0 when every round passed.
 
 #include "AppPath.h"
 #include "BackupStore.h"
 #include "BackupWindows.h"
 #include "Compact.h"
+#include "ContactStore.h"
 #include "DataFile.h"
 #include "DlError.h"
 #include "Ini.h"
@@ -87,6 +88,26 @@ void setUpProgram(const QString& folder)
     answerEveryBox();
 }
 
+// The contacts an import brings in: two lists of different lengths, taken in
+// turn, so that a half-done import would show as a mixture or a wrong count.
+constexpr int kImportA = 300;
+constexpr int kImportB = 200;
+std::vector<QStringList> importRows(bool first)
+{
+    std::vector<QStringList> rows;
+    const int n = first ? kImportA : kImportB;
+    for (int i = 1; i <= n; ++i) {
+        QStringList cells;
+        for (int c = 0; c < 20; ++c)
+            cells << QString();
+        cells[0] = QStringLiteral("%1 %2").arg(first ? "A" : "B").arg(i);
+        cells[1] = QStringLiteral("회사 %1").arg(i);
+        cells[17] = QString(300, QChar(u'메'));
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
 // One run of the operation; false when it reported a failure.
 bool runOnce(const std::string& op, const QString& folder, qint64& nextRow, int logFd)
 {
@@ -105,6 +126,12 @@ bool runOnce(const std::string& op, const QString& folder, qint64& nextRow, int 
         if (::write(logFd, line.constData(), static_cast<size_t>(line.size())) != line.size())
             return false;
         ++nextRow;
+        return true;
+    }
+    if (op == "import") {
+        if (!MyDB || !MyDB->IsOpen())
+            OpenDataFileOrThrow();
+        contacts::ImportContacts(importRows(nextRow++ % 2 == 0), true);
         return true;
     }
     if (op == "compact") {
@@ -196,6 +223,16 @@ int check(const std::string& op, const QString& folder)
                     problem(QStringLiteral("committed row %1 is gone").arg(QString::fromLatin1(line)));
             }
         }
+        // An import is all or nothing: one whole list of contacts, or none.
+        const auto contacts = DB().OpenRecordset(
+            QStringLiteral("SELECT count(*), count(DISTINCT substr(ContName, 1, 1)), min(ContName) FROM TContactTable"));
+        const qint64 count = contacts.Field(0).toLongLong();
+        const qint64 lists = contacts.Field(1).toLongLong();
+        const bool whole = count == 0 || (lists == 1 && count == (contacts.Field(2).toString().startsWith('A')
+                                                                        ? kImportA
+                                                                        : kImportB));
+        if (!whole)
+            problem(QStringLiteral("%1 contacts from %2 lists: an import was kept in part").arg(count).arg(lists));
         for (const QString& name : maint::ListGbkFiles(backupDir(folder))) {
             try {
                 auto copy = db::Database::Open(backupDir(folder) + name, DataFilePassword(), false);
@@ -381,7 +418,7 @@ int main(int argc, char** argv)
         return check(args[2].toStdString(), args[3]);
 
     int rounds = 20;
-    QStringList ops = {"save", "compact", "backup", "restore"};
+    QStringList ops = {"save", "import", "compact", "backup", "restore"};
     unsigned seed = static_cast<unsigned>(std::random_device{}());
     bool keep = false;
     for (int i = 1; i < args.size(); ++i) {
@@ -394,7 +431,7 @@ int main(int argc, char** argv)
         else if (args[i] == "--keep")
             keep = true;
         else {
-            std::fprintf(stderr, "usage: %s [--rounds N] [--ops save,compact,backup,restore] [--seed S] [--keep]\n",
+            std::fprintf(stderr, "usage: %s [--rounds N] [--ops save,import,compact,backup,restore] [--seed S] [--keep]\n",
                          argv[0]);
             return 2;
         }
