@@ -18,4 +18,14 @@ void OpenDataFileOrThrow();
 // Closes MyDB if it is open.
 void CloseDataFile();
 
+// The restore's work file: the data file's path with its last character "R".
+QString RestoreTempPath();
+// Removes the work files an interrupted compaction, restore, creation or
+// settings write left in the data folder; they are Dayloom's own and never
+// hold anything the data file or the settings file lack.
+void ClearWorkFiles();
+// Removes the work files an interrupted backup left in a backup folder
+// ("DL" + 14 digits + ".gbk.part"); they are never backups.
+void ClearBackupWorkFiles(const QString& folder);
+
 } // namespace dl

@@ -3,11 +3,11 @@
 #include "AppPath.h"
 #include "DlError.h"
 #include "MsgBox.h"
+#include "PrivateFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace dl {
 namespace {
@@ -73,12 +73,18 @@ Found find(const QStringList& lines, const QString& section, const QString& key)
 
 } // namespace
 
-QStringList IniFile::readLines() const
+QStringList IniFile::readLines(bool* readable) const
 {
     QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        // A missing file reads as empty; one that is there but cannot be read must not be written over.
+        if (readable)
+            *readable = !file.exists();
         return {};
+    }
     QString text = QString::fromUtf8(file.readAll());
+    if (readable)
+        *readable = file.error() == QFileDevice::NoError;
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     text.replace("\r\n", "\n");
@@ -100,9 +106,19 @@ bool IniFile::contains(const QString& section, const QString& key) const
     return find(readLines(), section, key).keyLine >= 0;
 }
 
+bool HasLineBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
 bool IniFile::setValue(const QString& section, const QString& key, const QString& value)
 {
-    QStringList lines = readLines();
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value))
+        return false;
+    bool readable = true;
+    QStringList lines = readLines(&readable);
+    if (!readable)
+        return false;
     const Found f = find(lines, section, key);
     const QString entry = key + "=" + value;
     if (f.keyLine >= 0) {
@@ -114,12 +130,9 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
             lines << QString();
         lines << "[" + section + "]" << entry;
     }
-    QDir().mkpath(QFileInfo(path_).absolutePath());
-    QSaveFile out(path_);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!MakePrivateFolder(QFileInfo(path_).absolutePath()))
         return false;
-    out.write((lines.join("\n") + "\n").toUtf8());
-    return out.commit();
+    return ReplaceWithBytes(path_, (lines.join("\n") + "\n").toUtf8());
 }
 
 QString IniPath()
@@ -133,10 +146,18 @@ QString ReadINI(const QString& section, const QString& key, const QString& defau
     return v.isEmpty() ? defaultValue : v;
 }
 
-void WriteINI(const QString& section, const QString& key, const QString& value)
+bool WriteINI(const QString& section, const QString& key, const QString& value)
 {
-    if (!IniFile(IniPath()).setValue(section, key, value))
-        MsgBox(QStringLiteral("An error occured while writing profile!"), vbInformation | vbOKOnly, AppTitle());
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
+        MsgBox(QStringLiteral("줄바꿈이 들어 있는 값은 설정파일에 저장할 수 없습니다.") + QStringLiteral("\n") + key + "=" +
+                   QString(value).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+               vbExclamation | vbOKOnly, AppTitle());
+        return false;
+    }
+    if (IniFile(IniPath()).setValue(section, key, value))
+        return true;
+    MsgBox(QStringLiteral("An error occured while writing profile!"), vbInformation | vbOKOnly, AppTitle());
+    return false;
 }
 
 } // namespace dl

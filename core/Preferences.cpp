@@ -117,6 +117,14 @@ std::optional<qint32> IniToWholeLong(const QString& text)
     return static_cast<qint32>(*r);
 }
 
+std::optional<qint32> BackupNoFromText(const QString& text)
+{
+    const auto n = IniToWholeLong(text);
+    if (!n || *n < kBackupNoMin || *n > kBackupNoMax)
+        return std::nullopt;
+    return n;
+}
+
 void LoadPreferences()
 {
     const Preferences defaults;
@@ -167,7 +175,7 @@ void LoadPreferences()
     p.Sep2 = text("Sep2", "]").trimmed();
     p.BackupDir = text("BackupDir", DataDir() + "/");
     p.ExitBackup = boolean("ExitBackup", false);
-    p.BackupNo = IniToWholeLong(text("BackupNo", "20")).value_or(defaults.BackupNo);
+    p.BackupNo = BackupNoFromText(text("BackupNo", "20")).value_or(defaults.BackupNo);
     Pref = p;
 }
 

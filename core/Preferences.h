@@ -48,6 +48,14 @@ struct Preferences {
 
 extern Preferences Pref;
 
+// The numbers of backups kept that the preferences window accepts; a stored
+// value outside them reads as the default (a number below 1 would prune the
+// backup just made).
+constexpr qint32 kBackupNoMin = 1;
+constexpr qint32 kBackupNoMax = 9999;
+// The stored BackupNo as a number kept, or nullopt when it is not one.
+std::optional<qint32> BackupNoFromText(const QString& text);
+
 // Reads section "1" into Pref. A value that does not convert gives that key's
 // default; the keys after it are still read.
 void LoadPreferences();

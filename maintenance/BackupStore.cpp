@@ -3,6 +3,7 @@
 #include "AppPath.h"
 #include "DataFile.h"
 #include "DlError.h"
+#include "PrivateFile.h"
 #include "db/Database.h"
 
 #include <QDir>
@@ -10,24 +11,16 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <cstdio>
-
 namespace dl::maint {
 namespace {
 
 constexpr long kErrPathAccess = 75;
 constexpr long kErrFileNotFound = 53;
+constexpr long kErrNotRestorable = 3031;
 
 QString source()
 {
     return QStringLiteral("Dayloom");
-}
-
-bool renameOver(const QString& from, const QString& to)
-{
-    const QByteArray f = QFile::encodeName(from);
-    const QByteArray t = QFile::encodeName(to);
-    return std::rename(f.constData(), t.constData()) == 0;
 }
 
 } // namespace
@@ -52,22 +45,8 @@ void CopyFileSafely(const QString& from, const QString& to)
 {
     if (!QFileInfo(from).isFile())
         throw DlError(kErrFileNotFound, QStringLiteral("'%1' 파일이 없습니다.").arg(from), source());
-    const QString temp = to + QStringLiteral(".part");
-    QFile::remove(temp);
-    QFile in(from);
-    QFile out(temp);
-    bool ok = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
-    while (ok && !in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 20);
-        ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
-    }
-    ok = ok && out.flush();
-    out.close();
-    ok = ok && out.error() == QFileDevice::NoError && QFileInfo(temp).size() == QFileInfo(from).size();
-    if (!ok || !renameOver(temp, to)) {
-        QFile::remove(temp);
+    if (!ReplaceWithCopy(from, to))
         throw DlError(kErrPathAccess, QStringLiteral("'%1' 파일을 쓸 수 없습니다.").arg(to), source());
-    }
 }
 
 QStringList ListGbkFiles(const QString& folder)
@@ -81,15 +60,17 @@ QStringList ListGbkFiles(const QString& folder)
     return names;
 }
 
-QStringList PruneBackups(const QString& folder, qint32 keep)
+QStringList PruneBackups(const QString& folder, qint32 keep, const QString& newest)
 {
     QStringList ours;
     for (const QString& name : ListGbkFiles(folder))
-        if (IsBackupFileName(name))
+        if (IsBackupFileName(name) && name.compare(newest, Qt::CaseInsensitive) != 0)
             ours << name;
     ours.sort(Qt::CaseInsensitive);
     QStringList deleted;
-    const qsizetype surplus = ours.size() - std::max<qint32>(keep, 0);
+    // The backup just made is one of those kept, whatever its name sorts as.
+    const qint32 others = std::max<qint32>(keep, 1) - (newest.isEmpty() ? 0 : 1);
+    const qsizetype surplus = ours.size() - others;
     for (qsizetype i = 0; i < surplus; ++i) {
         const QString path = QDir(folder).filePath(ours[i]);
         if (!QFile::remove(path))
@@ -99,19 +80,47 @@ QStringList PruneBackups(const QString& folder, qint32 keep)
     return deleted;
 }
 
+bool IsRestorableVersion(const QString& version)
+{
+    return version == QLatin1String("2.1") || version == QLatin1String("2.0") || version == QLatin1String("1.1");
+}
+
+namespace {
+
+// The information row of an open backup; throws DlError when the backup has
+// none or carries a version neither Dayloom nor Storelift can use.
+BackupInfo readInfoRow(db::Database& db, const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    BackupInfo info;
+    bool hasRow = false;
+    if (db.TableExists(QStringLiteral("DBInfoTable"))) {
+        const auto rs = db.OpenRecordset(QStringLiteral("SELECT DBVer, DBPass FROM DBInfoTable WHERE DBNo = 1"));
+        hasRow = !rs.Eof();
+        if (hasRow) {
+            info.DBVer = rs.Text("DBVer").trimmed();
+            info.DBPass = rs.Text("DBPass").trimmed();
+        }
+    }
+    if (!hasRow)
+        throw DlError(kErrNotRestorable,
+                      QStringLiteral("'%1'에는 데이터 정보가 없어 복구할 수 없습니다. 데이터파일은 그대로입니다.").arg(name),
+                      source());
+    if (!IsRestorableVersion(info.DBVer))
+        throw DlError(kErrNotRestorable,
+                      QStringLiteral("'%1'의 DB 버전(%2)은 Dayloom도 Storelift도 쓸 수 없어 복구할 수 없습니다. "
+                                     "데이터파일은 그대로입니다.")
+                          .arg(name, info.DBVer),
+                      source());
+    return info;
+}
+
+} // namespace
+
 BackupInfo ReadBackupInfo(const QString& path)
 {
     auto db = db::Database::Open(path, DataFilePassword(), false);
-    BackupInfo info;
-    if (!db->TableExists(QStringLiteral("DBInfoTable"))) {
-        info.DBVer = QStringLiteral("1.0");
-        return info;
-    }
-    const auto rs = db->OpenRecordset(QStringLiteral("SELECT DBVer, DBPass FROM DBInfoTable WHERE DBNo = 1"));
-    if (!rs.Eof()) {
-        info.DBVer = rs.Text("DBVer").trimmed();
-        info.DBPass = rs.Text("DBPass").trimmed();
-    }
+    const BackupInfo info = readInfoRow(*db, path);
     db->Close();
     return info;
 }
@@ -125,17 +134,24 @@ QString BackupMoment(const QString& fileName)
 
 void ReplaceDataFile(const QString& backupPath)
 {
+    if (!QFileInfo(backupPath).isFile())
+        throw DlError(kErrFileNotFound, QStringLiteral("'%1' 파일이 없습니다.").arg(backupPath), source());
     const QString dataPath = DataFilePath();
-    const QString temp = dataPath.left(dataPath.size() - 1) + QStringLiteral("R");
-    QFile::remove(temp);
-    CopyFileSafely(backupPath, temp);
+    const QString temp = RestoreTempPath();
+    QString why;
+    if (!WritePrivateFile(temp, CopyOf(backupPath), &why))
+        throw DlError(kErrPathAccess, QStringLiteral("'%1' 파일을 쓸 수 없습니다. 데이터파일은 그대로입니다.").arg(temp),
+                      source());
     try {
-        db::Database::Open(temp, DataFilePassword(), false)->Close();
+        // The copy itself must be one Dayloom (or Storelift) can use before it replaces anything.
+        auto db = db::Database::Open(temp, DataFilePassword(), false);
+        readInfoRow(*db, backupPath);
+        db->Close();
     } catch (...) {
         QFile::remove(temp);
         throw;
     }
-    if (!renameOver(temp, dataPath)) {
+    if (!RenameIntoPlace(temp, dataPath, &why)) {
         QFile::remove(temp);
         throw DlError(kErrPathAccess,
                       QStringLiteral("'%1' 파일을 바꿀 수 없습니다. 데이터파일은 그대로입니다.").arg(dataPath), source());

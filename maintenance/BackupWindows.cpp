@@ -11,6 +11,7 @@
 #include "MaintSeams.h"
 #include "MsgBox.h"
 #include "Preferences.h"
+#include "PrivateFile.h"
 #include "SharedState.h"
 #include "Startup.h"
 #include "SystemServices.h"
@@ -114,7 +115,7 @@ QString frmDataBackup::targetFolder()
     if (MsgBox(question, vbYesNo | vbQuestion, kUpdateTitle) != vbYes)
         return {};
     folder = FallbackBackupDir();
-    if (!QDir().mkpath(folder))
+    if (!MakePrivateFolder(folder))
         throw DlError(75, QStringLiteral("'%1' 폴더를 만들 수 없습니다.").arg(folder), QStringLiteral("Dayloom"));
     return folder;
 }
@@ -122,8 +123,9 @@ QString frmDataBackup::targetFolder()
 QString frmDataBackup::copyAndPrune(const QString& folder)
 {
     const QString name = BackupFileName(Now());
+    ClearBackupWorkFiles(folder);
     CopyFileSafely(DataFilePath(), QDir(folder).filePath(name));
-    PruneBackups(folder, Pref.BackupNo);
+    PruneBackups(folder, Pref.BackupNo, name);
     lvList->clear();
     Get_File_Cnt(folder, QStringLiteral("gbk"), false, [this](const QString& file) {
         auto* row = new QTreeWidgetItem(lvList);

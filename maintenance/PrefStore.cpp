@@ -143,12 +143,13 @@ void SavePrefForm(const PrefForm& f)
     DB().Execute(QStringLiteral("UPDATE DBInfoTable SET DBPassChk = ?1, JnalPassChk = ?2, PrivateChk = ?3 WHERE DBNo = 1"),
                  {f.DBPassChk ? -1 : 0, jnal, privateChk});
 
-    WriteINI(kSection, QStringLiteral("BackupDir"), f.BackupDir.trimmed());
-    Pref.BackupDir = f.BackupDir.trimmed();
+    // A folder that cannot be stored (a line break in its name) is refused and the one in force stays.
+    if (WriteINI(kSection, QStringLiteral("BackupDir"), f.BackupDir.trimmed()))
+        Pref.BackupDir = f.BackupDir.trimmed();
     writeBool("ExitBackup", f.ExitBackup, Pref.ExitBackup);
     // The reader expects a whole number: a text that is not one keeps the number in force.
-    const auto backupNo = IniToWholeLong(f.BackupNo.trimmed());
-    const QString backupText = backupNo && *backupNo > 0 ? f.BackupNo : QString::number(Pref.BackupNo);
+    const auto backupNo = BackupNoFromText(f.BackupNo.trimmed());
+    const QString backupText = backupNo ? f.BackupNo : QString::number(Pref.BackupNo);
     WriteINI(kSection, QStringLiteral("BackupNo"), backupText);
     Pref.BackupNo = static_cast<qint32>(LeadingNumber(backupText));
 }

@@ -377,7 +377,7 @@ void frmPref::buildBackup()
     Combo4 = combo(p, "Combo4");
     // A typed number is accepted; anything else is never written.
     Combo4->setEditable(true);
-    Combo4->setValidator(new QIntValidator(1, 9999, Combo4));
+    Combo4->setValidator(new QIntValidator(kBackupNoMin, kBackupNoMax, Combo4));
     for (int n = 10; n <= 90; n += 10)
         Combo4->addItem(QString::number(n));
     keep->addWidget(Combo4);

@@ -3,6 +3,7 @@
 #include "AppPath.h"
 #include "InstallSettings.h"
 #include "MsgBox.h"
+#include "PrivateFile.h"
 #include "db/Database.h"
 
 #include <QDate>
@@ -191,17 +192,12 @@ void FillWorkCopy(OlderLayout from, const Progress& progress)
     const QString work = WorkCopyPath();
     const QString password = DataFilePassword();
 
-    // A working copy left by an earlier run gives way to a fresh one.
-    if (QFileInfo::exists(work) && !QFile::remove(work))
-        throw fileError(kErrPathFileAccess, QStringLiteral("'%1' 파일을 지울 수 없습니다.").arg(work));
-    {
-        QFile source(TemplatePath());
-        if (!source.copy(work))
-            throw fileError(kErrPathFileAccess, QStringLiteral("'%1' 파일을 '%2'(으)로 복사할 수 없습니다: %3")
-                                                    .arg(TemplatePath(), work, source.errorString()));
-    }
-    // The copy must be writable even when the template beside the program is not.
-    QFile::setPermissions(work, QFile::permissions(work) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A working copy left by an earlier run gives way to a fresh one. The copy
+    // becomes the data file: its owner's only, whatever the template's mode.
+    QString why;
+    if (!WritePrivateFile(work, CopyOf(TemplatePath()), &why))
+        throw fileError(kErrPathFileAccess, QStringLiteral("'%1' 파일을 '%2'(으)로 복사할 수 없습니다: %3")
+                                                .arg(TemplatePath(), work, why));
 
     const QString older = from == OlderLayout::V10 ? OldDataFilePath() : DataFilePath();
     auto file = db::Database::Open(older, password, true);
@@ -246,10 +242,10 @@ PlaceResult PutWorkCopyInPlace(OlderLayout from, std::optional<DlError>& error)
                               QStringLiteral("'%1' 파일이 이미 있습니다.").arg(fileName(target)));
             return PlaceResult::NotPlaced;
         }
-        fs::rename(toPath(work), toPath(target), ec);
-        if (ec) {
+        QString why;
+        if (!RenameIntoPlace(work, target, &why)) {
             error = fileError(kErrPathFileAccess, QStringLiteral("'%1' 파일의 이름을 바꿀 수 없습니다: %2")
-                                                      .arg(fileName(work), QString::fromLocal8Bit(ec.message())));
+                                                      .arg(fileName(work), why));
             return PlaceResult::NotPlaced;
         }
         QFile old(OldDataFilePath());
@@ -261,10 +257,11 @@ PlaceResult PutWorkCopyInPlace(OlderLayout from, std::optional<DlError>& error)
         return PlaceResult::Done;
     }
     // One rename replaces the older file: the folder never lacks DLData.gmd.
-    fs::rename(toPath(work), toPath(target), ec);
-    if (ec) {
+    // The copy is on the disk before it takes the name.
+    QString why;
+    if (!RenameIntoPlace(work, target, &why)) {
         error = fileError(kErrPathFileAccess, QStringLiteral("'%1' 파일의 이름을 바꿀 수 없습니다: %2")
-                                                  .arg(fileName(work), QString::fromLocal8Bit(ec.message())));
+                                                  .arg(fileName(work), why));
         return PlaceResult::NotPlaced;
     }
     return PlaceResult::Done;

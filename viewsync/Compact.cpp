@@ -3,6 +3,7 @@
 #include "DataFile.h"
 #include "DlError.h"
 #include "MsgBox.h"
+#include "PrivateFile.h"
 #include "SharedState.h"
 #include "Startup.h"
 #include "WaitCursor.h"
@@ -10,8 +11,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-
-#include <cstdio>
 
 namespace dl {
 namespace {
@@ -24,20 +23,20 @@ constexpr long kErrPathAccess = 75;
 void compactInto(const QString& dataPath, const QString& tempPath)
 {
     const QString password = DataFilePassword();
-    const bool leftOver = QFileInfo::exists(tempPath);
+    // A copy left by an interrupted compaction is this program's own work file.
+    if (QFileInfo::exists(tempPath) && !QFile::remove(tempPath))
+        throw DlError(kErrPathAccess, QStringLiteral("'%1' 파일을 지울 수 없습니다. 데이터파일은 그대로입니다.").arg(tempPath),
+                      QStringLiteral("Dayloom"));
     try {
         DB().ExportTo(tempPath, password);
         // The copy must open with the data-file password before it replaces anything.
         db::Database::Open(tempPath, password, false)->Close();
     } catch (...) {
-        if (!leftOver)
-            QFile::remove(tempPath);
+        QFile::remove(tempPath);
         throw;
     }
     CloseDataFile();
-    const QByteArray from = QFile::encodeName(tempPath);
-    const QByteArray to = QFile::encodeName(dataPath);
-    if (std::rename(from.constData(), to.constData()) != 0) {
+    if (!RenameIntoPlace(tempPath, dataPath)) {
         QFile::remove(tempPath);
         throw DlError(kErrPathAccess, QStringLiteral("'%1' 파일을 바꿀 수 없습니다. 데이터파일은 그대로입니다.").arg(dataPath),
                       QStringLiteral("Dayloom"));

@@ -7,19 +7,21 @@
 #include "MsgBox.h"
 #include "Password.h"
 #include "Preferences.h"
+#include "PrivateFile.h"
 #include "SharedState.h"
 #include "SystemServices.h"
 #include "Windows.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dl {
 
@@ -43,6 +45,13 @@ std::unique_ptr<QLockFile>& runLock()
     return lock;
 }
 
+// Whether AcquireRunLock made the data folder.
+bool& madeDataFolder()
+{
+    static bool made = false;
+    return made;
+}
+
 // Error numbers of the file operations of the start-up.
 constexpr long kErrFileMissing = 53;
 constexpr long kErrPathAccess = 75;
@@ -59,7 +68,7 @@ void callHook(const Fn& fn, Args&&... args)
 bool createDataFile()
 {
     const QString dataDir = DataDir();
-    if (!PathExists(dataDir, PathFolder) && !QDir().mkpath(dataDir)) {
+    if (!PathExists(dataDir, PathFolder) && !MakePrivateFolder(dataDir)) {
         ReportErrorStop(DlError(kErrPathAccess, QStringLiteral("'%1' 폴더를 만들 수 없습니다.").arg(dataDir), AppTitle()));
         return false;
     }
@@ -69,10 +78,13 @@ bool createDataFile()
         ReportErrorStop(DlError(kErrFileMissing, QStringLiteral("'%1' 파일을 찾을 수 없습니다.").arg(source), AppTitle()));
         return false;
     }
-    if (!templ.copy(DataFilePath())) {
-        ReportErrorStop(DlError(kErrPathAccess, templ.errorString(), AppTitle()));
+    QString why;
+    if (!ReplaceWithCopy(source, DataFilePath(), &why)) {
+        ReportErrorStop(DlError(kErrPathAccess, why, AppTitle()));
         return false;
     }
+    // The data folder now holds the data file: it stays.
+    madeDataFolder() = false;
     return true;
 }
 
@@ -95,22 +107,27 @@ const ShellHooks& GetShellHooks()
 
 QString RunLockPath()
 {
-    // The user's runtime folder when the session has one, else the temporary folder.
-    QString folder;
-    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
-        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    const QByteArray id =
-        QCryptographicHash::hash(QDir::cleanPath(AppPath()).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return folder + "/dayloom-" + QString::fromLatin1(id) + ".lock";
+    return DataDir() + "/DLData.lock";
 }
 
 bool AcquireRunLock()
 {
     if (runLock())
         return true;
-    auto lock = std::make_unique<QLockFile>(RunLockPath());
+    const QString path = RunLockPath();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        if (!MakePrivateFolder(folder))
+            return false;
+        madeDataFolder() = true;
+    }
+    // A lock file is trusted only when it is a file of this user: one planted
+    // by another user must not keep Dayloom from starting.
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(path);
+    if (::lstat(native.constData(), &st) == 0 && (st.st_uid != ::geteuid() || !S_ISREG(st.st_mode)))
+        ::unlink(native.constData());
+    auto lock = std::make_unique<QLockFile>(path);
     // A lock is stale only when the process that wrote it is gone.
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
@@ -122,6 +139,11 @@ bool AcquireRunLock()
 void ReleaseRunLock()
 {
     runLock().reset();
+    // A data folder made only for the lock goes again when nothing else came into it.
+    if (madeDataFolder()) {
+        madeDataFolder() = false;
+        QDir().rmdir(DataDir());
+    }
 }
 
 void EndRun()
@@ -138,6 +160,10 @@ StartResult Main()
         MsgBox(QStringLiteral("Dayloom는 이미 실행중입니다."), vbCritical | vbOKOnly, AppTitle());
         return StartResult::AlreadyRunning;
     }
+
+    // Work files of an operation that was interrupted (compaction, restore,
+    // creation, settings write) are Dayloom's own: they go before anything else.
+    ClearWorkFiles();
 
     // 2. The data file of the oldest layout must be upgraded first.
     if (FileExists(DataDir() + "/gtd_data.mdb")) {
@@ -180,6 +206,8 @@ StartResult Main()
 
     // 5. Preferences before the main window loads (it applies IconMenu).
     LoadPreferences();
+    ClearBackupWorkFiles(Pref.BackupDir);
+    ClearBackupWorkFiles(AppPath() + "/backup");
 
     // 6. The information row; this loads the main window.
     callHook(hooks().loadMainWindow);

@@ -70,10 +70,11 @@ enum class StartResult {
 // Runs the start-up in its fixed order. Never calls exit().
 StartResult Main();
 
-// The single running copy: a lock file held for the whole run, in the user's
-// runtime folder (QStandardPaths::RuntimeLocation), named after the program
-// folder, so two installations in different folders do not exclude each
-// other. The data folder is not used because it may not exist yet.
+// The single running copy: a lock file held for the whole run, beside the
+// data file (so it excludes exactly the copies that would share that file).
+// The data folder is made (0700) when it is missing, and removed again on
+// release when nothing else came into it. A lock file of another user is
+// never trusted: it is removed before the lock is taken.
 QString RunLockPath();
 bool AcquireRunLock();
 void ReleaseRunLock();

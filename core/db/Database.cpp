@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include "PrivateFile.h"
+
 #include <sqlite3.h>
 
 #include <QFileInfo>
@@ -156,6 +158,10 @@ std::unique_ptr<Database> Database::Create(const QString& path, const QString& p
 {
     if (QFileInfo::exists(path))
         throw makeError(kErrGeneral, QStringLiteral("'%1' 파일이 이미 있습니다.").arg(path));
+    // Data files hold private data: made readable by their owner only (the
+    // engine gives its journal the same mode).
+    if (!CreatePrivateFile(path))
+        throw makeError(kErrFileNotFound, QStringLiteral("파일을 열 수 없습니다: %1").arg(path));
     std::unique_ptr<Database> db(new Database());
     db->path_ = path;
     const QByteArray p = path.toUtf8();

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include <cstdio>
 
@@ -22,6 +23,11 @@ int main(int argc, char** argv)
         const auto settings = dl::InstallSettings::Load(folder);
         dl::WriteTemplate(folder + "/tdlbas.emp", settings.dataFilePassword, dl::TemplateKind::Program);
         dl::WriteTemplate(folder + "/tdlupg.emp", settings.dataFilePassword, dl::TemplateKind::Upgrade);
+        // The templates hold no one's data and every user of the programs
+        // copies them: readable by all (the copies made from them are not).
+        for (const char* name : {"/tdlbas.emp", "/tdlupg.emp"})
+            QFile::setPermissions(folder + name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                     QFile::ReadOther);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "dl_mktemplate: %s\n", e.what());
         return 1;

@@ -4,6 +4,9 @@
 
 #include "AppSettings.h"
 #include "DataFile.h"
+#include "FileMode.h"
+#include "Compact.h"
+#include "Ini.h"
 #include "Password.h"
 #include "Program.h"
 #include "SharedState.h"
@@ -25,6 +28,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QSysInfo>
+
+#include <unistd.h>
 
 using dl::StartResult;
 
@@ -73,6 +79,9 @@ TEST_F(StartupTest, NoDataFileAnsweredYesCreatesItAndStartsInFull)
     ASSERT_EQ(dl::Main(), StartResult::Running);
     EXPECT_EQ(boxes->count(), 1);  // no message after the creation
     EXPECT_EQ(fileHash(dl::DataFilePath()), fileHash(builtTemplate()));
+    // Private data: the file and the folder Dayloom made are its user's only.
+    EXPECT_EQ(FileMode(dl::DataFilePath()), 0600);
+    EXPECT_EQ(FileMode(dir.dataDir()), 0700);
     ASSERT_TRUE(dl::MyDB && dl::MyDB->IsOpen());
     EXPECT_EQ(dl::DBVer, "2.1");
     EXPECT_EQ(dl::WeekDayName(1), "일요일");
@@ -241,6 +250,47 @@ TEST_F(StartupTest, SignInCancelledByEscClosesTheDataFileAndEnds)
     // The lock is free again for the next start.
     QLockFile next(dl::RunLockPath());
     EXPECT_TRUE(next.tryLock(0));
+}
+
+TEST_F(StartupTest, WorkFilesOfInterruptedOperationsAreClearedAtStart)
+{
+    copyTemplate();
+    enableViews({"frmHome"});
+    const QString backups = dir.file("bk/");
+    QDir().mkpath(backups);
+    dl::WriteINI("1", "BackupDir", backups);
+    const QStringList work = {dl::CompactTempPath(), dl::RestoreTempPath(), dl::DataFilePath() + ".part",
+                              dl::IniPath() + ".part", backups + "DL20240101000000.gbk.part"};
+    const QStringList kept = {backups + "DL20240101000000.gbk", backups + "notes.part"};
+    for (const QString& path : work + kept) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half");
+    }
+    ASSERT_EQ(dl::Main(), StartResult::Running);
+    for (const QString& path : work)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString& path : kept)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}
+
+TEST_F(StartupTest, RunLockLivesBesideTheDataFileAndAnotherUsersLockIsNotTrusted)
+{
+    copyTemplate();
+    enableViews({"frmHome"});
+    EXPECT_EQ(QFileInfo(dl::RunLockPath()).absolutePath(), dir.dataDir());
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "planting a file of another user needs root";
+    // Another user's file in the lock's place, naming a process that runs.
+    {
+        QFile planted(dl::RunLockPath());
+        ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+        planted.write(QByteArray::number(QCoreApplication::applicationPid()) + "\n" +
+                      QCoreApplication::applicationName().toUtf8() + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    ASSERT_EQ(::chown(QFile::encodeName(dl::RunLockPath()).constData(), 65534, 65534), 0);
+    EXPECT_EQ(dl::Main(), StartResult::Running);
+    EXPECT_EQ(boxes->count(), 0);
 }
 
 TEST_F(StartupTest, PlacementFromTheUserStore)

@@ -5,6 +5,7 @@
 #include "BackupWindows.h"
 #include "DataFile.h"
 #include "DataInfoStore.h"
+#include "FileMode.h"
 #include "Maintenance.h"
 #include "MaintControls.h"
 #include "MsgBox.h"
@@ -16,6 +17,7 @@
 #include "SystemServices.h"
 #include "ViewRegistry.h"
 #include "Windows.h"
+#include "db/Database.h"
 #include "frmDataInfo.h"
 
 #include <QDir>
@@ -147,6 +149,28 @@ TEST_F(BackupTest, MissingFolderAskedNoKeepsTheWindowYesUsesTheBackupFolder)
     click(window.VelButton1);
     EXPECT_TRUE(QFile::exists(dir.file("backup/") + kBackupName));
     EXPECT_TRUE(MyDB && MyDB->IsOpen());
+    EXPECT_EQ(FileMode(dir.file("backup")), 0700);
+    EXPECT_EQ(FileMode(dir.file("backup/") + kBackupName), 0600);
+}
+
+TEST_F(BackupTest, TheCopyJustMadeIsNeverPrunedAndHalfWrittenCopiesGo)
+{
+    // Copies that sort after the new one (the clock was set back since), and
+    // the work file of a backup that was killed half-way.
+    QDir().mkpath(backupDir());
+    for (const char* name : {"DL20300101000000.gbk", "DL20300101000001.gbk", "DL20300101000002.gbk"})
+        touch(backupDir() + name);
+    touch(backupDir() + "DL20240101000000.gbk.part");
+    Pref.BackupDir = backupDir();
+    Pref.BackupNo = 2;
+    MsgBoxScript boxes;
+    frmDataBackup window;
+    window.show();
+    click(window.VelButton1);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].text, QStringLiteral("백업이 완료되었습니다.\n백업된 파일: ") + kBackupName);
+    EXPECT_EQ(QDir(backupDir()).entryList(QDir::Files), (QStringList{kBackupName, "DL20300101000002.gbk"}));
+    EXPECT_EQ(FileMode(backupDir() + kBackupName), 0600);
 }
 
 TEST_F(BackupTest, ExitBackupIntoAMissingFolderYesAndNo)
@@ -243,6 +267,8 @@ TEST_F(RestoreTest, RestoreBringsBackEveryRowOfTheBackup)
     EXPECT_EQ(viewLoads, 1);
     EXPECT_TRUE(CheckPassword("pw", DBPass));  // the shared copy follows the restored file
     EXPECT_FALSE(ended);
+    EXPECT_EQ(FileMode(DataFilePath()), 0600);
+    EXPECT_FALSE(QFile::exists(RestoreTempPath()));
 }
 
 TEST_F(RestoreTest, WrongPasswordOrNoLeavesTheDataFileAsItWas)
@@ -283,6 +309,52 @@ TEST_F(RestoreTest, ABackupOfAnotherVersionIsRestoredAndEndsTheProgram)
     OpenDataFileOrThrow();
     EXPECT_EQ(text("SELECT DBVer FROM DBInfoTable WHERE DBNo = 1"), QStringLiteral("2.0"));
     EXPECT_EQ(number("SELECT count(*) FROM TInboxTable"), 1);
+}
+
+TEST_F(RestoreTest, ABackupDayloomCannotUseIsRefusedAndTheDataFileStays)
+{
+    addInbox(1);
+    CloseDataFile();
+    const QByteArray data = bytes(DataFilePath());
+    const struct {
+        const char* what;
+        const char* change;
+        const char* message;
+    } cases[] = {
+        {"no information row", "DELETE FROM DBInfoTable", "에는 데이터 정보가 없어 복구할 수 없습니다."},
+        {"no information table", "DROP TABLE DBInfoTable", "에는 데이터 정보가 없어 복구할 수 없습니다."},
+        {"version 1.0", "UPDATE DBInfoTable SET DBVer = '1.0'", "의 DB 버전(1.0)은 Dayloom도 Storelift도 쓸 수 없어"},
+        {"version 3.0", "UPDATE DBInfoTable SET DBVer = '3.0'", "의 DB 버전(3.0)은 Dayloom도 Storelift도 쓸 수 없어"},
+        {"no version", "UPDATE DBInfoTable SET DBVer = NULL", "의 DB 버전()은 Dayloom도 Storelift도 쓸 수 없어"},
+    };
+    QDir().mkpath(backupDir());
+    const QString path = backupDir() + "DL20080202013055.gbk";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(DataFilePath(), path));
+        db::Database::Open(path, DataFilePassword(), false)->Execute(QString::fromUtf8(c.change));
+
+        // The window says so and offers no restore.
+        OpenDataFileOrThrow();
+        SetFileChooser([path](QWidget*, const QString&, const QString&, const QString&) { return path; });
+        {
+            MsgBoxScript boxes;
+            frmDataRestore window;
+            window.show();
+            click(window.Command2);
+            ASSERT_EQ(boxes.calls().size(), 1u);
+            EXPECT_TRUE(boxes.calls()[0].text.contains(QString::fromUtf8(c.message))) << boxes.calls()[0].text.toStdString();
+            EXPECT_TRUE(boxes.calls()[0].text.contains(QStringLiteral("데이터파일은 그대로입니다.")));
+            EXPECT_EQ(boxes.calls()[0].icon(), vbCritical);
+            EXPECT_FALSE(ControlEnabled(window.VelButton1));
+        }
+        // Nor does the replacement itself take it.
+        CloseDataFile();
+        EXPECT_THROW(ReplaceDataFile(path), DlError);
+        EXPECT_EQ(bytes(DataFilePath()), data);
+        EXPECT_FALSE(QFile::exists(RestoreTempPath()));
+    }
 }
 
 TEST_F(RestoreTest, AFileThatIsNotABackupCannotBeRestored)

@@ -14,6 +14,7 @@
 #include "frmPref.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -163,6 +164,31 @@ TEST_F(PrefTest, JournalLockWithoutAnOptionSavesOffAndCancelWritesNothing)
     click(reopened.Command3);
     click(reopened.vbtn[1]);
     EXPECT_FALSE(QFile::exists(IniPath()));
+}
+
+TEST_F(PrefTest, BackupFolderWithALineBreakIsRefusedAndNotStored)
+{
+    const QString folder = dir.file("bk\nExitBackup=True\nBackupNo=0");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const FolderChooser previous = SetFolderChooser([folder](QWidget*, const QString&) { return folder; });
+    const QString before = Pref.BackupDir;
+    MsgBoxScript boxes;
+    {
+        frmPref window;
+        window.show();
+        click(window.Command2);
+        click(window.vbtn[0]);
+    }
+    SetFolderChooser(previous);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("줄바꿈이 들어 있는 값은 설정파일에 저장할 수 없습니다.")));
+    EXPECT_EQ(Pref.BackupDir, before);
+    EXPECT_TRUE(key("BackupDir").isEmpty());
+    EXPECT_EQ(key("ExitBackup"), QStringLiteral("False"));
+    EXPECT_EQ(key("BackupNo"), QStringLiteral("20"));
+    LoadPreferences();
+    EXPECT_EQ(Pref.BackupNo, 20);
+    EXPECT_FALSE(Pref.ExitBackup);
 }
 
 TEST_F(PrefTest, SavingAppliesTheToolbarAndRebuildsTheViews)

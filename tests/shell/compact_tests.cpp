@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 
 #include "Compact.h"
+#include "FileMode.h"
 #include "DataFile.h"
 #include "SharedState.h"
 #include "Startup.h"
@@ -11,6 +12,7 @@
 #include "frmMain.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTabBar>
@@ -103,12 +105,28 @@ TEST_F(CompactTest, KeepsEveryRowGivesRoomBackAndReloadsTheViews)
     EXPECT_NO_THROW(dl::OpenDataFileOrThrow());
 }
 
-TEST_F(CompactTest, LeftOverTemporaryFileFailsAndTheDataFileSurvives)
+TEST_F(CompactTest, CopyLeftByAnInterruptedCompactionIsClearedAndTheCompactionRuns)
 {
     QFile left(dl::CompactTempPath());
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
     left.write("earlier attempt");
     left.close();
+    const QStringList before = inboxRows();
+
+    boxes->answer(dl::vbYes);
+    EXPECT_TRUE(dl::CompactDataFile());
+    EXPECT_EQ(boxes->texts().value(1), "데이터베이스 정리가 완료되었습니다.");
+    ASSERT_TRUE(dl::MyDB && dl::MyDB->IsOpen());
+    EXPECT_EQ(inboxRows(), before);
+    EXPECT_FALSE(QFileInfo::exists(dl::CompactTempPath()));
+    // Readable by its owner only, like the file it replaced.
+    EXPECT_EQ(FileMode(dl::DataFilePath()), 0600);
+}
+
+TEST_F(CompactTest, FailedCompactionKeepsTheDataFile)
+{
+    // Something in the copy's place that is not a file of this program.
+    ASSERT_TRUE(QDir().mkpath(dl::CompactTempPath() + "/inside"));
     const QStringList before = inboxRows();
     dl::CloseDataFile();
     QFile data(dl::DataFilePath());
@@ -120,7 +138,7 @@ TEST_F(CompactTest, LeftOverTemporaryFileFailsAndTheDataFileSurvives)
     boxes->answer(dl::vbYes);
     EXPECT_FALSE(dl::CompactDataFile());
     ASSERT_EQ(boxes->count(), 2);  // the question and the failure, no completion message
-    EXPECT_TRUE(boxes->texts()[1].startsWith("3000:"));
+    EXPECT_TRUE(boxes->texts()[1].startsWith("75:"));
     EXPECT_EQ(boxes->last().icon(), dl::vbCritical);
 
     // Still the same data file, open again, with the views loaded again.
@@ -128,9 +146,7 @@ TEST_F(CompactTest, LeftOverTemporaryFileFailsAndTheDataFileSurvives)
     EXPECT_EQ(inboxRows(), before);
     EXPECT_EQ(views.loaded, dl::ViewLoadOrder());
     EXPECT_EQ(dl::frmMain::Instance()->FrontView(), "frmHome");
-    QFile leftAgain(dl::CompactTempPath());
-    ASSERT_TRUE(leftAgain.open(QIODevice::ReadOnly));
-    EXPECT_EQ(leftAgain.readAll(), QByteArray("earlier attempt"));
+    EXPECT_TRUE(QFileInfo(dl::CompactTempPath()).isDir());
     dl::CloseDataFile();
     ASSERT_TRUE(data.open(QIODevice::ReadOnly));
     EXPECT_EQ(data.readAll(), bytes);

@@ -2,6 +2,7 @@
 // read the message boxes, then look at the folder "data" and at every row of
 // the converted data file.
 #include "OlderFiles.h"
+#include "FileMode.h"
 
 #include "AppPath.h"
 #include "MsgBox.h"
@@ -253,6 +254,9 @@ TEST_P(UpgradeRoad, ConvertsEveryRowAndReplacesTheOlderFile)
         ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
         stale.write("left over from an earlier run");
     }
+    // A template readable by all must not give its mode to the data file.
+    ASSERT_TRUE(QFile::setPermissions(program + "/tdlupg.emp", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                                   QFile::ReadOther));
 
     const Press p = press();
 
@@ -268,6 +272,7 @@ TEST_P(UpgradeRoad, ConvertsEveryRowAndReplacesTheOlderFile)
 
     // The working copy took the data file's name; the older file is gone.
     EXPECT_EQ(dataFolder(), QStringList{"DLData.gmd"});
+    EXPECT_EQ(FileMode(data("DLData.gmd")), 0600);  // private data: its owner's only
     auto db = dl::db::Database::Open(data("DLData.gmd"), password);
     EXPECT_EQ(db->OpenRecordset("SELECT name FROM sqlite_master WHERE type='table'").RecordCount(), 14);
     expectRows(*db, ExpectedRows(SampleRows(), c.layout));

@@ -1,13 +1,19 @@
 #include "StoreFixture.h"
 
+#include "FileMode.h"
+
 #include "AppPath.h"
 #include "AppSettings.h"
+#include "DataFile.h"
 #include "Ini.h"
 #include "MsgBox.h"
 #include "Preferences.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace dl;
 
@@ -73,6 +79,79 @@ TEST_F(SettingsTest, FailedWriteIsShown)
     EXPECT_EQ(boxes.last().title, "Dayloom");
 }
 
+// The file-size limit of the process stands in for a full disk: writes past
+// it fail as they would with no room left.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(SettingsTest, FullDiskKeepsEverySettingAndIsReported)
+{
+    const QString before = "[1]\nTime24=True\nSep1=<\nBackupDir=" + QString(200, QChar('d')) + "\n";
+    writeFile(IniPath(), before);
+    MsgBoxScript boxes;
+    {
+        FullDisk full(64);
+        EXPECT_FALSE(WriteINI("1", "ShowLun", "0"));
+    }
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "An error occured while writing profile!");
+    EXPECT_EQ(readFile(IniPath()), before);
+    EXPECT_EQ(QDir(dir.dataDir()).entryList({"DYPref*"}, QDir::Files | QDir::Hidden), QStringList{"DYPref.ini"});
+}
+
+TEST_F(SettingsTest, ValuesAndNamesWithLineBreaksAreRefused)
+{
+    writeFile(IniPath(), "[1]\nExitBackup=False\nBackupNo=30\n");
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"1", "BackupDir", "/home/me/bk\nExitBackup=True\nBackupNo=0"},
+        {"1", "BackupDir", "/home/me/bk\r[1]\rBackupNo=0"},
+        {"1", "Backup\nNo", "0"},
+        {"1]\n[1", "BackupNo", "0"},
+    };
+    for (const auto& c : cases) {
+        MsgBoxScript boxes;
+        EXPECT_FALSE(WriteINI(c.section, c.key, c.value)) << c.value;
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.startsWith("줄바꿈이 들어 있는 값은 설정파일에 저장할 수 없습니다.")) << c.value;
+        EXPECT_EQ(readFile(IniPath()), "[1]\nExitBackup=False\nBackupNo=30\n") << c.value;
+    }
+}
+
+TEST_F(SettingsTest, SettingsFileAndTheDataFolderAreTheOwnersOnly)
+{
+    CloseDataFile();
+    ASSERT_TRUE(QDir(dir.dataDir()).removeRecursively());
+    WriteINI("1", "Time24", "True");
+    EXPECT_EQ(FileMode(IniPath()), 0600);
+    EXPECT_EQ(FileMode(dir.dataDir()), 0700);
+    // A file made readable to all earlier is made private by the next write.
+    ASSERT_TRUE(QFile(IniPath()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    WriteINI("1", "Time24", "False");
+    EXPECT_EQ(FileMode(IniPath()), 0600);
+}
+
 TEST(IniConversions, BooleansNumbersAndWholeNumbers)
 {
     struct BoolCase {
@@ -135,6 +214,15 @@ TEST_F(SettingsTest, LoadPreferencesConvertsEachKeyAndSurvivesBadValues)
     EXPECT_EQ(Pref.Sep2, "]");
     EXPECT_EQ(Pref.BackupNo, 20);
     EXPECT_TRUE(Pref.ExitBackup);
+
+    // Backups kept: only what the preferences window accepts; anything else is the default.
+    const std::pair<const char*, qint32> kept[] = {{"0", 20},  {"-3", 20},   {"10000", 20}, {"99999999999", 20},
+                                                   {"1", 1},   {"35", 35},   {"9999", 9999}};
+    for (const auto& [text, expected] : kept) {
+        writeFile(IniPath(), QString("[1]\nBackupNo=%1\n").arg(text));
+        LoadPreferences();
+        EXPECT_EQ(Pref.BackupNo, expected) << text;
+    }
 
     writeFile(IniPath(), "[1]\nHomeDay=abc\n");
     LoadPreferences();
