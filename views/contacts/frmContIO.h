@@ -21,9 +21,6 @@ public:
     // What "다음 (Enter)" chose: 0 import, 1 export; -1 cancelled.
     int next = -1;
     void vbtn_Click(int index);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The export window ("주소록 내보내기").
@@ -39,9 +36,6 @@ public:
     QComboBox* cmbCat = nullptr;
     QTreeWidget* lvList = nullptr;
     QWidget* vbtn[2] = {};
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The import window ("주소록 가져오기").
@@ -61,9 +55,6 @@ public:
     QRadioButton* Option1[2] = {};  // 0 replace, 1 append
     QWidget* VelButton3 = nullptr;
     QWidget* vbtn[2] = {};
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool ImportContacts();
