@@ -98,9 +98,16 @@ protected:
         settle();
         return enabled;
     }
+    // Clicks the middle of the control, on whatever it shows there.
     static void clickControl(QWidget* control)
     {
-        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+        QWidget* target = control;
+        QPoint at = control->rect().center();
+        if (QWidget* inner = control->childAt(at)) {
+            at = inner->mapFrom(control, at);
+            target = inner;
+        }
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
         settle();
     }
 
@@ -231,6 +238,7 @@ TEST_F(ViewsAgree, ActionTurnedIntoAProjectFromTheWeekViewStaysSelected)
     toProject->trigger();
     settle();
     ASSERT_TRUE(saved);
+    EXPECT_EQ(dl::DB().OpenRecordset("SELECT NaPrjLinkNo FROM TNextActionTable WHERE NaNo = 3").Long("NaPrjLinkNo"), 2);
     EXPECT_EQ(dl::CurView, dl::kViewWeek);
     day = weekListHolding("ID3");
     ASSERT_TRUE(day);
