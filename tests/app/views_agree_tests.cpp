@@ -5,6 +5,7 @@
 
 #include "Clock.h"
 #include "ListRows.h"
+#include "ProjectsEdit.h"
 #include "Password.h"
 #include "RegisterModules.h"
 #include "SharedState.h"
@@ -165,21 +166,47 @@ TEST_F(ViewsAgree, DeletingTheProjectShownInBothPanelsEmptiesThemForGood)
     EXPECT_FALSE(entryEnabledOnRightClick(weekPanel, "frmWeek", "mnuWPrjDetail_AddAct"));
 }
 
-TEST_F(ViewsAgree, GoFromTheHomePanelKeepsTheProjectSelectedThroughTheProjectViewsRebuilds)
+// Clicks action 1 in the view's list, then "Go" of its project panel: the
+// project view shows project 1 and keeps it through its next rebuild.
+static void goToTheShownProject(const char* command, const char* form, QTreeWidget* (*listOfAction1)())
+{
+    dl::RunCommand(QString::fromLatin1(command));
+    settle();
+    QTreeWidget* list = listOfAction1();
+    ASSERT_TRUE(list);
+    QTreeWidgetItem* row = dl::FindRowByKey(list, "ID1");
+    ASSERT_TRUE(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(row).center());
+    settle();
+    QWidget* go = dl::frmMain::Instance()->findChild<QWidget*>(QString::fromLatin1(form))->findChild<QWidget*>("vbtnGo");
+    QTest::mouseClick(go, Qt::LeftButton, Qt::NoModifier, go->rect().center());
+    settle();
+    EXPECT_EQ(dl::CurView, dl::kViewProject);
+    QTreeWidget* projects = dl::ViewList("frmProject", "lvPrj");
+    ASSERT_TRUE(projects->currentItem());
+    ASSERT_EQ(dl::RowKey(projects->currentItem()), "ID1");
+    dl::CallViewProc("frmProject", "SetPrjList");
+    ASSERT_TRUE(projects->currentItem());
+    EXPECT_EQ(dl::RowKey(projects->currentItem()), "ID1");
+}
+
+TEST_F(ViewsAgree, GoFromAProjectPanelKeepsTheProjectSelectedThroughTheProjectViewsRebuilds)
 {
     // Project 2 sorts first, so a rebuild that forgets the project selects it.
     execOnDataFile("INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus, PrjCat, PrjStartDate, PrjEndDate, "
                    "PrjColor, PrjPrivateChk, PrjOrder) VALUES (2, '가구', '진행중', 21, '2026-12-01', "
                    "'2026-12-31', -1, 0, 0)");
     start();
-    show("mnuView_Home");
-    clickRow(dl::ViewList("frmHome", "lvNA"), "ID1");
-    clickControl(view("frmHome")->findChild<QWidget*>("vbtnGo"));
-    EXPECT_EQ(dl::CurView, dl::kViewProject);
-    QTreeWidget* projects = dl::ViewList("frmProject", "lvPrj");
-    ASSERT_EQ(currentKey(projects), "ID1");
-    dl::CallViewProc("frmProject", "SetPrjList");
-    EXPECT_EQ(currentKey(projects), "ID1");
+    {
+        SCOPED_TRACE("home view");
+        goToTheShownProject("mnuView_Home", "frmHome", [] { return dl::ViewList("frmHome", "lvNA"); });
+    }
+    // Saving project 2 in its window makes it the project view's kept project.
+    dl::SetViewNumber("frmProject", "IngPrjNo", 2);
+    {
+        SCOPED_TRACE("week view");
+        goToTheShownProject("mnuView_Week", "frmWeek", [] { return weekListHolding("ID1"); });
+    }
 }
 
 TEST_F(ViewsAgree, F10ShowsTheReviewViewWhateverControlOfAViewHasTheFocus)

@@ -890,7 +890,10 @@ void frmWeek::vbtnGo_Click()
 {
     if (vlblPrj->Text().isEmpty())
         return;
-    PrjSelectFromOutside(Tag(vlblPrj).toInt(), 0);
+    // The project view keeps the project selected through its next rebuilds.
+    const qint32 prjNo = Tag(vlblPrj).toInt();
+    SetViewNumber(QStringLiteral("frmProject"), QStringLiteral("IngPrjNo"), prjNo);
+    PrjSelectFromOutside(prjNo, 0);
 }
 
 // ---- events ----------------------------------------------------------------------------------
