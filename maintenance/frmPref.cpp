@@ -516,7 +516,9 @@ void frmPref::Command1_Click()
     const QString current = Text1->text().trimmed();
     const QString fresh = Text2->text().trimmed();
     const QString again = Text3->text().trimmed();
-    if (current.isEmpty()) {
+    // A data file without a password yet takes an empty current password, so
+    // that a first password can be set.
+    if (current.isEmpty() && !DBPass.trimmed().isEmpty()) {
         MsgBox(QStringLiteral("현재 비밀번호를 입력하세요."), vbOKOnly, title);
         Text1->setFocus();
         return;

@@ -78,10 +78,10 @@ void SelectItemInView(qint32 n)
     case kViewWeek: form = "frmWeek"; lists = weekLists() << "lvPrj"; break;
     case kViewAction: form = "frmAction"; lists = {"lvList"}; break;
     case kViewContact: form = "frmCont"; lists = {"lvContH"}; break;
-    case kViewInbox: form = "frmInbox"; lists = {"lvList"}; break;
-    case kViewSomeday: form = "frmSM"; lists = {"lvList"}; break;
-    case kViewReview: form = "frmReview"; lists = {"lvList"}; break;
     case kViewJournal: form = "frmJournal"; lists = {"lvAct"}; break;
+    // The inbox, someday/maybe and review-later lists hold collected items,
+    // never next actions: a row there that carries the number is another
+    // record, so nothing is selected.
     default: return;
     }
     const QString key = QStringLiteral("ID%1").arg(n);
@@ -108,7 +108,7 @@ void RemoveActionFromViews(qint32 n)
     const QString key = QStringLiteral("ID%1").arg(n);
     removeFrom("frmHome", "lvTNA", key, " 시간이 있는 다음행동 ( ", " )", true);
     removeFrom("frmHome", "lvNA", key, " 다음행동 ( ", " )", true);
-    removeFrom("frmHome", "lvWF", key, " 대기중항목 -WaitingFor ( ", " )", true);
+    removeFrom("frmHome", "lvWF", key, " 대기중항목 -Waiting For ( ", " )", true);
     removeFrom("frmHome", "lvActByPrj", key);
     for (const QString& list : weekLists())
         if (removeFrom("frmWeek", list, key))

@@ -111,3 +111,49 @@ TEST(Icons, KnownKeysGiveAPictureAndUnknownOnesNothing)
     EXPECT_FALSE(HasIcon("noSuchIcon"));
     EXPECT_TRUE(Icon("noSuchIcon").isNull());
 }
+
+#include "KeyPreview.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+void press(QWidget* w, int key, const QString& text = {})
+{
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+TEST(KeyPreview, TheWindowSeesKeysBeforeItsControlsAlsoThoseMadeLater)
+{
+    QWidget window;
+    auto* early = new QLineEdit(&window);
+    QStringList seen;
+    dl::SetKeyPreview(&window, [&seen](QKeyEvent* e) {
+        seen << e->text();
+        return e->key() == Qt::Key_Return;  // the window's own key
+    });
+    auto* later = new QLineEdit(new QWidget(&window));
+    int returns = 0;
+    for (QLineEdit* box : {early, later})
+        QObject::connect(box, &QLineEdit::returnPressed, [&returns] { ++returns; });
+
+    press(early, Qt::Key_Return, "\r");
+    press(later, Qt::Key_Return, "\r");
+    EXPECT_EQ(returns, 0);
+    press(later, Qt::Key_A, "a");  // a key the window lets pass reaches the box once
+    EXPECT_EQ(later->text(), "a");
+    EXPECT_EQ(seen, QStringList({"\r", "\r", "a"}));
+
+    // A window opened over it keeps its own keys.
+    QDialog dialog(&window);
+    auto* own = new QLineEdit(&dialog);
+    QObject::connect(own, &QLineEdit::returnPressed, [&returns] { ++returns; });
+    press(own, Qt::Key_Return, "\r");
+    EXPECT_EQ(returns, 1);
+    EXPECT_EQ(seen.size(), 3);
+}

@@ -41,6 +41,10 @@ void SetControlToolTip(QWidget* control, const QString& title, const QString& bo
 // user's click only).
 void OnControlClick(QWidget* control, std::function<void()> fn);
 
+// F10 in the view, whichever of its controls has the focus, shows the
+// review-later view; no control sees the key.
+void F10ShowsReviewLater(QWidget* view);
+
 // The month calendar's members.
 struct Calendar {
     QWidget* w = nullptr;

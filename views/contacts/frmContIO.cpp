@@ -7,6 +7,7 @@
 #include "ContactStore.h"
 #include "ContactsWindows.h"
 #include "DlError.h"
+#include "KeyPreview.h"
 #include "ListRows.h"
 #include "MsgBox.h"
 #include "SharedState.h"
@@ -26,6 +27,8 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace dl::contacts {
 namespace {
@@ -54,6 +57,18 @@ QTreeWidget* makeList(QWidget* parent)
     lv->setUniformRowHeights(true);
     lv->setItemDelegate(new GridDelegate(lv));
     return lv;
+}
+
+// The window sees Enter before its controls: a focused button would
+// otherwise take it as its own click.
+void enterPresses(QWidget* window, std::function<void()> press)
+{
+    SetKeyPreview(window, [press = std::move(press)](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+            return false;
+        press();
+        return true;
+    });
 }
 
 bool isPermissionError(const QFileDevice& f)
@@ -115,6 +130,7 @@ frmContIO::frmContIO(QWidget* parent) : QDialog(parent)
     outer->addLayout(buttonRow(this, vbtn, QStringLiteral("다음 (Enter)"), QStringLiteral("취소 (Esc)")));
     OnClick(vbtn[0], [this] { vbtn_Click(0); });
     OnClick(vbtn[1], [this] { vbtn_Click(1); });
+    enterPresses(this, [this] { vbtn_Click(0); });
 }
 
 void frmContIO::vbtn_Click(int index)
@@ -126,15 +142,6 @@ void frmContIO::vbtn_Click(int index)
         next = -1;
         reject();
     }
-}
-
-void frmContIO::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        vbtn_Click(0);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 // ---- the export window ------------------------------------------------------------
@@ -161,6 +168,7 @@ frmContIO_Out::frmContIO_Out(QWidget* parent) : QDialog(parent)
     outer->addLayout(buttonRow(this, vbtn, QStringLiteral("완료 (Enter)"), QStringLiteral("취소 (Esc)")));
     OnClick(vbtn[0], [this] { vbtn_Click(0); });
     OnClick(vbtn[1], [this] { vbtn_Click(1); });
+    enterPresses(this, [this] { vbtn_Click(0); });
     connect(cmbCat, &QComboBox::activated, this, [this] { SetExportList(); });
     resize(760, 460);
 
@@ -259,15 +267,6 @@ void frmContIO_Out::vbtn_Click(int index)
     accept();
 }
 
-void frmContIO_Out::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        vbtn_Click(0);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 // ---- the import window --------------------------------------------------------------
 
 frmContIO_In::frmContIO_In(QWidget* parent) : QDialog(parent)
@@ -321,6 +320,7 @@ frmContIO_In::frmContIO_In(QWidget* parent) : QDialog(parent)
     outer->addLayout(warn);
     OnClick(vbtn[0], [this] { vbtn_Click(0); });
     OnClick(vbtn[1], [this] { vbtn_Click(1); });
+    enterPresses(this, [this] { vbtn_Click(0); });
     OnClick(VelButton3, [this] { VelButton3_Click(); });
     resize(760, 500);
     SetExchangeColumns(lvList, true);
@@ -446,15 +446,6 @@ QString frmContIO_In::rejectedNote() const
     for (int line : rejectedLines_)
         lines << QString::number(line);
     return QStringLiteral("\r\n머리글과 열 개수가 달라 가져오지 않은 줄: ") + lines.join(QStringLiteral(", "));
-}
-
-void frmContIO_In::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        vbtn_Click(0);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace dl::contacts

@@ -23,9 +23,6 @@ public:
     // What "다음 (Enter)" chose: 0 import, 1 export; -1 cancelled.
     int next = -1;
     void vbtn_Click(int index);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The export window ("주소록 내보내기").
@@ -41,9 +38,6 @@ public:
     QComboBox* cmbCat = nullptr;
     QTreeWidget* lvList = nullptr;
     QWidget* vbtn[2] = {};
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The import window ("주소록 가져오기").
@@ -63,9 +57,6 @@ public:
     QRadioButton* Option1[2] = {};  // 0 replace, 1 append
     QWidget* VelButton3 = nullptr;
     QWidget* vbtn[2] = {};
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool ImportContacts();

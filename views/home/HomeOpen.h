@@ -27,6 +27,9 @@ void OpenNewProjectWindow();
 void OpenProjectFromAction(qint32 actionId);
 // The project view on `prjNo`, with `actNo` selected when not 0.
 void ProjectSelectFromOutside(qint32 prjNo, qint32 actNo);
+// The project view on `prjNo`, which its list also keeps selected when it is
+// rebuilt later (its `IngPrjNo` takes the number first).
+void ProjectGoTo(qint32 prjNo);
 // The review-later view on item `frNo`.
 void ReviewSelectFromOutside(qint32 frNo);
 // The contact window on `contNo`, in edit mode.

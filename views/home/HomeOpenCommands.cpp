@@ -44,6 +44,11 @@ void ProjectSelectFromOutside(qint32 prjNo, qint32 actNo)
                      {{"PrjNo", prjNo}, {"ActNo", actNo}});
 }
 
+void ProjectGoTo(qint32 prjNo)
+{
+    ProjectSelectFromOutside(prjNo, 0);
+}
+
 void ReviewSelectFromOutside(qint32 frNo)
 {
     CallViewProcWith(QStringLiteral("frmReview"), QStringLiteral("ReviewSelectFromOutside"), {{"IngReviewNo", frNo}});

@@ -46,6 +46,12 @@ void ProjectSelectFromOutside(qint32 prjNo, qint32 actNo)
     PrjSelectFromOutside(prjNo, actNo);
 }
 
+void ProjectGoTo(qint32 prjNo)
+{
+    SetViewNumber(QStringLiteral("frmProject"), QStringLiteral("IngPrjNo"), prjNo);
+    PrjSelectFromOutside(prjNo, 0);
+}
+
 void ReviewSelectFromOutside(qint32 frNo)
 {
     CallViewProcWith(QStringLiteral("frmReview"), QStringLiteral("ReviewSelectFromOutside"), {{"IngReviewNo", frNo}});

@@ -269,8 +269,7 @@ void HomeView::buildControls()
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
     }
-    for (QWidget* w : {static_cast<QWidget*>(cmbAt), static_cast<QWidget*>(cmbMonth), VelCalendar1.w})
-        w->installEventFilter(this);
+    ui::F10ShowsReviewLater(this);
     connect(lvTNA, &QTreeWidget::itemDoubleClicked, this, [this] { lvTNA_DblClick(); });
     connect(lvNA, &QTreeWidget::itemDoubleClicked, this, [this] { lvNA_DblClick(); });
     connect(lvWF, &QTreeWidget::itemDoubleClicked, this, [this] { lvWF_DblClick(); });
@@ -850,7 +849,7 @@ void HomeView::vbtnGo_Click()
 {
     if (Text(vlblPrj).isEmpty())
         return;
-    ProjectSelectFromOutside(PrjLabelTag().toInt(), 0);
+    ProjectGoTo(PrjLabelTag().toInt());
 }
 
 void HomeView::vbtnP_Click(int index)
@@ -1144,10 +1143,6 @@ bool HomeView::listKeyDown(QTreeWidget* list, QKeyEvent* e)
 bool HomeView::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10) {
-        RunCommand(QStringLiteral("mnuView_Review"));
-        return true;
-    }
     for (QTreeWidget* list : {lvTNA, lvNA, lvWF, lvReview, lvPrj, lvActByPrj}) {
         const bool dayList = list == lvTNA || list == lvNA || list == lvWF;
         if (watched == list) {

@@ -172,6 +172,7 @@ ActionView::ActionView(QWidget* parent) : QWidget(parent)
                        static_cast<QWidget*>(txtMemo), vchkDone, VelButton1, VelButton2, VelButton3})
         w->installEventFilter(this);
     installEventFilter(this);
+    ui::F10ShowsReviewLater(this);
 
     // What the rest of the program reaches.
     RegisterViewProc(kForm, "SetCombo1", [this] { SetCombo1(); });

@@ -56,12 +56,23 @@ QString actionIcon(const ActionRow& r)
     return {};
 }
 
-// A panel of another view that shows a deleted project shows none.
+// A project panel of another view (its label `vlblPrj` holding the project
+// number, `list` the selected action's number) that shows the deleted project
+// shows none from now on: both numbers become 0, so later refreshes list
+// nothing and the panel's commands have no project to act on.
 void forgetProjectPanel(const char* form, const char* list, qint32 prjNo)
 {
-    QTreeWidget* lv = ViewList(QString::fromLatin1(form), QString::fromLatin1(list));
-    if (lv && lv->property("Tag").toString().toInt() == prjNo)
-        lv->setProperty("Tag", QStringLiteral("0"));
+    const QString formName = QString::fromLatin1(form);
+    QTreeWidget* lv = ViewList(formName, QString::fromLatin1(list));
+    QWidget* view = lv;
+    while (view && view->objectName() != formName)
+        view = view->parentWidget();
+    QWidget* label = view ? view->findChild<QWidget*>(QStringLiteral("vlblPrj")) : nullptr;
+    if (!label || label->property("Tag").toString().toInt() != prjNo)
+        return;
+    label->setProperty("Tag", QStringLiteral("0"));
+    lv->setProperty("Tag", QStringLiteral("0"));
+    lv->clear();
 }
 
 } // namespace
@@ -246,6 +257,7 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
                        static_cast<QWidget*>(txtPMemo), static_cast<QWidget*>(txtMemo)})
         w->installEventFilter(this);
     installEventFilter(this);
+    ui::F10ShowsReviewLater(this);
 
     RegisterViewProc(kForm, "SetCombo", [this] { SetCombo(); });
     RegisterViewProc(kForm, "cmbCat_Click", [this] { cmbCat_Click(); });

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DlError.h"
+#include "Icons.h"
 #include "ListRows.h"
 #include "MsgBox.h"
 #include "Numbering.h"
@@ -177,6 +178,8 @@ frmCalInfoPop::frmCalInfoPop(QWidget* parent) : WeekDialogBase(parent)
     g->addWidget(dtpTimeTo, r, 4);
     vbtnTime = new VelButton(page);
     vbtnTime->setObjectName("vbtnTime");
+    vbtnTime->SetText(QString());  // no caption: the clock picture says what it does
+    vbtnTime->SetIcon(IconPixmap(QStringLiteral("icoTime")));
     vbtnTime->setMinimumSize(24, 22);
     g->addWidget(vbtnTime, r++, 5);
     optTime[1] = new QRadioButton(QStringLiteral("시간 없음"), page);

@@ -104,10 +104,14 @@ void actToPrj(frmWeek* v)
     const QTreeWidgetItem* row = selectedRow(v);
     if (!row || !RowKey(row).startsWith(QLatin1String("ID")))
         return;
+    const qint32 n = KeyNumber(RowKey(row));
     try {
-        const ProjectPopArgs a = ProjectPop::ArgsFromAction(KeyNumber(RowKey(row)));
-        if (a.PopMode >= 0)
-            ProjectPop::Open(a);
+        const ProjectPopArgs a = ProjectPop::ArgsFromAction(n);
+        if (a.PopMode < 0)
+            return;
+        ProjectPop::Open(a);
+        // The lists were rebuilt by the save: the selection goes back to the action.
+        SelectItemInView(n);
     } catch (const DlError& e) {
         ReportError(e);
     }

@@ -261,10 +261,12 @@ void frmWeek::buildUi()
     lvPrj->viewport()->setProperty("dlWeekList", 8);
     connect(lvPrj, &QTreeWidget::itemDoubleClicked, this, [this] { lvPrj_DblClick(); });
 
+    // The frames lie under the lists; the red frame of the selected list lies
+    // over the blue border at the same place, so that it shows.
+    ShpSelect->lower();
     for (QFrame* f : shpBorder)
         f->lower();
     shpNo7->lower();
-    ShpSelect->lower();
 
     connect(cmbCat, &QComboBox::activated, this, [this] { cmbCat_Click(); });
     CreateWeekMenus(this);
@@ -625,14 +627,12 @@ void frmWeek::SetWeekGrid(int index)
     if (Pref.LvLineColor)
         SetListStripe(list);
     SetGridLines(list, Pref.LvGridLine);
+    // Only the action's own row: a calendar entry, special day or
+    // anniversary that carries the same number is another record.
     if (IngActionNo != 0) {
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* row = list->topLevelItem(i);
-            if (KeyNumber(RowKey(row)) == IngActionNo) {
-                SetCurrentRowQuietly(list, row);
-                list->scrollToItem(row);
-                break;
-            }
+        if (QTreeWidgetItem* row = FindRowByKey(list, QStringLiteral("ID%1").arg(IngActionNo))) {
+            SetCurrentRowQuietly(list, row);
+            list->scrollToItem(row);
         }
     }
 }
@@ -897,7 +897,10 @@ void frmWeek::vbtnGo_Click()
 {
     if (vlblPrj->Text().isEmpty())
         return;
-    PrjSelectFromOutside(Tag(vlblPrj).toInt(), 0);
+    // The project view keeps the project selected through its next rebuilds.
+    const qint32 prjNo = Tag(vlblPrj).toInt();
+    SetViewNumber(QStringLiteral("frmProject"), QStringLiteral("IngPrjNo"), prjNo);
+    PrjSelectFromOutside(prjNo, 0);
 }
 
 // ---- events ----------------------------------------------------------------------------------

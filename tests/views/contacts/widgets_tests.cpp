@@ -575,6 +575,42 @@ TEST_F(ContactsWidgetTest, CategoryFilterNeverStaysOnTheEditorEntry)
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(view.cmbCat->currentText(), kNoCat);
     EXPECT_EQ(view.lblTitle->text(), QStringLiteral(" 연락처 ( 1 )"));
+TEST_F(ContactsWidgetTest, EnterFinishesTheExchangeWindowsWhicheverButtonHasTheFocus)
+{
+    addContact(QStringLiteral("김철수"), QString(), QStringLiteral("철수"));
+    const QString path = dir.file("one.csv");
+    {
+        frmContIO_Out out;
+        SetFileChooser([&](const FileRequest&, QWidget*) { return path; });
+        dl::MsgBoxScript boxes;
+        click(out.vbtn[0]);
+        ASSERT_TRUE(QFile::exists(path));
+    }
+    {
+        frmContIO chooser;
+        chooser.show();
+        chooser.vbtn[1]->setFocus();  // "취소 (Esc)"
+        QTest::keyClick(chooser.vbtn[1], Qt::Key_Return);
+        EXPECT_EQ(chooser.result(), QDialog::Accepted);
+        EXPECT_EQ(chooser.next, 0);
+    }
+    int chosen = 0;
+    SetFileChooser([&](const FileRequest&, QWidget*) {
+        ++chosen;
+        return path;
+    });
+    frmContIO_In in;
+    in.show();
+    click(in.VelButton3);  // the file button keeps the focus
+    ASSERT_EQ(chosen, 1);
+    ASSERT_EQ(in.lvList->topLevelItemCount(), 1);
+    in.VelButton3->setFocus();
+    dl::MsgBoxScript answers{dl::vbNo};
+    QTest::keyClick(in.VelButton3, Qt::Key_Return);
+    EXPECT_EQ(chosen, 1);  // the file dialog did not open again
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.last().title, QStringLiteral("주소록 가져오기"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TContactTable"), 1);
 }
 
 } // namespace

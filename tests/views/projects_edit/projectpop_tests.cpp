@@ -413,3 +413,29 @@ TEST_F(ProjectPopTest, TheMenuCommandOpensANewProjectWindow)
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(field("TProjectTable", "PrjNo", 1, "PrjTitle").toString(), "From the menu");
 }
+
+TEST_F(ProjectPopTest, TheColourSampleCaptionStaysReadableOnAnyColour)
+{
+    // The status colour of a new project, then a colour of the user's own.
+    const std::pair<QColor, QColor> cases[] = {
+        {QColor(0, 0, 0), QColor(255, 255, 255)},   {QColor(0, 0, 128), QColor(255, 255, 0)},
+        {QColor(128, 128, 128), QColor(40, 40, 40)}, {QColor(255, 255, 255), QColor(0, 0, 0)},
+    };
+    MsgBoxScript boxes;
+    for (const auto& [status, own] : cases) {
+        SCOPED_TRACE(status.name().toStdString());
+        Pref.PrjClrIng = WinFromColor(status);
+        auto w = open();
+        ASSERT_EQ(w->lblPrjColor->Text(), "기본색상");
+        const auto contrast = [&w] {
+            const int back = qGray(ColorFromWin(w->lblPrjColor->BackColor()).rgb());
+            const int text = qGray(ColorFromWin(w->lblPrjColor->TextColor()).rgb());
+            return std::abs(back - text);
+        };
+        EXPECT_GE(contrast(), 100);
+        chooseColour(*w, own);
+        ASSERT_EQ(w->lblPrjColor->Text(), "사용자색상");
+        EXPECT_GE(contrast(), 100);
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}

@@ -68,6 +68,8 @@ TEST_F(CalInfoWindow, NewEntryTakesTheWeekDateAndFilterAndSaves)
     EXPECT_FALSE(w.dtpTimeFrom->isEnabled());
     EXPECT_EQ(w.dtpTimeFrom->time(), QTime(9, 0));
     EXPECT_FALSE(w.vbtn[3]->Enabled());
+    EXPECT_EQ(w.vbtnTime->Text(), "");  // the time button shows its picture, no caption
+    EXPECT_FALSE(w.vbtnTime->Icon().isNull());
 
     MsgBoxScript boxes;
     w.vtxtSubject->SetText("   ");

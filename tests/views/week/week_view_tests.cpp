@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -292,4 +293,35 @@ TEST_F(WeekView, RightClickPopsTheMenu)
     EXPECT_EQ(w->SelectedListIndex(), 3);
     EXPECT_TRUE(w->mnuWeekPop->isVisible());
     w->mnuWeekPop->close();
+}
+
+TEST_F(WeekView, ARebuildSelectsTheActionNotAnAnniversaryCarryingItsNumber)
+{
+    contact(5, "친구", "12-18", 0, "생일");  // anniversary row "NC1" + 5
+    action(15, "선물 사기", "2008-12-18");
+    auto w = open();
+    QTreeWidget* day = w->lvWeek[4];
+    ASSERT_EQ(keys(day), QStringList({"NC15", "ID15"}));
+    // Ticking the action makes it the row the next rebuild selects again.
+    FindRowByKey(day, "ID15")->setCheckState(0, Qt::Checked);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w->IngActionNo, 15);
+    w->SetAllWeekGrid();
+    ASSERT_TRUE(day->currentItem());
+    EXPECT_EQ(RowKey(day->currentItem()), "ID15");
+}
+
+TEST_F(WeekView, TheSelectedListsRedFrameShows)
+{
+    auto w = open();
+    w->resize(1200, 800);
+    QCoreApplication::processEvents();
+    for (int i : {2, 7}) {
+        w->lvWeek_Click(i);
+        const QRect frame = w->ShpSelect->geometry();
+        ASSERT_EQ(frame, w->shpBorder[i]->geometry());
+        const QImage shown = w->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(frame.center().x(), frame.top()), ColorFromWin(255)) << i;
+        EXPECT_EQ(shown.pixelColor(frame.left(), frame.center().y()), ColorFromWin(255)) << i;
+    }
 }

@@ -200,6 +200,10 @@ void frmProjectPop::selectCat(const QString& name)
 void frmProjectPop::setSample(qint64 colour, const QString& choice, const QString& text)
 {
     lblPrjColor->SetBackColor(static_cast<int>(colour));
+    // The caption stays readable on any sample: white on a dark colour,
+    // black on a light one.
+    const bool dark = qGray(ColorFromWin(colour).rgb()) < 128;
+    lblPrjColor->SetTextColor(dark ? 0xFFFFFF : 0);
     colorChoice_ = choice;
     lblPrjColor->SetText(text);
 }
