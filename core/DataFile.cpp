@@ -1,7 +1,6 @@
 #include "DataFile.h"
 
 #include "AppPath.h"
-#include "Compact.h"
 #include "Ini.h"
 #include "PrivateFile.h"
 #include "InstallSettings.h"
@@ -49,6 +48,12 @@ void CloseDataFile()
     if (MyDB)
         MyDB->Close();
     MyDB.reset();
+}
+
+QString CompactTempPath()
+{
+    const QString path = DataFilePath();
+    return path.left(path.size() - 1) + QStringLiteral("N");
 }
 
 QString RestoreTempPath()

@@ -20,6 +20,9 @@ void CloseDataFile();
 
 // The restore's work file: the data file's path with its last character "R".
 QString RestoreTempPath();
+// The temporary file of the compaction: the data file's path with its last
+// character replaced by "N".
+QString CompactTempPath();
 // Removes the work files an interrupted compaction, restore, creation or
 // settings write left in the data folder; they are Dayloom's own and never
 // hold anything the data file or the settings file lack.

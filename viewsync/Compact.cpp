@@ -45,12 +45,6 @@ void compactInto(const QString& dataPath, const QString& tempPath)
 
 } // namespace
 
-QString CompactTempPath()
-{
-    const QString path = DataFilePath();
-    return path.left(path.size() - 1) + "N";
-}
-
 bool CompactDataFile()
 {
     const int answer = MsgBox(QStringLiteral("데이터베이스를 정리(압축)합니다. 약간의 시간이 소요될 수 있습니다.") + "\n" +

@@ -14,8 +14,4 @@ namespace dl {
 // file was replaced by its compacted copy.
 bool CompactDataFile();
 
-// The temporary file of the compaction: the data file's path with its last
-// character replaced by "N".
-QString CompactTempPath();
-
 } // namespace dl

@@ -575,6 +575,8 @@ TEST_F(ContactsWidgetTest, CategoryFilterNeverStaysOnTheEditorEntry)
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(view.cmbCat->currentText(), kNoCat);
     EXPECT_EQ(view.lblTitle->text(), QStringLiteral(" 연락처 ( 1 )"));
+}
+
 TEST_F(ContactsWidgetTest, EnterFinishesTheExchangeWindowsWhicheverButtonHasTheFocus)
 {
     addContact(QStringLiteral("김철수"), QString(), QStringLiteral("철수"));
