@@ -53,6 +53,14 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     p->restore();
 }
 
+void KeepColumnWidths(QTreeView* list)
+{
+    // The header would raise every column to its style's minimum (40 pixels
+    // or so), so the 17-pixel icon columns would push the last columns out
+    // of sight behind the scroll bar.
+    list->header()->setMinimumSectionSize(0);
+}
+
 QTreeWidget* MakeReportList(QWidget* parent, const QString& name)
 {
     auto* list = new QTreeWidget(parent);
@@ -66,6 +74,7 @@ QTreeWidget* MakeReportList(QWidget* parent, const QString& name)
     list->setIconSize(QSize(16, 16));
     list->header()->setStretchLastSection(false);
     list->header()->setSectionsMovable(false);
+    KeepColumnWidths(list);
     return list;
 }
 

@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLabel;
+class QTreeView;
 class QTreeWidget;
 class QWidget;
 
@@ -34,6 +35,8 @@ public:
 // A report-style list: one selected whole row, no tree decoration, 16-pixel
 // icons, grid lines drawn by its delegate when asked.
 QTreeWidget* MakeReportList(QWidget* parent, const QString& name);
+// The column widths set in code hold however narrow they are.
+void KeepColumnWidths(QTreeView* list);
 // One column: caption, width in twips (0 hides it), alignment, header icon key.
 void SetColumn(QTreeWidget* list, int column, const QString& caption, double widthTw,
                Qt::Alignment align = Qt::AlignLeft, const QString& headerIcon = {});

@@ -47,6 +47,7 @@ QTreeWidget* makeReportList(QWidget* parent, const QString& name)
     lv->setSelectionMode(QAbstractItemView::SingleSelection);
     lv->setAllColumnsShowFocus(true);
     lv->header()->setStretchLastSection(false);
+    ui::KeepColumnWidths(lv);
     lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lv->setItemDelegate(new GridDelegate(lv));
     return lv;
