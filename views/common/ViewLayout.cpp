@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace dl::ui {
@@ -31,6 +32,20 @@ double LeftTw(const QWidget* w) { return PixelsToTwips(w->x()); }
 double TopTw(const QWidget* w) { return PixelsToTwips(w->y()); }
 double WidthTw(const QWidget* w) { return PixelsToTwips(w->width()); }
 double HeightTw(const QWidget* w) { return PixelsToTwips(w->height()); }
+
+double SecondRowTw(double rowWidthTw, std::initializer_list<const QWidget*> left,
+                   std::initializer_list<const QWidget*> right)
+{
+    double needed = -70;
+    double leftHeight = 0;
+    for (const QWidget* w : left) {
+        needed += WidthTw(w) + 70;
+        leftHeight = std::max(leftHeight, HeightTw(w));
+    }
+    for (const QWidget* w : right)
+        needed += WidthTw(w) + 70;
+    return needed <= rowWidthTw ? 0 : leftHeight + 60;
+}
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text)
 {
@@ -94,6 +109,14 @@ void SetColumn(QTreeWidget* list, int column, const QString& caption, double wid
         list->setColumnHidden(column, false);
         list->setColumnWidth(column, TwipsToPixels(widthTw));
     }
+}
+
+double CaptionRoomTw(const QTreeWidget* list, int column)
+{
+    const QHeaderView* header = list->header();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QString caption = list->headerItem()->text(column);
+    return PixelsToTwips(header->fontMetrics().horizontalAdvance(caption) + 2 * margin + 2);
 }
 
 void SetGridLines(QTreeWidget* list, bool on)
