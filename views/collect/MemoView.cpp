@@ -495,6 +495,10 @@ void MemoView::Form_Resize()
     PlaceTw(fDetail, SW - detailWidth - 70, 480, 7455, SH - 1000);
     PlaceTw(txtMemo, LeftTw(txtMemo), TopTw(txtMemo), WidthTw(txtMemo), HeightTw(fDetail) - 1300);
     PlaceTw(picBanner, 0, 0, SW, 495);
+    // The banner's icon and caption keep to the right edge of a narrower window.
+    const double bannerLeft = std::min(12720.0, SW - 1680);
+    PlaceTw(picBanner->findChild<QLabel*>(QStringLiteral("Image1")), bannerLeft - 600, 0, 480, 480);
+    PlaceTw(picBanner->findChild<QLabel*>(QStringLiteral("lblBanner")), bannerLeft, 120, 1455, 240);
     PlaceTw(lblMove, LeftTw(lblTitle) + WidthTw(lblTitle) + 30, TopTw(lblTitle), 60, SH - 1150);
 }
 
