@@ -1,0 +1,207 @@
+// Every window and view as the user meets it: no two controls overlap, none
+// reaches outside its window or frame, every list column holds its caption
+// and the short dates it shows, and every tab can be seen.
+
+#include "ShellFixture.h"
+
+#include "Clock.h"
+#include "LayoutCheck.h"
+#include "PasswordWindows.h"
+#include "ProjectsEdit.h"
+#include "RegisterModules.h"
+#include "SharedState.h"
+#include "Startup.h"
+#include "UpdateLists.h"
+#include "ViewRegistry.h"
+#include "WeekDialogs.h"
+#include "Windows.h"
+#include "frmContIO.h"
+#include "frmMain.h"
+
+#include <QDialog>
+#include <QTabBar>
+
+#include <functional>
+
+namespace {
+
+// A data file with a row in every list, dated so the date columns show
+// their widest short dates.
+class LayoutFixture : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        copyTemplate();
+        dl::RegisterAllModules();
+        dl::SetClockForTests(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+        execOnDataFile("INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus, PrjProgress, PrjCat, PrjStartDate, "
+                       "PrjEndDate, PrjColor, PrjPrivateChk, PrjOrder) VALUES (1, '이사 준비와 짐 정리', '진행중', 40, "
+                       "21, '2026-12-08', '2026-12-28', -1, 0, 1)");
+        execOnDataFile("INSERT INTO TNextActionTable (NaNo, NaTitle, NaPrjLinkNo, NaCat, NaPlace, NaCompleteChk, "
+                       "NaDatedChk, NaStartDueDate, NaTimedChk, NaStartTime, NaEndTime, NaPrivateChk, NaOrder) VALUES "
+                       "(1, '견적 받기', 1, 21, 9, 0, 1, '2026-12-17', 0, '', '', 0, 1), "
+                       "(2, '짐 싸기', 1, 21, 17, 0, 1, '2026-12-28', 1, '10:00', '11:00', 0, 2), "
+                       "(3, '답장 기다리기', 0, 21, 30, 0, 1, '2026-12-18', 0, '', '', 0, 3)");
+        // Thirty rows in each collected list and the contacts, enough for
+        // the lists' scroll bars; dates run up to the widest, "26-12-28".
+        const QString rows = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30) ");
+        const QString date = QStringLiteral("printf('2026-12-%02d', CASE WHEN i < 10 THEN 28 ELSE i - 2 END)");
+        execOnDataFile(rows + "INSERT INTO TInboxTable (IbNo, IbTitle, IbCat, IbInputDate, IbPrivateChk) "
+                              "SELECT i, '영수증 정리', 21, " + date + ", 0 FROM n");
+        execOnDataFile(rows + "INSERT INTO TSmTable (SmNo, SmTitle, SmCat, SmInputDate, SmPrivateChk) "
+                              "SELECT i, '여행 계획', 21, " + date + ", 0 FROM n");
+        execOnDataFile(rows + "INSERT INTO TFReviewTable (FrNo, FrTitle, FrCat, FrInputDate, FrReviewDate, "
+                              "FrPrivateChk) SELECT i, '보험 갱신', 21, " + date + ", " + date + ", 0 FROM n");
+        execOnDataFile(rows + "INSERT INTO TNoteTable (NtNo, NtTitle, NtCat, NtDate, NtPrivateChk) "
+                              "SELECT i, '회의 메모', 26, " + date + ", 0 FROM n");
+        execOnDataFile(rows + "INSERT INTO TContactTable (ContNo, ContName, ContCompany, ContCat, ContCellPhone, "
+                              "ContPrivateChk) SELECT i, '홍길동', '한빛상사', 20, '010-2345-6789', 0 FROM n");
+        execOnDataFile("INSERT INTO TCalInfoTable (CiNo, CiTitle, CiCat, CiStartDate, CiTimedChk, CiPrivateChk) "
+                       "VALUES (1, '송년회', 21, '2026-12-18', 0, 0)");
+        ASSERT_EQ(dl::Main(), dl::StartResult::Running);
+        settle();
+    }
+
+public:
+    // Answers the next modal window with a look at it; the window is closed
+    // afterwards. `inside` may open the window's own windows.
+    void lookAtNextModal(std::function<void(QDialog*)> inside = {})
+    {
+        dl::Windows::OnNextModal([this, inside](QDialog* dlg) {
+            settle();
+            // The exchange windows preview every field of the file side by side.
+            seen[dlg->objectName()] = dl::test::LayoutProblems(
+                dlg, dlg->objectName().startsWith(QStringLiteral("frmContIO_")) ? QStringList{"lvList"} : QStringList{});
+            if (inside)
+                inside(dlg);
+        });
+    }
+
+    // Shows a window made by the test, as its own caller would, and looks at it.
+    void lookAt(QDialog& dlg)
+    {
+        lookAtNextModal();
+        dl::Windows::ShowModal(dlg);
+    }
+
+    QHash<QString, QStringList> seen;  // window name -> its problems
+};
+
+struct WindowCase {
+    const char* name;    // the window's object name
+    const char* command; // the command that opens it, or nullptr: opened by `open`
+    std::function<void(LayoutFixture&)> open;
+};
+
+std::ostream& operator<<(std::ostream& os, const WindowCase& c)
+{
+    return os << c.name;
+}
+
+class WindowLayoutTest : public LayoutFixture, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(WindowLayoutTest, ControlsNeitherOverlapNorLeaveTheWindow)
+{
+    const WindowCase& c = GetParam();
+    if (c.command) {
+        lookAtNextModal();
+        ASSERT_TRUE(dl::RunCommand(QString::fromLatin1(c.command)));
+    } else {
+        c.open(*this);
+    }
+    settle();
+    ASSERT_TRUE(seen.contains(QString::fromLatin1(c.name))) << "not opened; seen: " << seen.keys().join(", ").toStdString();
+    const QStringList problems = seen.value(QString::fromLatin1(c.name));
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+const WindowCase kWindows[] = {
+    {"frmActionPop", "mnuEdit_New_Action", {}},
+    {"frmProjectPop", "mnuEdit_New_Prj", {}},
+    {"frmSelectTime", nullptr, [](LayoutFixture& f) {
+         f.lookAtNextModal();
+         dl::SelectTime::Open(QStringLiteral("ACT"), QStringLiteral("10:00"), QStringLiteral("11:00"));
+     }},
+    {"frmCalInfoPop", "mnuEdit_New_Info", {}},
+    {"frmSDay", "mnuTool_SDay", {}},
+    {"frmSDayPop", nullptr, [](LayoutFixture& f) {
+         f.lookAtNextModal([&f](QDialog* list) {
+             dl::frmSDayPop pop(static_cast<dl::frmSDay*>(list), list);
+             if (pop.Load())
+                 f.lookAt(pop);
+         });
+         dl::RunCommand(QStringLiteral("mnuTool_SDay"));
+     }},
+    {"frmInboxPop", "mnuEdit_New_InBox", {}},
+    {"frmSMPop", "mnuEdit_New_SM", {}},
+    {"frmReviewPop", "mnuEdit_New_Review", {}},
+    {"frmMemoPop", "mnuEdit_New_Memo", {}},
+    {"frmContPop", "mnuEdit_New_Cont", {}},
+    {"frmFindPrjCont", "frmFindPrjCont_PRJ", {}},
+    {"frmContIO", "mnuFile_ContInOut", {}},
+    {"frmContIO_In", nullptr, [](LayoutFixture& f) {
+         dl::contacts::frmContIO_In in(dl::frmMain::Instance());
+         f.lookAt(in);
+     }},
+    {"frmContIO_Out", nullptr, [](LayoutFixture& f) {
+         dl::contacts::frmContIO_Out out(dl::frmMain::Instance());
+         f.lookAt(out);
+     }},
+    {"frmCat", "frmCat_SD", {}},
+    {"frmCat2", "frmCat2_NA", {}},
+    {"frmPref", "mnuTool_Pref", {}},
+    {"frmDataBackup", "mnuFile_DBBackup", {}},
+    {"frmDataRestore", "mnuFile_DBRestore", {}},
+    {"frmDataInfo", "mnuFile_DataInfo", {}},
+    {"frmSearch", "mnuTool_Find", {}},
+    {"frmLogin", nullptr, [](LayoutFixture& f) {
+         dl::frmLogin login;
+         f.lookAt(login);
+     }},
+    {"frmCFMPass", nullptr, [](LayoutFixture& f) {
+         dl::frmCFMPass confirm(dl::frmMain::Instance());
+         f.lookAt(confirm);
+     }},
+    {"frmAbout", "mnuHelp_About", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowLayoutTest, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The ten views inside the main window, at the first-start size and a
+// common larger one.
+class ViewLayoutTest : public LayoutFixture, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(ViewLayoutTest, EveryViewFitsTheMainWindow)
+{
+    dl::frmMain* main = dl::frmMain::Instance();
+    ASSERT_TRUE(main);
+    main->showNormal();
+    main->resize(GetParam());
+    settle();
+    auto* tabs = main->findChild<QTabBar*>("TabStrip1");
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->count(), 10);
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        settle();
+        const QStringList problems = dl::test::LayoutProblems(main);
+        EXPECT_TRUE(problems.isEmpty()) << tabs->tabText(i).toStdString() << ":\n"
+                                        << problems.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindowSizes, ViewLayoutTest, ::testing::Values(QSize(800, 600), QSize(1280, 800)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return QStringLiteral("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
+                         });
+
+} // namespace
+
+void PrintTo(const QSize& size, std::ostream* os)
+{
+    *os << size.width() << "x" << size.height();
+}
