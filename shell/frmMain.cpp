@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
@@ -139,6 +140,9 @@ private:
 // Minimum size of the main window in the normal state: 12000 by 5000 twips.
 constexpr int kMinWidthTwips = 12000;
 constexpr int kMinHeightTwips = 5000;
+// The least size the views are laid out for: the window's least width and a
+// height that holds every view; a smaller view area scrolls.
+constexpr int kMinViewHeightTwips = 7200;
 
 } // namespace
 
@@ -373,7 +377,16 @@ void frmMain::buildTabStrip()
     emptyPage_ = new QWidget(stack_);
     emptyPage_->setObjectName("EmptyPage");
     stack_->addWidget(emptyPage_);
-    layout->addWidget(stack_, 1);
+    // A window shorter than the views need scrolls the view area, so the
+    // views keep their arrangement instead of drawing their controls over
+    // each other.
+    auto* scroller = new QScrollArea(central);
+    scroller->setObjectName("ViewScroller");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    stack_->setMinimumSize(TwipsToPixels(kMinWidthTwips), TwipsToPixels(kMinViewHeightTwips));
+    scroller->setWidget(stack_);
+    layout->addWidget(scroller, 1);
     setCentralWidget(central);
 
     connect(tabStrip_, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });

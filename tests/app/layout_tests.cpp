@@ -194,7 +194,7 @@ TEST_P(ViewLayoutTest, EveryViewFitsTheMainWindow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindowSizes, ViewLayoutTest, ::testing::Values(QSize(800, 600), QSize(1280, 800)),
+INSTANTIATE_TEST_SUITE_P(MainWindowSizes, ViewLayoutTest, ::testing::Values(QSize(800, 333), QSize(800, 600), QSize(1280, 800)),
                          [](const ::testing::TestParamInfo<QSize>& info) {
                              return QStringLiteral("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
                          });
