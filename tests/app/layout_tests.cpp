@@ -19,7 +19,12 @@
 #include "frmMain.h"
 
 #include <QDialog>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -87,6 +92,53 @@ public:
 
     QHash<QString, QStringList> seen;  // window name -> its problems
 };
+
+// The check itself, on a small window holding one of each fault it looks for.
+TEST(LayoutCheckTest, ReportsEachFaultByName)
+{
+    QWidget window;
+    window.setObjectName("frmProbe");
+    window.resize(300, 200);
+    auto* ok = new QPushButton("OK", &window);
+    ok->setObjectName("cmdOK");
+    ok->setGeometry(10, 10, 60, 24);
+    auto* cancel = new QPushButton("Cancel", &window);
+    cancel->setObjectName("cmdCancel");
+    cancel->setGeometry(60, 10, 60, 24);  // over the OK button
+    auto* frame = new QFrame(&window);
+    frame->setObjectName("fDetail");
+    frame->setGeometry(10, 50, 100, 40);
+    auto* edit = new QLineEdit(frame);
+    edit->setObjectName("txtMemo");
+    edit->setGeometry(50, 5, 80, 24);  // past the frame's right edge
+    auto* list = new QTreeWidget(&window);
+    list->setObjectName("lvList");
+    list->setGeometry(10, 100, 200, 90);
+    list->header()->setMinimumSectionSize(0);
+    list->header()->setStretchLastSection(false);
+    list->setHeaderLabels({"제목", "확인예정일"});
+    list->setColumnWidth(0, 120);
+    list->setColumnWidth(1, 20);  // narrower than its caption and its date
+    new QTreeWidgetItem(list, QStringList{"보험", "26-12-17"});
+    window.show();
+    settle();
+
+    const QStringList problems = dl::test::LayoutProblems(&window);
+    const QString all = problems.join('\n');
+    EXPECT_TRUE(all.contains("frmProbe/cmdOK overlaps frmProbe/cmdCancel")) << all.toStdString();
+    EXPECT_TRUE(all.contains("frmProbe/txtMemo leaves frmProbe/fDetail")) << all.toStdString();
+    EXPECT_TRUE(all.contains("frmProbe/lvList column 1 \"확인예정일\" is 20 px, its caption needs")) << all.toStdString();
+    EXPECT_TRUE(all.contains("\"26-12-17\" needs")) << all.toStdString();
+    EXPECT_EQ(problems.size(), 4) << all.toStdString();
+
+    // Put right, the same window is clean.
+    cancel->move(80, 10);
+    edit->setGeometry(5, 5, 80, 24);
+    list->setColumnWidth(0, 80);
+    list->setColumnWidth(1, 100);
+    settle();
+    EXPECT_EQ(dl::test::LayoutProblems(&window).join('\n').toStdString(), "");
+}
 
 struct WindowCase {
     const char* name;    // the window's object name
