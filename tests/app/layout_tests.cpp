@@ -60,6 +60,9 @@ protected:
                               "FrPrivateChk) SELECT i, '보험 갱신', 21, " + date + ", " + date + ", 0 FROM n");
         execOnDataFile(rows + "INSERT INTO TNoteTable (NtNo, NtTitle, NtCat, NtDate, NtPrivateChk) "
                               "SELECT i, '회의 메모', 26, " + date + ", 0 FROM n");
+        execOnDataFile(rows + "INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus, PrjProgress, PrjCat, PrjStartDate, "
+                              "PrjEndDate, PrjColor, PrjPrivateChk, PrjOrder) SELECT i + 1, '연말 정산', '진행중', 10, 21, "
+                              + date + ", " + date + ", -1, 0, i + 1 FROM n");
         execOnDataFile(rows + "INSERT INTO TContactTable (ContNo, ContName, ContCompany, ContCat, ContCellPhone, "
                               "ContPrivateChk) SELECT i, '홍길동', '한빛상사', 20, '010-2345-6789', 0 FROM n");
         execOnDataFile("INSERT INTO TCalInfoTable (CiNo, CiTitle, CiCat, CiStartDate, CiTimedChk, CiPrivateChk) "
