@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <functional>
@@ -194,6 +195,7 @@ const WindowCase kWindows[] = {
     {"frmMemoPop", "mnuEdit_New_Memo", {}},
     {"frmContPop", "mnuEdit_New_Cont", {}},
     {"frmFindPrjCont", "frmFindPrjCont_PRJ", {}},
+    {"frmFindPrjCont", "frmFindPrjCont_CONT", {}},
     {"frmContIO", "mnuFile_ContInOut", {}},
     {"frmContIO_In", nullptr, [](LayoutFixture& f) {
          dl::contacts::frmContIO_In in(dl::frmMain::Instance());
@@ -205,6 +207,15 @@ const WindowCase kWindows[] = {
      }},
     {"frmCat", "frmCat_SD", {}},
     {"frmCat2", "frmCat2_NA", {}},
+    {"frmCat2NewReName", nullptr, [](LayoutFixture& f) {
+         f.lookAtNextModal([&f](QDialog* categories) {
+             f.lookAtNextModal();
+             QWidget* add = categories->findChild<QWidget*>(QStringLiteral("vbtn(1)"));
+             ASSERT_TRUE(add);
+             QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
+         });
+         dl::RunCommand(QStringLiteral("frmCat2_NA"));
+     }},
     {"frmPref", "mnuTool_Pref", {}},
     {"frmDataBackup", "mnuFile_DBBackup", {}},
     {"frmDataRestore", "mnuFile_DBRestore", {}},
@@ -223,7 +234,10 @@ const WindowCase kWindows[] = {
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowLayoutTest, ::testing::ValuesIn(kWindows),
                          [](const ::testing::TestParamInfo<WindowCase>& info) {
-                             return std::string(info.param.name);
+                             // The window's name, or the command where it names a variant of it.
+                             const std::string name = info.param.name;
+                             const std::string command = info.param.command ? info.param.command : "";
+                             return command.rfind(name, 0) == 0 ? command : name;
                          });
 
 // The ten views inside the main window, at the first-start size and a
