@@ -105,14 +105,14 @@ void frmDataBackup::Command2_Click()
         txtDir->setText(folder);
 }
 
-QString frmDataBackup::targetFolder()
+QString frmDataBackup::targetFolder(int icon)
 {
     QString folder = txtDir->text();
     if (!folder.isEmpty() && PathExists(folder, PathFolder))
         return AddBackslash(folder);
     const QString question = QStringLiteral("지정된 백업폴더가 존재하지않습니다. ") + QStringLiteral("\n") + AppPath() +
                              QStringLiteral("/backup/ 폴더에 백업하시겠습니까?");
-    if (MsgBox(question, vbYesNo | vbQuestion, kUpdateTitle) != vbYes)
+    if (MsgBox(question, vbYesNo | icon, kUpdateTitle) != vbYes)
         return {};
     folder = FallbackBackupDir();
     if (!MakePrivateFolder(folder))
@@ -140,7 +140,7 @@ void frmDataBackup::VelButton1_Click()
     CloseDataFile();
     QString name;
     try {
-        const QString folder = targetFolder();
+        const QString folder = targetFolder(vbQuestion);
         if (folder.isEmpty()) {
             OpenDataFile();
             return;
@@ -160,7 +160,8 @@ void frmDataBackup::VelButton1_Click()
 
 void frmDataBackup::BackupOnExit()
 {
-    const QString folder = targetFolder();
+    // At exit the question is told with the information icon.
+    const QString folder = targetFolder(vbInformation);
     if (folder.isEmpty())
         return;
     copyAndPrune(folder);

@@ -33,8 +33,8 @@ public:
 
 private:
     // The folder to copy into: txtDir, or after a Yes the fallback folder;
-    // empty text after a No.
-    QString targetFolder();
+    // empty text after a No. The question carries the given icon.
+    QString targetFolder(int icon);
     // Copies the (closed) data file and prunes; returns the backup's name.
     QString copyAndPrune(const QString& folder);
 };

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace dl::maint {
@@ -257,6 +258,9 @@ CategoryWindow::CategoryWindow(QWidget* owner, bool perKind, const QString& kind
     lvList->setColumnCount(1);
     lvList->setHeaderLabels({QStringLiteral("Cat")});
     lvList->setColumnWidth(0, TwipsToPixels(1840));
+    // Wide enough for its column beside a scroll bar, so the names are not cut.
+    lvList->setMinimumWidth(TwipsToPixels(1840) + 2 * lvList->frameWidth() +
+                            lvList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lvList));
     middle->addWidget(lvList, 1);
     auto* buttons = new QVBoxLayout;
     const QString captions[4] = {QStringLiteral("확인(&S)"), QStringLiteral("추가(&A)"), QStringLiteral("삭제(&D)"),

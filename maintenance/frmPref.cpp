@@ -131,7 +131,9 @@ frmPref::frmPref(QWidget* owner) : QDialog(owner)
     TabStrip1->setObjectName("TabStrip1");
     for (const char* t : {"화면", "색상", "보안", "로컬백업"})
         TabStrip1->addTab(QString::fromUtf8(t));
-    TabStrip1->setGeometry(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(7300), TwipsToPixels(360));
+    // As high as the tabs are drawn, so none is cut at the bottom.
+    TabStrip1->setGeometry(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(7300),
+                           std::max(TwipsToPixels(360), TabStrip1->sizeHint().height()));
     static const char* const names[4] = {"frmView", "frmColor", "frmPass", "frmBackup"};
     for (int i = 0; i < 4; ++i) {
         page[i] = new QWidget(this);

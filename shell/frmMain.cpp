@@ -29,6 +29,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
@@ -77,9 +79,71 @@ QString u(const char* text)
     return QString::fromUtf8(text);
 }
 
+// The tabs give up some of their side padding, no more than a narrow window
+// needs, so all ten stay in sight without scroll arrows.
+class TabStripStyle : public QProxyStyle {
+public:
+    int tabSpace = -1;  // the padding beside a tab's icon and caption; -1: the style's own
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace && tabSpace >= 0)
+            return tabSpace;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// Fits the tab strip to its band whenever the band changes width.
+class TabStripFit : public QObject {
+public:
+    TabStripFit(QTabBar* strip, QWidget* band) : QObject(band), strip_(strip), style_(new TabStripStyle)
+    {
+        style_->setParent(strip);
+        strip->setStyle(style_);
+        band->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fit(static_cast<QWidget*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void relayout()
+    {
+        QEvent change(QEvent::StyleChange);
+        QCoreApplication::sendEvent(strip_, &change);
+        strip_->updateGeometry();
+    }
+
+    void fit(const QWidget* band)
+    {
+        const QMargins m = band->layout() ? band->layout()->contentsMargins() : QMargins();
+        const int room = band->contentsRect().width() - m.left() - m.right();
+        const int before = style_->tabSpace;
+        style_->tabSpace = -1;
+        relayout();
+        const int full = strip_->sizeHint().width();
+        if (full > room && strip_->count() > 0) {
+            const int own = style_->QProxyStyle::pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, strip_);
+            const int cut = (full - room + strip_->count() - 1) / strip_->count();
+            style_->tabSpace = std::max(4, own - cut);
+        }
+        if (style_->tabSpace != -1 || before != -1)
+            relayout();
+    }
+
+    QTabBar* strip_;
+    TabStripStyle* style_;
+};
+
 // Minimum size of the main window in the normal state: 12000 by 5000 twips.
 constexpr int kMinWidthTwips = 12000;
 constexpr int kMinHeightTwips = 5000;
+// The least size the views are laid out for: the window's least width and a
+// height that holds every view; a smaller view area scrolls.
+constexpr int kMinViewHeightTwips = 7200;
 
 } // namespace
 
@@ -307,6 +371,7 @@ void frmMain::buildTabStrip()
     }
     bandLayout->addWidget(tabStrip_);
     bandLayout->addStretch();
+    new TabStripFit(tabStrip_, band);
     layout->addWidget(band);
 
     stack_ = new QStackedWidget(central);
@@ -314,7 +379,16 @@ void frmMain::buildTabStrip()
     emptyPage_ = new QWidget(stack_);
     emptyPage_->setObjectName("EmptyPage");
     stack_->addWidget(emptyPage_);
-    layout->addWidget(stack_, 1);
+    // A window shorter than the views need scrolls the view area, so the
+    // views keep their arrangement instead of drawing their controls over
+    // each other.
+    auto* scroller = new QScrollArea(central);
+    scroller->setObjectName("ViewScroller");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    stack_->setMinimumSize(TwipsToPixels(kMinWidthTwips), TwipsToPixels(kMinViewHeightTwips));
+    scroller->setWidget(stack_);
+    layout->addWidget(scroller, 1);
     setCentralWidget(central);
 
     connect(tabStrip_, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });

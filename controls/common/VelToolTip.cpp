@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -119,14 +120,30 @@ bool VelToolTip::showAt(const QPoint& globalPos)
         return false;
     resize(layoutSize());
     QPoint topLeft;
+    const QPoint below = owner_->mapToGlobal(
+        QPoint(toolRect_.left() + toolRect_.width() / 2, toolRect_.top() + toolRect_.height()));
     if (settings_.centred) {
-        const QPoint below = owner_->mapToGlobal(
-            QPoint(toolRect_.left() + toolRect_.width() / 2, toolRect_.top() + toolRect_.height()));
         topLeft = QPoint(below.x() - width() / 2, below.y());
     } else {
         topLeft = globalPos + QPoint(isBalloon() ? -16 : 0, isBalloon() ? 4 : 20);
     }
-    arrowX_ = isBalloon() ? (settings_.centred ? width() / 2 - 5 : 16) : 0;
+    // Keep the whole tip on the screen that holds the pointer; a tip that
+    // would run off the bottom goes above the pointer (or the control).
+    const QScreen* screen = QGuiApplication::screenAt(globalPos);
+    if (!screen)
+        screen = owner_->screen();
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        if (topLeft.y() + height() > room.bottom() + 1) {
+            const int above = settings_.centred ? owner_->mapToGlobal(toolRect_.topLeft()).y() : globalPos.y() - 2;
+            topLeft.setY(above - height());
+        }
+        topLeft.setX(std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
+        topLeft.setY(std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
+    }
+    // The balloon's arrow still points at the pointer (or the control's middle).
+    const int aimX = settings_.centred ? below.x() - 5 : globalPos.x();
+    arrowX_ = isBalloon() ? aimX - topLeft.x() : 0;
     if (isBalloon())
         setMask(QRegion(shapePath().toFillPolygon().toPolygon()));
     else

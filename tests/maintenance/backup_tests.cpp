@@ -141,6 +141,7 @@ TEST_F(BackupTest, MissingFolderAskedNoKeepsTheWindowYesUsesTheBackupFolder)
         EXPECT_EQ(boxes.calls()[0].text, QStringLiteral("지정된 백업폴더가 존재하지않습니다. \n") + dir.path() +
                                              QStringLiteral("/backup/ 폴더에 백업하시겠습니까?"));
         EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("업데이트 확인"));
+        EXPECT_EQ(boxes.calls()[0].icon(), vbQuestion);
         EXPECT_TRUE(window.isVisible());
         EXPECT_TRUE(MyDB && MyDB->IsOpen());
         EXPECT_FALSE(QDir(dir.file("backup")).exists());
@@ -180,7 +181,9 @@ TEST_F(BackupTest, ExitBackupIntoAMissingFolderYesAndNo)
     {
         MsgBoxScript boxes{vbNo};
         EXPECT_TRUE(RunCommand("BackupOnExit"));
-        EXPECT_EQ(boxes.calls().size(), 1u);
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].icon(), vbInformation);
+        EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("업데이트 확인"));
         EXPECT_FALSE(QDir(dir.file("backup")).exists());
     }
     {

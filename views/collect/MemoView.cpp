@@ -473,7 +473,11 @@ void MemoView::Form_Resize()
     const double SH = PixelsToTwips(height());
     const double detailWidth = WidthTw(fDetail);
     PlaceTw(lblTitle, LeftTw(lblTitle), TopTw(lblTitle), SW - detailWidth - 300, HeightTw(lblTitle));
-    PlaceTw(lvList, 120, TopTw(lblTitle) + HeightTw(lblTitle) + 15, WidthTw(lblTitle), SH - 1400);
+    // A list too narrow for its buttons and the search box side by side
+    // gives the search box a row of its own under the buttons.
+    const double wrap = ui::SecondRowTw(WidthTw(lblTitle), {vbtnGo[0], vbtnGo[1], vbtnGo[2]},
+                                    {txtSearch, vbtnFilter, VelButton5});
+    PlaceTw(lvList, 120, TopTw(lblTitle) + HeightTw(lblTitle) + 15, WidthTw(lblTitle), SH - 1400 - wrap);
     PlaceTw(shpBorder, LeftTw(lvList) - 15, TopTw(lvList) - 15, WidthTw(lvList) + 30, HeightTw(lvList) + 30);
     const double col = WidthTw(lvList) - 2250 - 255 - 330;
     if (col >= 0)
@@ -484,7 +488,7 @@ void MemoView::Form_Resize()
             HeightTw(vbtnGo[1]));
     PlaceTw(vbtnGo[2], LeftTw(vbtnGo[1]) + WidthTw(vbtnGo[1]) + 70, TopTw(vbtnGo[0]), WidthTw(vbtnGo[2]),
             HeightTw(vbtnGo[2]));
-    const double top = TopTw(vbtnGo[0]);
+    const double top = TopTw(vbtnGo[0]) + wrap;
     PlaceTw(VelButton5, LeftTw(lvList) + WidthTw(lvList) - WidthTw(VelButton5), top, WidthTw(VelButton5),
             HeightTw(VelButton5));
     PlaceTw(vbtnFilter, LeftTw(VelButton5) - WidthTw(vbtnFilter) - 70, top, WidthTw(vbtnFilter), HeightTw(vbtnFilter));
@@ -492,6 +496,10 @@ void MemoView::Form_Resize()
     PlaceTw(fDetail, SW - detailWidth - 70, 480, 7455, SH - 1000);
     PlaceTw(txtMemo, LeftTw(txtMemo), TopTw(txtMemo), WidthTw(txtMemo), HeightTw(fDetail) - 1300);
     PlaceTw(picBanner, 0, 0, SW, 495);
+    // The banner's icon and caption keep to the right edge of a narrower window.
+    const double bannerLeft = std::min(12720.0, SW - 1680);
+    PlaceTw(picBanner->findChild<QLabel*>(QStringLiteral("Image1")), bannerLeft - 600, 0, 480, 480);
+    PlaceTw(picBanner->findChild<QLabel*>(QStringLiteral("lblBanner")), bannerLeft, 120, 1455, 240);
     PlaceTw(lblMove, LeftTw(lblTitle) + WidthTw(lblTitle) + 30, TopTw(lblTitle), 60, SH - 1150);
 }
 

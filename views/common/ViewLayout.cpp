@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace dl::ui {
@@ -32,6 +33,20 @@ double TopTw(const QWidget* w) { return PixelsToTwips(w->y()); }
 double WidthTw(const QWidget* w) { return PixelsToTwips(w->width()); }
 double HeightTw(const QWidget* w) { return PixelsToTwips(w->height()); }
 
+double SecondRowTw(double rowWidthTw, std::initializer_list<const QWidget*> left,
+                   std::initializer_list<const QWidget*> right)
+{
+    double needed = -70;
+    double leftHeight = 0;
+    for (const QWidget* w : left) {
+        needed += WidthTw(w) + 70;
+        leftHeight = std::max(leftHeight, HeightTw(w));
+    }
+    for (const QWidget* w : right)
+        needed += WidthTw(w) + 70;
+    return needed <= rowWidthTw ? 0 : leftHeight + 60;
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text)
 {
     auto* l = new QLabel(text, parent);
@@ -53,6 +68,14 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     p->restore();
 }
 
+void KeepColumnWidths(QTreeView* list)
+{
+    // The header would raise every column to its style's minimum (40 pixels
+    // or so), so the 17-pixel icon columns would push the last columns out
+    // of sight behind the scroll bar.
+    list->header()->setMinimumSectionSize(0);
+}
+
 QTreeWidget* MakeReportList(QWidget* parent, const QString& name)
 {
     auto* list = new QTreeWidget(parent);
@@ -66,6 +89,7 @@ QTreeWidget* MakeReportList(QWidget* parent, const QString& name)
     list->setIconSize(QSize(16, 16));
     list->header()->setStretchLastSection(false);
     list->header()->setSectionsMovable(false);
+    KeepColumnWidths(list);
     return list;
 }
 
@@ -85,6 +109,14 @@ void SetColumn(QTreeWidget* list, int column, const QString& caption, double wid
         list->setColumnHidden(column, false);
         list->setColumnWidth(column, TwipsToPixels(widthTw));
     }
+}
+
+double CaptionRoomTw(const QTreeWidget* list, int column)
+{
+    const QHeaderView* header = list->header();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QString caption = list->headerItem()->text(column);
+    return PixelsToTwips(header->fontMetrics().horizontalAdvance(caption) + 2 * margin + 2);
 }
 
 void SetGridLines(QTreeWidget* list, bool on)

@@ -6,8 +6,11 @@
 #include <QString>
 #include <QStyledItemDelegate>
 
+#include <initializer_list>
+
 class QComboBox;
 class QLabel;
+class QTreeView;
 class QTreeWidget;
 class QWidget;
 
@@ -20,6 +23,12 @@ double LeftTw(const QWidget* w);
 double TopTw(const QWidget* w);
 double WidthTw(const QWidget* w);
 double HeightTw(const QWidget* w);
+// A row of buttons under a list holds `left` (from the list's left edge) and
+// `right` (flush with its right edge), 70 twips apart. Returns how far the
+// right group moves down: nothing while both fit in `rowWidthTw`, else the
+// left group's height and a gap, so it gets a row of its own.
+double SecondRowTw(double rowWidthTw, std::initializer_list<const QWidget*> left,
+                   std::initializer_list<const QWidget*> right);
 
 // A plain-text label, named.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = {});
@@ -34,9 +43,13 @@ public:
 // A report-style list: one selected whole row, no tree decoration, 16-pixel
 // icons, grid lines drawn by its delegate when asked.
 QTreeWidget* MakeReportList(QWidget* parent, const QString& name);
+// The column widths set in code hold however narrow they are.
+void KeepColumnWidths(QTreeView* list);
 // One column: caption, width in twips (0 hides it), alignment, header icon key.
 void SetColumn(QTreeWidget* list, int column, const QString& caption, double widthTw,
                Qt::Alignment align = Qt::AlignLeft, const QString& headerIcon = {});
+// The width, in twips, a column needs to show its header caption whole.
+double CaptionRoomTw(const QTreeWidget* list, int column);
 // Grid lines on or off (drawn by the list's GridDelegate).
 void SetGridLines(QTreeWidget* list, bool on);
 bool HasGridLines(const QTreeWidget* list);

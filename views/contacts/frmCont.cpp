@@ -47,6 +47,7 @@ QTreeWidget* makeReportList(QWidget* parent, const QString& name)
     lv->setSelectionMode(QAbstractItemView::SingleSelection);
     lv->setAllColumnsShowFocus(true);
     lv->header()->setStretchLastSection(false);
+    ui::KeepColumnWidths(lv);
     lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lv->setItemDelegate(new GridDelegate(lv));
     return lv;
@@ -564,20 +565,29 @@ void frmCont::Form_Resize()
     const double W = PixelsToTwips(width());
     const double H = PixelsToTwips(height());
     PlaceTw(lblTitle, LeftTw(lblTitle), TopTw(lblTitle), W - WidthTw(fDetail) - 300, HeightTw(lblTitle));
-    PlaceTw(lvList, 120, TopTw(lblTitle) + HeightTw(lblTitle) + 15, WidthTw(lblTitle), H - 1400);
+    // A list too narrow for its buttons and the search box side by side
+    // gives the search box a row of its own under the buttons.
+    const double wrap = ui::SecondRowTw(WidthTw(lblTitle), {VelButton1, VelButton2, VelButton3},
+                                    {txtSearch, vbtnFilter, VelButton5});
+    PlaceTw(lvList, 120, TopTw(lblTitle) + HeightTw(lblTitle) + 15, WidthTw(lblTitle), H - 1400 - wrap);
     PlaceTw(shpBorder, LeftTw(lvList) - 15, TopTw(lvList) - 15, WidthTw(lvList) + 30, HeightTw(lvList) + 30);
-    const double col3 = WidthTw(lvList) - 4930 - 255 - 330;
+    double col3 = WidthTw(lvList) - 4930 - 255 - 330;
+    // Too narrow for its caption: the company column gives up what is missing.
+    const double shortBy = std::min(ui::CaptionRoomTw(lvList, 2) - col3, 2000 - ui::CaptionRoomTw(lvList, 1));
+    lvList->setColumnWidth(1, TwipsToPixels(2000 - std::max(0.0, shortBy)));
+    col3 += std::max(0.0, shortBy);
     if (col3 >= 0)
         lvList->setColumnWidth(2, TwipsToPixels(col3));
     const double btnTop = TopTw(lvList) + HeightTw(lvList) + 100;
+    const double searchTop = btnTop + wrap;
     PlaceTw(VelButton1, LeftTw(lvList), btnTop, WidthTw(VelButton1), HeightTw(VelButton1));
     PlaceTw(VelButton2, LeftTw(VelButton1) + WidthTw(VelButton1) + 70, btnTop, WidthTw(VelButton2), HeightTw(VelButton2));
     PlaceTw(VelButton3, LeftTw(VelButton2) + WidthTw(VelButton2) + 70, btnTop, WidthTw(VelButton3), HeightTw(VelButton3));
-    PlaceTw(VelButton5, LeftTw(lvList) + WidthTw(lvList) - WidthTw(VelButton5), btnTop, WidthTw(VelButton5),
+    PlaceTw(VelButton5, LeftTw(lvList) + WidthTw(lvList) - WidthTw(VelButton5), searchTop, WidthTw(VelButton5),
             HeightTw(VelButton5));
-    PlaceTw(vbtnFilter, LeftTw(VelButton5) - WidthTw(vbtnFilter) - 70, btnTop, WidthTw(vbtnFilter),
+    PlaceTw(vbtnFilter, LeftTw(VelButton5) - WidthTw(vbtnFilter) - 70, searchTop, WidthTw(vbtnFilter),
             HeightTw(vbtnFilter));
-    PlaceTw(txtSearch, LeftTw(vbtnFilter) - WidthTw(txtSearch) - 70, btnTop, WidthTw(txtSearch), HeightTw(txtSearch));
+    PlaceTw(txtSearch, LeftTw(vbtnFilter) - WidthTw(txtSearch) - 70, searchTop, WidthTw(txtSearch), HeightTw(txtSearch));
     const double fHeight = std::max(H * 0.6, 885.0);
     PlaceTw(fDetail, W - WidthTw(fDetail) - 70, 480, 5535, fHeight);
     PlaceTw(txtContD, LeftTw(txtContD), TopTw(txtContD), WidthTw(txtContD), HeightTw(fDetail) - 1200);

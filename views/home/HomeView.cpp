@@ -200,7 +200,7 @@ void HomeView::buildControls()
         const char* tip;
         double left, top, width, height;
     } strip[6] = {{"◀", "지난달", 2040, 0, 225, 315}, {"▶", "다음달", 3360, 0, 225, 315},
-                  {"▲", "", 630, 0, 345, 165},       {"▼", "", 630, 150, 345, 165},
+                  {"▲", "", 630, 0, 345, 150},       {"▼", "", 630, 150, 345, 165},
                   {"<", "1일전", 2280, 0, 225, 315},  {">", "1일후", 3120, 0, 225, 315}};
     for (int i = 0; i < 6; ++i) {
         vbtn[i] = CreateControl(kVelButton, pbxDate, QStringLiteral("vbtn%1").arg(i));

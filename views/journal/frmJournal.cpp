@@ -101,7 +101,7 @@ frmJournal::frmJournal(QWidget* parent) : QWidget(parent)
         if (*tips[i])
             SetToolTip(vbtn[i], u(tips[i]));
         if (i == 2 || i == 3)
-            PlaceTw(vbtn[i], lefts[i], i == 2 ? 0 : 150, 345, 165);
+            PlaceTw(vbtn[i], lefts[i], i == 2 ? 0 : 150, 345, i == 2 ? 150 : 165);
         else
             PlaceTw(vbtn[i], lefts[i], 0, 225, 315);
         OnClick(vbtn[i], [this, i] { vbtn_Click(i); });

@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace dl::journal {
 namespace {
 
@@ -77,7 +79,8 @@ frmSearch::frmSearch(QWidget* owner) : QDialog(owner)
             const int k = grid[r][c];
             Check1[k] = new QCheckBox(u(SearchKinds()[static_cast<std::size_t>(k)].caption), this);
             Check1[k]->setObjectName(QStringLiteral("Check1_%1").arg(k));
-            PlaceTw(Check1[k], lefts[c], tops[r], 1800, 240);
+            // A box ends short of the next column so none lies over its neighbour.
+            PlaceTw(Check1[k], lefts[c], tops[r], c < 2 ? std::min(1800.0, lefts[c + 1] - lefts[c] - 60) : 1800, 240);
         }
     }
 

@@ -150,16 +150,16 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
     PlaceTw(MakeLabel(Picture1, {}, QStringLiteral("진행률:")), 1500, 0, 720, 240);
     lblProg = MakeLabel(Picture1, "lblProg");
     PlaceTw(lblProg, 2220, 0, 600, 240);
-    PlaceTw(MakeLabel(fPDetail, {}, QStringLiteral("시작일:")), 120, 720, 720, 240);
+    PlaceTw(MakeLabel(fPDetail, "lblPStartCap", QStringLiteral("시작일:")), 120, 720, 720, 240);
     lblPstartDate = MakeLabel(fPDetail, "lblPstartDate");
     PlaceTw(lblPstartDate, 840, 720, 1200, 240);
-    PlaceTw(MakeLabel(fPDetail, {}, QStringLiteral("종료(예정)일:")), 2160, 720, 1200, 240);
+    PlaceTw(MakeLabel(fPDetail, "lblPEndCap", QStringLiteral("종료(예정)일:")), 2160, 720, 1200, 240);
     lblPEndDate = MakeLabel(fPDetail, "lblPEndDate");
     PlaceTw(lblPEndDate, 3360, 720, 1200, 240);
-    PlaceTw(MakeLabel(fPDetail, {}, QStringLiteral("범주:")), 120, 960, 720, 240);
+    PlaceTw(MakeLabel(fPDetail, "lblPCatCap", QStringLiteral("범주:")), 120, 960, 720, 240);
     lblPCat = MakeLabel(fPDetail, "lblPCat");
     PlaceTw(lblPCat, 840, 960, 2400, 240);
-    PlaceTw(MakeLabel(fPDetail, {}, QStringLiteral("메모:")), 120, 1250, 720, 240);
+    PlaceTw(MakeLabel(fPDetail, "lblPMemoCap", QStringLiteral("메모:")), 120, 1250, 720, 240);
     txtPMemo = new QPlainTextEdit(fPDetail);
     txtPMemo->setObjectName("txtPMemo");
     txtPMemo->setReadOnly(true);
@@ -774,11 +774,36 @@ void ProjectView::Form_Resize()
     frame(shpPrj, lvPrj);
     below(lvPrj, VelButton1, VelButton2, VelButton3);
     // Middle column.
-    PlaceTw(fPDetail, LeftTw(lblTitleP) + WidthTw(lblTitleP) + 70, 480, W - WidthTw(lblTitleP) - WidthTw(lblTitleC) - 350,
-            H * 0.25);
-    PlaceTw(Picture1, WidthTw(fPDetail) - 3000, TopTw(Picture1), WidthTw(Picture1), HeightTw(Picture1));
-    PlaceTw(Line2, LeftTw(Line2), TopTw(Line2), WidthTw(fPDetail) - 135 - LeftTw(Line2), HeightTw(Line2));
-    PlaceTw(txtPMemo, 840, 1250, WidthTw(fPDetail) - 990, HeightTw(fPDetail) - 1350);
+    const double fw = W - WidthTw(lblTitleP) - WidthTw(lblTitleC) - 350;
+    // A narrow frame gives the status line a row under the title and the end
+    // date one under the start date, and grows by as much, so nothing is
+    // drawn over the title or past the frame.
+    const double statusDown = fw - 3000 < 120 + 1500 + 60 ? 330 : 0;
+    const double endDown = fw < 3360 + 1200 + 135 ? 240 : 0;
+    const double down = statusDown + endDown;
+    PlaceTw(fPDetail, LeftTw(lblTitleP) + WidthTw(lblTitleP) + 70, 480, fw, H * 0.25 + down);
+    if (statusDown > 0) {
+        PlaceTw(Picture1, 120, 570, WidthTw(Picture1), HeightTw(Picture1));
+        PlaceTw(lblPT, 120, 240, fw - 255, 300);
+    } else {
+        PlaceTw(Picture1, fw - 3000, 120, WidthTw(Picture1), HeightTw(Picture1));
+        PlaceTw(lblPT, 120, 240, std::min(4000.0, fw - 3000 - 180), 300);
+    }
+    PlaceTw(Line2, LeftTw(Line2), 600 + statusDown, fw - 135 - LeftTw(Line2), HeightTw(Line2));
+    auto caption = [this](const char* name) { return fPDetail->findChild<QLabel*>(QLatin1String(name)); };
+    PlaceTw(caption("lblPStartCap"), 120, 720 + statusDown, 720, 240);
+    PlaceTw(lblPstartDate, 840, 720 + statusDown, 1200, 240);
+    if (endDown > 0) {
+        PlaceTw(caption("lblPEndCap"), 120, 960 + statusDown, 1200, 240);
+        PlaceTw(lblPEndDate, 1320, 960 + statusDown, 1200, 240);
+    } else {
+        PlaceTw(caption("lblPEndCap"), 2160, 720 + statusDown, 1200, 240);
+        PlaceTw(lblPEndDate, 3360, 720 + statusDown, 1200, 240);
+    }
+    PlaceTw(caption("lblPCatCap"), 120, 960 + down, 720, 240);
+    PlaceTw(lblPCat, 840, 960 + down, 2400, 240);
+    PlaceTw(caption("lblPMemoCap"), 120, 1250 + down, 720, 240);
+    PlaceTw(txtPMemo, 840, 1250 + down, fw - 990, HeightTw(fPDetail) - 1350 - down);
     PlaceTw(lblTitleA, LeftTw(fPDetail), TopTw(fPDetail) + HeightTw(fPDetail) + 105, WidthTw(fPDetail), 240);
     const double at = TopTw(lblTitleA), al = LeftTw(lblTitleA), aw = WidthTw(lblTitleA);
     PlaceTw(Check1, al + 60, at, 240, 240);

@@ -227,7 +227,7 @@ void frmWeek::buildUi()
         const char* caption;
         double left, top, width, height;
     };
-    static const Nav navs[6] = {{"◀", 2160, 0, 225, 315}, {"▶", 3480, 0, 225, 315}, {"▲", 750, 0, 345, 165},
+    static const Nav navs[6] = {{"◀", 2160, 0, 225, 315}, {"▶", 3480, 0, 225, 315}, {"▲", 750, 0, 345, 150},
                                 {"▼", 750, 150, 345, 165}, {"<", 2400, 0, 225, 315},  {">", 3240, 0, 225, 315}};
     for (int i = 0; i < 6; ++i) {
         auto* b = new VelButton(pbxDate);

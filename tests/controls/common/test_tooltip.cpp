@@ -109,3 +109,28 @@ TEST(VelToolTipTest, ShowsAfterTheHoverDelayAndHidesOnPress)
     QTest::mousePress(f.owner, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(tip->isVisible());
 }
+
+TEST(VelToolTipTest, TipStaysOnTheScreenNearItsEdges)
+{
+    OwnerFixture f;
+    const QRect room = f.window.screen()->availableGeometry();
+    // The control in each corner of the screen; the pointer on its far corner.
+    const QPoint corners[] = {room.topLeft(), room.topRight() - QPoint(119, 0), room.bottomLeft() - QPoint(0, 29),
+                              room.bottomRight() - QPoint(119, 29)};
+    for (const QPoint& corner : corners) {
+        f.window.move(corner - f.owner->pos() - (f.window.geometry().topLeft() - f.window.pos()));
+        QApplication::processEvents();
+        const QPoint controlAt = f.owner->mapToGlobal(QPoint(0, 0));
+        for (int style : {0, 2})
+            for (bool centred : {false, true}) {
+                VelToolTip* tip = f.make(style, centred);
+                const QPoint pointer = controlAt + QPoint(corner.x() > room.center().x() ? 118 : 1,
+                                                          corner.y() > room.center().y() ? 28 : 1);
+                ASSERT_TRUE(tip->showAt(pointer));
+                EXPECT_TRUE(room.contains(tip->geometry()))
+                    << "corner " << corner.x() << "," << corner.y() << " style " << style << " centred " << centred
+                    << ": tip at " << tip->x() << "," << tip->y() << " " << tip->width() << "x" << tip->height();
+                tip->hideTip();
+            }
+    }
+}

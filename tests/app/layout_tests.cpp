@@ -1,0 +1,276 @@
+// Every window and view as the user meets it: no two controls overlap, none
+// reaches outside its window or frame, every list column holds its caption
+// and the short dates it shows, and every tab can be seen.
+
+#include "ShellFixture.h"
+
+#include "Clock.h"
+#include "LayoutCheck.h"
+#include "PasswordWindows.h"
+#include "ProjectsEdit.h"
+#include "RegisterModules.h"
+#include "SharedState.h"
+#include "Startup.h"
+#include "UpdateLists.h"
+#include "ViewRegistry.h"
+#include "WeekDialogs.h"
+#include "Windows.h"
+#include "frmContIO.h"
+#include "frmMain.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+// A data file with a row in every list, dated so the date columns show
+// their widest short dates.
+class LayoutFixture : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        copyTemplate();
+        dl::RegisterAllModules();
+        dl::SetClockForTests(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+        execOnDataFile("INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus, PrjProgress, PrjCat, PrjStartDate, "
+                       "PrjEndDate, PrjColor, PrjPrivateChk, PrjOrder) VALUES (1, '이사 준비와 짐 정리', '진행중', 40, "
+                       "21, '2026-12-08', '2026-12-28', -1, 0, 1)");
+        execOnDataFile("INSERT INTO TNextActionTable (NaNo, NaTitle, NaPrjLinkNo, NaCat, NaPlace, NaCompleteChk, "
+                       "NaDatedChk, NaStartDueDate, NaTimedChk, NaStartTime, NaEndTime, NaPrivateChk, NaOrder) VALUES "
+                       "(1, '견적 받기', 1, 21, 9, 0, 1, '2026-12-17', 0, '', '', 0, 1), "
+                       "(2, '짐 싸기', 1, 21, 17, 0, 1, '2026-12-28', 1, '10:00', '11:00', 0, 2), "
+                       "(3, '답장 기다리기', 0, 21, 30, 0, 1, '2026-12-18', 0, '', '', 0, 3)");
+        // Thirty rows in each collected list and the contacts, enough for
+        // the lists' scroll bars; dates run up to the widest, "26-12-28".
+        const QString rows = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30) ");
+        const QString date = QStringLiteral("printf('2026-12-%02d', CASE WHEN i < 10 THEN 28 ELSE i - 2 END)");
+        execOnDataFile(rows + "INSERT INTO TInboxTable (IbNo, IbTitle, IbCat, IbInputDate, IbPrivateChk) "
+                              "SELECT i, '영수증 정리', 21, " + date + ", 0 FROM n");
+        execOnDataFile(rows + "INSERT INTO TSmTable (SmNo, SmTitle, SmCat, SmInputDate, SmPrivateChk) "
+                              "SELECT i, '여행 계획', 21, " + date + ", 0 FROM n");
+        execOnDataFile(rows + "INSERT INTO TFReviewTable (FrNo, FrTitle, FrCat, FrInputDate, FrReviewDate, "
+                              "FrPrivateChk) SELECT i, '보험 갱신', 21, " + date + ", " + date + ", 0 FROM n");
+        execOnDataFile(rows + "INSERT INTO TNoteTable (NtNo, NtTitle, NtCat, NtDate, NtPrivateChk) "
+                              "SELECT i, '회의 메모', 26, " + date + ", 0 FROM n");
+        execOnDataFile(rows + "INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus, PrjProgress, PrjCat, PrjStartDate, "
+                              "PrjEndDate, PrjColor, PrjPrivateChk, PrjOrder) SELECT i + 1, '연말 정산', '진행중', 10, 21, "
+                              + date + ", " + date + ", -1, 0, i + 1 FROM n");
+        execOnDataFile(rows + "INSERT INTO TContactTable (ContNo, ContName, ContCompany, ContCat, ContCellPhone, "
+                              "ContPrivateChk) SELECT i, '홍길동', '한빛상사', 20, '010-2345-6789', 0 FROM n");
+        execOnDataFile("INSERT INTO TCalInfoTable (CiNo, CiTitle, CiCat, CiStartDate, CiTimedChk, CiPrivateChk) "
+                       "VALUES (1, '송년회', 21, '2026-12-18', 0, 0)");
+        ASSERT_EQ(dl::Main(), dl::StartResult::Running);
+        settle();
+    }
+
+public:
+    // Answers the next modal window with a look at it; the window is closed
+    // afterwards. `inside` may open the window's own windows.
+    void lookAtNextModal(std::function<void(QDialog*)> inside = {})
+    {
+        dl::Windows::OnNextModal([this, inside](QDialog* dlg) {
+            settle();
+            // The exchange windows preview every field of the file side by side.
+            seen[dlg->objectName()] = dl::test::LayoutProblems(
+                dlg, dlg->objectName().startsWith(QStringLiteral("frmContIO_")) ? QStringList{"lvList"} : QStringList{});
+            if (inside)
+                inside(dlg);
+        });
+    }
+
+    // Shows a window made by the test, as its own caller would, and looks at it.
+    void lookAt(QDialog& dlg)
+    {
+        lookAtNextModal();
+        dl::Windows::ShowModal(dlg);
+    }
+
+    QHash<QString, QStringList> seen;  // window name -> its problems
+};
+
+// The check itself, on a small window holding one of each fault it looks for.
+TEST(LayoutCheckTest, ReportsEachFaultByName)
+{
+    QWidget window;
+    window.setObjectName("frmProbe");
+    window.resize(300, 200);
+    auto* ok = new QPushButton("OK", &window);
+    ok->setObjectName("cmdOK");
+    ok->setGeometry(10, 10, 60, 24);
+    auto* cancel = new QPushButton("Cancel", &window);
+    cancel->setObjectName("cmdCancel");
+    cancel->setGeometry(60, 10, 60, 24);  // over the OK button
+    auto* frame = new QFrame(&window);
+    frame->setObjectName("fDetail");
+    frame->setGeometry(10, 50, 100, 40);
+    auto* edit = new QLineEdit(frame);
+    edit->setObjectName("txtMemo");
+    edit->setGeometry(50, 5, 80, 24);  // past the frame's right edge
+    auto* list = new QTreeWidget(&window);
+    list->setObjectName("lvList");
+    list->setGeometry(10, 100, 200, 90);
+    list->header()->setMinimumSectionSize(0);
+    list->header()->setStretchLastSection(false);
+    list->setHeaderLabels({"제목", "확인예정일"});
+    list->setColumnWidth(0, 120);
+    list->setColumnWidth(1, 20);  // narrower than its caption and its date
+    new QTreeWidgetItem(list, QStringList{"보험", "26-12-17"});
+    window.show();
+    settle();
+
+    const QStringList problems = dl::test::LayoutProblems(&window);
+    const QString all = problems.join('\n');
+    EXPECT_TRUE(all.contains("frmProbe/cmdOK overlaps frmProbe/cmdCancel")) << all.toStdString();
+    EXPECT_TRUE(all.contains("frmProbe/txtMemo leaves frmProbe/fDetail")) << all.toStdString();
+    EXPECT_TRUE(all.contains("frmProbe/lvList column 1 \"확인예정일\" is 20 px, its caption needs")) << all.toStdString();
+    EXPECT_TRUE(all.contains("\"26-12-17\" needs")) << all.toStdString();
+    EXPECT_EQ(problems.size(), 4) << all.toStdString();
+
+    // Put right, the same window is clean.
+    cancel->move(80, 10);
+    edit->setGeometry(5, 5, 80, 24);
+    list->setColumnWidth(0, 80);
+    list->setColumnWidth(1, 100);
+    settle();
+    EXPECT_EQ(dl::test::LayoutProblems(&window).join('\n').toStdString(), "");
+}
+
+struct WindowCase {
+    const char* name;    // the window's object name
+    const char* command; // the command that opens it, or nullptr: opened by `open`
+    std::function<void(LayoutFixture&)> open;
+};
+
+std::ostream& operator<<(std::ostream& os, const WindowCase& c)
+{
+    return os << c.name;
+}
+
+class WindowLayoutTest : public LayoutFixture, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(WindowLayoutTest, ControlsNeitherOverlapNorLeaveTheWindow)
+{
+    const WindowCase& c = GetParam();
+    if (c.command) {
+        lookAtNextModal();
+        ASSERT_TRUE(dl::RunCommand(QString::fromLatin1(c.command)));
+    } else {
+        c.open(*this);
+    }
+    settle();
+    ASSERT_TRUE(seen.contains(QString::fromLatin1(c.name))) << "not opened; seen: " << seen.keys().join(", ").toStdString();
+    const QStringList problems = seen.value(QString::fromLatin1(c.name));
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+const WindowCase kWindows[] = {
+    {"frmActionPop", "mnuEdit_New_Action", {}},
+    {"frmProjectPop", "mnuEdit_New_Prj", {}},
+    {"frmSelectTime", nullptr, [](LayoutFixture& f) {
+         f.lookAtNextModal();
+         dl::SelectTime::Open(QStringLiteral("ACT"), QStringLiteral("10:00"), QStringLiteral("11:00"));
+     }},
+    {"frmCalInfoPop", "mnuEdit_New_Info", {}},
+    {"frmSDay", "mnuTool_SDay", {}},
+    {"frmSDayPop", nullptr, [](LayoutFixture& f) {
+         f.lookAtNextModal([&f](QDialog* list) {
+             dl::frmSDayPop pop(static_cast<dl::frmSDay*>(list), list);
+             if (pop.Load())
+                 f.lookAt(pop);
+         });
+         dl::RunCommand(QStringLiteral("mnuTool_SDay"));
+     }},
+    {"frmInboxPop", "mnuEdit_New_InBox", {}},
+    {"frmSMPop", "mnuEdit_New_SM", {}},
+    {"frmReviewPop", "mnuEdit_New_Review", {}},
+    {"frmMemoPop", "mnuEdit_New_Memo", {}},
+    {"frmContPop", "mnuEdit_New_Cont", {}},
+    {"frmFindPrjCont", "frmFindPrjCont_PRJ", {}},
+    {"frmFindPrjCont", "frmFindPrjCont_CONT", {}},
+    {"frmContIO", "mnuFile_ContInOut", {}},
+    {"frmContIO_In", nullptr, [](LayoutFixture& f) {
+         dl::contacts::frmContIO_In in(dl::frmMain::Instance());
+         f.lookAt(in);
+     }},
+    {"frmContIO_Out", nullptr, [](LayoutFixture& f) {
+         dl::contacts::frmContIO_Out out(dl::frmMain::Instance());
+         f.lookAt(out);
+     }},
+    {"frmCat", "frmCat_SD", {}},
+    {"frmCat2", "frmCat2_NA", {}},
+    {"frmCat2NewReName", nullptr, [](LayoutFixture& f) {
+         f.lookAtNextModal([&f](QDialog* categories) {
+             f.lookAtNextModal();
+             QWidget* add = categories->findChild<QWidget*>(QStringLiteral("vbtn(1)"));
+             ASSERT_TRUE(add);
+             QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
+         });
+         dl::RunCommand(QStringLiteral("frmCat2_NA"));
+     }},
+    {"frmPref", "mnuTool_Pref", {}},
+    {"frmDataBackup", "mnuFile_DBBackup", {}},
+    {"frmDataRestore", "mnuFile_DBRestore", {}},
+    {"frmDataInfo", "mnuFile_DataInfo", {}},
+    {"frmSearch", "mnuTool_Find", {}},
+    {"frmLogin", nullptr, [](LayoutFixture& f) {
+         dl::frmLogin login;
+         f.lookAt(login);
+     }},
+    {"frmCFMPass", nullptr, [](LayoutFixture& f) {
+         dl::frmCFMPass confirm(dl::frmMain::Instance());
+         f.lookAt(confirm);
+     }},
+    {"frmAbout", "mnuHelp_About", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowLayoutTest, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+                             // The window's name, or the command where it names a variant of it.
+                             const std::string name = info.param.name;
+                             const std::string command = info.param.command ? info.param.command : "";
+                             return command.rfind(name, 0) == 0 ? command : name;
+                         });
+
+// The ten views inside the main window, at the first-start size and a
+// common larger one.
+class ViewLayoutTest : public LayoutFixture, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(ViewLayoutTest, EveryViewFitsTheMainWindow)
+{
+    dl::frmMain* main = dl::frmMain::Instance();
+    ASSERT_TRUE(main);
+    main->showNormal();
+    main->resize(GetParam());
+    settle();
+    auto* tabs = main->findChild<QTabBar*>("TabStrip1");
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->count(), 10);
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        settle();
+        const QStringList problems = dl::test::LayoutProblems(main);
+        EXPECT_TRUE(problems.isEmpty()) << tabs->tabText(i).toStdString() << ":\n"
+                                        << problems.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindowSizes, ViewLayoutTest, ::testing::Values(QSize(800, 333), QSize(800, 600), QSize(1280, 800)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return QStringLiteral("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
+                         });
+
+} // namespace
+
+void PrintTo(const QSize& size, std::ostream* os)
+{
+    *os << size.width() << "x" << size.height();
+}

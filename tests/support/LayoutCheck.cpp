@@ -1,0 +1,212 @@
+#include "LayoutCheck.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeView>
+#include <QWidget>
+
+#include <vector>
+
+namespace dl::test {
+namespace {
+
+// A control the user works with. Its own children (a combo box's editor, a
+// list's scroll bars, a text box's inner editor) belong to it and are not
+// looked at on their own.
+bool IsControl(const QWidget* w)
+{
+    if (w->inherits("vel::VelControlBase"))
+        return !w->inherits("VelLabel");
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+           qobject_cast<const QTabBar*>(w) || qobject_cast<const QMenuBar*>(w);
+}
+
+// The contents of a scroll area (not a list) may reach past its viewport:
+// the user scrolls to them.
+bool IsScrolledContents(const QWidget* w)
+{
+    const QWidget* viewport = w->parentWidget();
+    return viewport && qobject_cast<const QScrollArea*>(viewport->parentWidget());
+}
+
+QString Name(const QWidget* w)
+{
+    QString name = w->objectName();
+    if (name.isEmpty()) {
+        name = QString::fromLatin1(w->metaObject()->className());
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
+            name += QStringLiteral("\"%1\"").arg(b->text());
+    }
+    // The nearest named window part above it, so "txtFind" reads "frmMemo/txtFind".
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (p->objectName().startsWith(QStringLiteral("frm"))) {
+            name = p->objectName() + QLatin1Char('/') + name;
+            break;
+        }
+        if (p->isWindow())
+            break;
+    }
+    return name;
+}
+
+// Where a plain label draws its text, in its own coordinates (empty for
+// anything else). A label's text may overlap nothing and must stay inside
+// its frame, though the label itself may be drawn wider than its text.
+QRect TextRect(const QWidget* w)
+{
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (!label || label->text().trimmed().isEmpty() || label->textFormat() == Qt::RichText)
+        return {};
+    QRect room = label->contentsRect();
+    if (label->indent() > 0 && (label->alignment() & Qt::AlignLeft))
+        room.setLeft(room.left() + label->indent());
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return label->fontMetrics().boundingRect(room, flags, label->text()) & label->rect();
+}
+
+struct Placed {
+    const QWidget* control;
+    bool text;             // a label's text, not a control
+    const QWidget* scope;  // the window or the scrolled contents it lies in
+    QRect rect;            // in the scope's coordinates, cut to what shows
+};
+
+void Collect(const QWidget* parent, const QWidget* scope, std::vector<Placed>& out, QStringList& problems)
+{
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || !w->isVisible())
+            continue;
+        const QWidget* childScope = IsScrolledContents(w) ? w : scope;
+        const QRect drawn = TextRect(w);
+        const bool text = !drawn.isEmpty();
+        if (!text && !IsControl(w)) {
+            Collect(w, childScope, out, problems);
+            continue;
+        }
+        if (w->width() <= 0 || w->height() <= 0)
+            continue;
+        const QRect full = text ? drawn.translated(w->mapTo(scope, QPoint(0, 0)))
+                                : QRect(w->mapTo(scope, QPoint(0, 0)), w->size());
+        QRect shown = full;
+        for (const QWidget* p = w->parentWidget();; p = p->parentWidget()) {
+            const QRect frame(p->mapTo(scope, QPoint(0, 0)), p->size());
+            const QRect cut = shown & frame;
+            if (cut != shown)
+                problems << QStringLiteral("%1 leaves %2 (%3,%4 %5x%6 outside %7,%8 %9x%10)")
+                                .arg(Name(w), p == scope ? QStringLiteral("its window") : Name(p))
+                                .arg(full.x()).arg(full.y()).arg(full.width()).arg(full.height())
+                                .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+            shown = cut;
+            if (p == scope || shown.isEmpty())
+                break;
+        }
+        out.push_back({w, text, scope, shown});
+    }
+}
+
+// Room a cell or a header section needs for its text beside the style's margins.
+int TextRoom(const QWidget* w, const QFontMetrics& fm, const QString& text, QStyle::PixelMetric margin, int extra)
+{
+    return fm.horizontalAdvance(text) + 2 * w->style()->pixelMetric(margin, nullptr, w) + extra;
+}
+
+void CheckColumns(const QTreeView* list, bool sideways, QStringList& problems)
+{
+    const QHeaderView* header = list->header();
+    const QAbstractItemModel* model = list->model();
+    if (!model)
+        return;
+    static const QRegularExpression shortDate(QStringLiteral("^\\d{2}-\\d{2}-\\d{2}$|^\\d{2}/\\d{2}$"));
+    const int viewportWidth = list->viewport()->width();
+    const QFontMetrics cellFm(list->font());
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        const int width = header->sectionSize(c);
+        const QString caption = model->headerData(c, Qt::Horizontal).toString();
+        const QString where = QStringLiteral("%1 column %2 \"%3\"").arg(Name(list)).arg(c).arg(caption);
+        const int left = header->sectionViewportPosition(c);
+        if (!sideways && list->horizontalScrollBar()->value() == 0 && left + width > viewportWidth)
+            problems << QStringLiteral("%1 reaches past the list (%2..%3 of %4)")
+                            .arg(where).arg(left).arg(left + width).arg(viewportWidth);
+        if (header->isVisible() && !caption.isEmpty()) {
+            const bool icon = !model->headerData(c, Qt::Horizontal, Qt::DecorationRole).isNull();
+            const int iconRoom = icon ? header->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, header) + 4 : 0;
+            const int need = TextRoom(header, QFontMetrics(header->font()), caption, QStyle::PM_HeaderMargin, iconRoom);
+            if (width < need)
+                problems << QStringLiteral("%1 is %2 px, its caption needs %3").arg(where).arg(width).arg(need);
+        }
+        int widest = 0;
+        QString widestText;
+        for (int r = 0; r < std::min(model->rowCount(), 500); ++r) {
+            const QModelIndex cell = model->index(r, c);
+            const QString text = cell.data().toString();
+            if (!shortDate.match(text).hasMatch())
+                continue;
+            const int iconRoom = cell.data(Qt::DecorationRole).isNull() ? 0 : list->iconSize().width() + 4;
+            const int need = TextRoom(list, cellFm, text, QStyle::PM_FocusFrameHMargin, 2 + iconRoom);
+            if (need > widest) {
+                widest = need;
+                widestText = text;
+            }
+        }
+        if (width < widest)
+            problems << QStringLiteral("%1 is %2 px, \"%3\" needs %4").arg(where).arg(width).arg(widestText).arg(widest);
+    }
+}
+
+void CheckTabs(const QTabBar* bar, QStringList& problems)
+{
+    for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
+        if (arrow->isVisible()) {
+            problems << QStringLiteral("%1 needs scroll arrows to show its %2 tabs").arg(Name(bar)).arg(bar->count());
+            return;
+        }
+    for (int i = 0; i < bar->count(); ++i)
+        if (!bar->rect().contains(bar->tabRect(i)))
+            problems << QStringLiteral("%1 tab \"%2\" is out of sight").arg(Name(bar), bar->tabText(i));
+}
+
+} // namespace
+
+QStringList LayoutProblems(QWidget* window, const QStringList& scrollsSideways)
+{
+    QStringList problems;
+    std::vector<Placed> controls;
+    Collect(window, window, controls, problems);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            const Placed& a = controls[i];
+            const Placed& b = controls[j];
+            if (a.scope == b.scope && a.rect.intersects(b.rect))
+                problems << QStringLiteral("%1 overlaps %2").arg(Name(a.control), Name(b.control));
+        }
+        if (const auto* list = qobject_cast<const QTreeView*>(controls[i].control))
+            CheckColumns(list, scrollsSideways.contains(list->objectName()), problems);
+        if (const auto* bar = qobject_cast<const QTabBar*>(controls[i].control))
+            CheckTabs(bar, problems);
+    }
+    return problems;
+}
+
+} // namespace dl::test
