@@ -41,6 +41,15 @@ void SetControlToolTip(QWidget* control, const QString& title, const QString& bo
 // user's click only).
 void OnControlClick(QWidget* control, std::function<void()> fn);
 
+// The years the month calendar can show; the year boxes beside it stay
+// within them (a step past either end changes nothing).
+inline constexpr int kCalendarFirstYear = 100;
+inline constexpr int kCalendarLastYear = 9999;
+inline constexpr bool InCalendarYears(int year)
+{
+    return year >= kCalendarFirstYear && year <= kCalendarLastYear;
+}
+
 // The month calendar's members.
 struct Calendar {
     QWidget* w = nullptr;
