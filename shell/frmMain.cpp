@@ -666,6 +666,18 @@ void frmMain::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    // A modal window is open: the command that opened it is still running on
+    // the windows the exit would unload. The main window stays; the modal
+    // window comes to the front so the user can finish it first.
+    QWidget* modal = Windows::Front();
+    if (!modal)
+        modal = QApplication::activeModalWidget();
+    if (modal && modal != this) {
+        event->ignore();
+        modal->raise();
+        modal->activateWindow();
+        return;
+    }
     if (MsgBox(u("프로그램을 종료하시겠습니까? "), vbQuestion | vbYesNo, u("프로그램 종료")) != vbYes) {
         event->ignore();
         return;
