@@ -623,22 +623,36 @@ void frmMain::Toolbar1_ButtonMenuClick(const QString& key)
 
 void frmMain::ChkUpdate()
 {
-    runUpdateCheck(true);
-}
-
-void frmMain::ChkUpdate2()
-{
-    runUpdateCheck(false);
-}
-
-void frmMain::runUpdateCheck(bool fromMenu)
-{
-    const QString title = u("업데이트 확인");
     try {
         if (!IsOnlineForUpdate())
             return;
         const InstallSettings install = InstallSettings::Load(AppPath());
-        const QString reply = GetUrlText(install.versionFileUrl, kVersionReplyLimit);
+        answerUpdateCheck(GetUrlText(install.versionFileUrl, kVersionReplyLimit), true);
+    } catch (const DlError& e) {
+        ReportErrorStop(e);
+    }
+}
+
+void frmMain::ChkUpdate2()
+{
+    // The start-up check never holds up the window: the answer comes when it
+    // comes, and closing the window first abandons the fetch (it belongs to
+    // the window).
+    try {
+        if (!IsOnlineForUpdate())
+            return;
+        const InstallSettings install = InstallSettings::Load(AppPath());
+        FetchUrlText(install.versionFileUrl, kVersionReplyLimit, this,
+                     [this](const QString& reply) { answerUpdateCheck(reply, false); });
+    } catch (const DlError& e) {
+        ReportErrorStop(e);
+    }
+}
+
+void frmMain::answerUpdateCheck(const QString& reply, bool fromMenu)
+{
+    const QString title = u("업데이트 확인");
+    try {
         if (reply.isEmpty()) {
             // Not reachable, an error status or no answer in time: nothing to offer.
             if (fromMenu)
@@ -652,7 +666,7 @@ void frmMain::runUpdateCheck(bool fromMenu)
         }
         if (MsgBox(u("최신버전[") + reply + u("] 이 나왔습니다. 사이트로 이동하시겠습니까? "), vbInformation | vbYesNo, title)
             == vbYes)
-            ShellOpen(install.homePageUrl);
+            ShellOpen(InstallSettings::Load(AppPath()).homePageUrl);
     } catch (const DlError& e) {
         ReportErrorStop(e);
     }
