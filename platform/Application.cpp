@@ -1,6 +1,9 @@
 #include "Application.h"
 
 #include "DlError.h"
+#include "LongLines.h"
+
+#include <QPlainTextEdit>
 
 #include <new>
 
@@ -26,6 +29,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    // Every plain-text box of the program stays quick on long runs of text.
+    if (event->type() == QEvent::Polish)
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(receiver))
+            GuardLongLines(edit);
     try {
         return QApplication::notify(receiver, event);
     } catch (const DlError& e) {

@@ -8,7 +8,8 @@ namespace dl {
 // errors that leave an event handler: a DlError or any std::exception thrown
 // while an event is handled is reported the way ReportError reports ("n; text"
 // under the program's title), the event counts as not handled, and the
-// program goes on.
+// program goes on. It also puts every plain-text box under GuardLongLines
+// before the box is first shown.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

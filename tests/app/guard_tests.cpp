@@ -3,9 +3,12 @@
 
 #include "Application.h"
 #include "DlError.h"
+#include "LongLines.h"
 #include "MsgBox.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTest>
 #include <QTimer>
 
@@ -54,4 +57,35 @@ TEST(ApplicationGuard, ErrorsLeavingHandlersAreReportedAndTheRunGoesOn)
     ASSERT_TRUE(after);
     ASSERT_EQ(boxes.count(), 3);
     EXPECT_EQ(boxes.last().text, "6; 오버플로");
+}
+
+TEST(LongLines, EveryPlainTextBoxWrapsAnywhereOnlyWhileALongRunIsInIt)
+{
+    const QString run(dl::kLongRun + 1, QChar(u'가'));
+    const QString words = QString("짧은 낱말로 된 메모 ").repeated(300);
+    // The text is there before the box is first shown, as in an editing window.
+    QPlainTextEdit edit;
+    edit.setPlainText(words + run + words);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    EXPECT_EQ(edit.wordWrapMode(), QTextOption::WrapAnywhere);
+
+    edit.setPlainText(words);
+    EXPECT_EQ(edit.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // A run just at the limit is still a word.
+    edit.moveCursor(QTextCursor::End);
+    edit.insertPlainText(run.left(dl::kLongRun) + "\n");
+    EXPECT_EQ(edit.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Typing makes the run one character too long ...
+    const QTextBlock runBlock = edit.document()->lastBlock().previous();
+    QTextCursor at(runBlock);
+    at.movePosition(QTextCursor::EndOfBlock);
+    edit.setTextCursor(at);
+    edit.insertPlainText("가");
+    EXPECT_EQ(edit.wordWrapMode(), QTextOption::WrapAnywhere);
+    // ... and a space in it brings word wrapping back.
+    at.setPosition(runBlock.position() + runBlock.length() - 500);  // inside the run
+    edit.setTextCursor(at);
+    edit.insertPlainText(" ");
+    EXPECT_EQ(edit.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
