@@ -623,27 +623,25 @@ void frmMain::Toolbar1_ButtonMenuClick(const QString& key)
 
 void frmMain::ChkUpdate()
 {
-    try {
-        if (!IsOnlineForUpdate())
-            return;
-        const InstallSettings install = InstallSettings::Load(AppPath());
-        answerUpdateCheck(GetUrlText(install.versionFileUrl, kVersionReplyLimit), true);
-    } catch (const DlError& e) {
-        ReportErrorStop(e);
-    }
+    startUpdateCheck(true);
 }
 
 void frmMain::ChkUpdate2()
 {
-    // The start-up check never holds up the window: the answer comes when it
-    // comes, and closing the window first abandons the fetch (it belongs to
-    // the window).
+    startUpdateCheck(false);
+}
+
+void frmMain::startUpdateCheck(bool fromMenu)
+{
+    // The check never holds up the window: the answer comes when the version
+    // text arrives, and closing the window first abandons the fetch (it
+    // belongs to the window).
     try {
         if (!IsOnlineForUpdate())
             return;
         const InstallSettings install = InstallSettings::Load(AppPath());
         FetchUrlText(install.versionFileUrl, kVersionReplyLimit, this,
-                     [this](const QString& reply) { answerUpdateCheck(reply, false); });
+                     [this, fromMenu](const QString& reply) { answerUpdateCheck(reply, fromMenu); });
     } catch (const DlError& e) {
         ReportErrorStop(e);
     }

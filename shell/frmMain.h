@@ -80,8 +80,8 @@ public:
 
     // ---- public procedures --------------------------------------------------------
     // The update check from the Help menu (says when the program is current or
-    // when the version could not be read) and the quiet one of the start-up,
-    // which returns at once and answers when the version text arrives.
+    // when the version could not be read) and the quiet one of the start-up.
+    // Both return at once and answer when the version text arrives.
     void ChkUpdate();
     void ChkUpdate2();
 
@@ -106,6 +106,7 @@ private:
     void buildTabStrip();
     void buildStatusBar();
     void updateClock();
+    void startUpdateCheck(bool fromMenu);
     // What the update check says about the version text it read.
     void answerUpdateCheck(const QString& reply, bool fromMenu);
     void rebuildForPrivateState();

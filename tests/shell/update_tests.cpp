@@ -128,6 +128,7 @@ TEST_F(UpdateCheckTest, RepliesAndWhatEachVariantSays)
         boxes->clear();
         boxes->answer(dl::vbNo);
         main->ChkUpdate();
+        finishFetch(main);
         ASSERT_EQ(boxes->count(), 1);
         EXPECT_EQ(boxes->last().text, c.menuText);
         EXPECT_EQ(boxes->last().title, "업데이트 확인");
@@ -169,6 +170,7 @@ TEST_F(UpdateCheckTest, ClosedPortAndOfflineComputer)
     finishFetch(main);
     EXPECT_EQ(boxes->count(), 0);
     main->ChkUpdate();
+    finishFetch(main);
     EXPECT_EQ(boxes->texts(), QStringList{"최신버전 정보를 확인할 수 없습니다. 잠시 후 다시 시도해 주세요."});
 
     // Offline: neither variant says anything, and nothing is fetched.
