@@ -1,10 +1,10 @@
+#include "Application.h"
 #include "Program.h"
-
-#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // Its event delivery reports any error a handler lets out; the run goes on.
+    dl::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dayloom"));
     dl::LoadKoreanTranslations(app);
 

@@ -2,8 +2,13 @@
 
 #include "SharedState.h"
 
+#include <limits>
+
 namespace dl {
 namespace {
+
+// Error number of a value that does not fit its type.
+constexpr long kErrOverflow = 6;
 
 qint32 newNumber(const char* table, const char* field)
 {
@@ -11,7 +16,14 @@ qint32 newNumber(const char* table, const char* field)
         const auto rs = DB().OpenRecordset(
             QStringLiteral("SELECT MAX(%1) AS MaxNo FROM %2").arg(QLatin1String(field), QLatin1String(table)));
         const QVariant v = rs.Field(QStringLiteral("MaxNo"));
-        return v.isNull() ? 1 : static_cast<qint32>(v.toLongLong() + 1);
+        if (v.isNull())
+            return 1;
+        // Record numbers are 32-bit: the number after the largest one must
+        // still be one, never a wrapped negative number.
+        const qint64 next = v.toLongLong() + 1;
+        if (next > std::numeric_limits<qint32>::max() || next < 1)
+            throw DlError(kErrOverflow, QStringLiteral("오버플로"), QLatin1String(table));
+        return static_cast<qint32>(next);
     } catch (const DlError& e) {
         ReportError(e);
         return -1;

@@ -5,7 +5,8 @@
 namespace dl {
 
 // New record numbers: the largest number of the table plus one, 1 for an empty
-// table; -1 after an error (shown as "n; text").
+// table; -1 after an error (shown as "n; text"), including a table whose
+// largest number is the largest 32-bit number ("6; 오버플로").
 qint32 GetNewInboxNo();
 qint32 GetNewSMNo();
 qint32 GetNewNANo();

@@ -130,24 +130,31 @@ void LoadPreferences()
     const Preferences defaults;
     Preferences p;
     const QString sec = QStringLiteral("1");
-    auto text = [&](const char* key, const QString& def) { return ReadINI(sec, QString::fromLatin1(key), def); };
+    // A value longer than its use can need reads as the default: a settings
+    // file with a million-character bracket made every list row carry it.
+    auto limited = [&](const char* key, const QString& def, int maxLength) {
+        const QString v = ReadINI(sec, QString::fromLatin1(key), def);
+        return v.size() > maxLength ? def : v;
+    };
+    auto text = [&](const char* key, const QString& def) { return limited(key, def, kMaxFolderSetting); };
+    auto number = [&](const char* key, const QString& def) { return limited(key, def, kMaxNumberSetting); };
     auto boolean = [&](const char* key, bool def) {
-        return IniToBool(text(key, def ? "1" : "0")).value_or(def);
+        return IniToBool(number(key, def ? "1" : "0")).value_or(def);
     };
     auto colour = [&](const char* key, WinColorNo def) -> WinColorNo {
-        return IniToLong(text(key, QString::number(def))).value_or(static_cast<qint32>(def));
+        return IniToLong(number(key, QString::number(def))).value_or(static_cast<qint32>(def));
     };
     auto integer = [&](const char* key, int def) -> int {
-        return IniToInt(text(key, QString::number(def))).value_or(static_cast<qint16>(def));
+        return IniToInt(number(key, QString::number(def))).value_or(static_cast<qint16>(def));
     };
 
-    p.SearchOpt = text("Search", defaults.SearchOpt);
+    p.SearchOpt = number("Search", defaults.SearchOpt);
     p.LvGridLine = boolean("LvGridLine", true);
     p.LvLineColor = boolean("LvLineColor", false);
     p.Time24 = boolean("Time24", false);
     p.NoDatedAct = boolean("NoDatedAct", true);
     p.UpdateChk = boolean("UpdateChk", true);
-    const QString homeDay = text("HomeDay", "223");
+    const QString homeDay = number("HomeDay", "223");
     auto digit = [&](int i) { return static_cast<int>(LeadingNumber(homeDay.mid(i, 1))); };
     p.HomeDayAct = digit(0);
     p.HomeDayReview = digit(1);
@@ -171,8 +178,8 @@ void LoadPreferences()
     p.TPrjShowNo = integer("TPrjShowNo", defaults.TPrjShowNo);
     p.WPrjShowNo = integer("WPrjShowNo", defaults.WPrjShowNo);
     p.APrjShowNo = integer("APrjShowNo", defaults.APrjShowNo);
-    p.Sep1 = text("Sep1", "[").trimmed();
-    p.Sep2 = text("Sep2", "]").trimmed();
+    p.Sep1 = limited("Sep1", "[", kMaxBracketSetting).trimmed();
+    p.Sep2 = limited("Sep2", "]", kMaxBracketSetting).trimmed();
     p.BackupDir = text("BackupDir", DataDir() + "/");
     p.ExitBackup = boolean("ExitBackup", false);
     p.BackupNo = BackupNoFromText(text("BackupNo", "20")).value_or(defaults.BackupNo);

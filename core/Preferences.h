@@ -56,8 +56,16 @@ constexpr qint32 kBackupNoMax = 9999;
 // The stored BackupNo as a number kept, or nullopt when it is not one.
 std::optional<qint32> BackupNoFromText(const QString& text);
 
-// Reads section "1" into Pref. A value that does not convert gives that key's
-// default; the keys after it are still read.
+// The longest value each kind of setting can need; a longer one in the
+// settings file reads as the key's default. A bracket of the project tag
+// (Sep1, Sep2); a number, switch or digit code; a folder or other text.
+inline constexpr int kMaxBracketSetting = 16;
+inline constexpr int kMaxNumberSetting = 64;
+inline constexpr int kMaxFolderSetting = 4096;
+
+// Reads section "1" into Pref. A value that does not convert, or that is
+// longer than its kind can need, gives that key's default; the keys after it
+// are still read.
 void LoadPreferences();
 
 // Conversions of settings-file values; nullopt when the text does not convert.

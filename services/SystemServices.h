@@ -7,6 +7,7 @@
 #include <functional>
 
 class QComboBox;
+class QObject;
 class QWidget;
 
 namespace dl {
@@ -22,6 +23,14 @@ inline constexpr std::chrono::milliseconds kUrlTextTimeout{10000};
 // the like), the answer does not come within `timeout`, or `limit` is not
 // positive; no message is shown.
 QString GetUrlText(const QString& address, long limit, std::chrono::milliseconds timeout = kUrlTextTimeout);
+// The same fetch without waiting: returns at once and hands the text (empty
+// in the same cases) to `done` later, on this thread. The fetch belongs to
+// `owner`: when the owner goes first, the request is aborted and `done` is
+// never called. While it runs, the fetch is a child of the owner named
+// kUrlFetchName.
+inline constexpr char kUrlFetchName[] = "dlUrlFetch";
+void FetchUrlText(const QString& address, long limit, QObject* owner, std::function<void(const QString&)> done,
+                  std::chrono::milliseconds timeout = kUrlTextTimeout);
 
 // True when the computer has a network connection of any kind.
 bool IsOnline();

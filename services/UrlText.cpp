@@ -38,58 +38,124 @@ bool statusIsSuccess(const QNetworkReply& reply)
 
 } // namespace
 
+namespace {
+
+// One fetch without waiting: reads at most `limit` bytes, stops at the limit,
+// the end of the answer or the time-out, hands the text over once and ends
+// itself. A child of the owner, so it ends (aborting the request) with it.
+class UrlFetch : public QObject {
+public:
+    UrlFetch(QObject* owner, long limit, std::function<void(const QString&)> done)
+        : QObject(owner), limit_(limit), done_(std::move(done))
+    {
+        setObjectName(QString::fromLatin1(kUrlFetchName));
+        // The manager takes the factory over and deletes it.
+        manager_.setProxyFactory(std::make_unique<SystemProxies>().release());
+        timer_.setSingleShot(true);
+    }
+
+    void start(const QUrl& url, std::chrono::milliseconds timeout)
+    {
+        QNetworkRequest request(url);
+        request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kAgentName));
+        // Always from the server, never kept in a cache.
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        reply_ = manager_.get(request);  // owned by the manager
+        connect(reply_, &QNetworkReply::readyRead, this, [this] {
+            take();
+            if (body_.size() >= limit_)
+                finish();
+        });
+        connect(reply_, &QNetworkReply::finished, this, &UrlFetch::finish);
+        connect(&timer_, &QTimer::timeout, this, &UrlFetch::finish);
+        timer_.start(timeout);
+    }
+
+    ~UrlFetch() override
+    {
+        if (reply_ && !reply_->isFinished())
+            reply_->abort();
+    }
+
+private:
+    void take()
+    {
+        const qint64 room = static_cast<qint64>(limit_) - body_.size();
+        if (room > 0)
+            body_ += reply_->read(room);
+    }
+
+    QString result()
+    {
+        if (reply_->isFinished()) {
+            take();
+            if (reply_->error() != QNetworkReply::NoError && body_.size() < limit_)
+                return {};
+        } else {
+            // Stopped by the limit or by the time-out: the rest is not wanted.
+            const bool full = body_.size() >= limit_;
+            reply_->abort();
+            if (!full)
+                return {};
+        }
+        if (!statusIsSuccess(*reply_))
+            return {};
+        return QString::fromUtf8(body_);
+    }
+
+    void finish()
+    {
+        if (finished_)
+            return;
+        finished_ = true;
+        timer_.stop();
+        const QString text = result();
+        // The answer may open windows with event loops of their own, where
+        // this fetch can end: nothing of it is used after this point.
+        const auto done = std::move(done_);
+        deleteLater();
+        if (done)
+            done(text);
+    }
+
+    QNetworkAccessManager manager_;
+    QNetworkReply* reply_ = nullptr;
+    QTimer timer_;
+    QByteArray body_;
+    long limit_;
+    std::function<void(const QString&)> done_;
+    bool finished_ = false;
+};
+
+} // namespace
+
+void FetchUrlText(const QString& address, long limit, QObject* owner, std::function<void(const QString&)> done,
+                  std::chrono::milliseconds timeout)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (limit <= 0 || !url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+        if (done)
+            done(QString());
+        return;
+    }
+    (new UrlFetch(owner, limit, std::move(done)))->start(url, timeout);
+}
+
 QString GetUrlText(const QString& address, long limit, std::chrono::milliseconds timeout)
 {
-    if (limit <= 0)
-        return {};
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-        return {};
-
-    QNetworkAccessManager manager;
-    // The manager takes the factory over and deletes it.
-    manager.setProxyFactory(std::make_unique<SystemProxies>().release());
-
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kAgentName));
-    // Always from the server, never kept in a cache.
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-
-    QNetworkReply* reply = manager.get(request); // owned by the manager
-    QByteArray body;
+    QString text;
+    bool answered = false;
     QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-
-    auto take = [&] {
-        const qint64 room = static_cast<qint64>(limit) - body.size();
-        if (room > 0)
-            body += reply->read(room);
-        if (body.size() >= limit)
-            loop.quit();
-    };
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, take);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(timeout);
-    loop.exec();
-    timer.stop();
-
-    if (reply->isFinished()) {
-        take();
-        if (reply->error() != QNetworkReply::NoError && body.size() < limit)
-            return {};
-    } else {
-        // Stopped by the limit or by the time-out: the rest is not wanted.
-        const bool full = body.size() >= limit;
-        reply->abort();
-        if (!full)
-            return {};
-    }
-    if (!statusIsSuccess(*reply))
-        return {};
-    return QString::fromUtf8(body);
+    QObject owner;
+    FetchUrlText(address, limit, &owner, [&](const QString& t) {
+        text = t;
+        answered = true;
+        loop.quit();
+    }, timeout);
+    if (!answered)
+        loop.exec();
+    return text;
 }
 
 bool IsOnline()

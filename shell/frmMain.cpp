@@ -699,22 +699,34 @@ void frmMain::Toolbar1_ButtonMenuClick(const QString& key)
 
 void frmMain::ChkUpdate()
 {
-    runUpdateCheck(true);
+    startUpdateCheck(true);
 }
 
 void frmMain::ChkUpdate2()
 {
-    runUpdateCheck(false);
+    startUpdateCheck(false);
 }
 
-void frmMain::runUpdateCheck(bool fromMenu)
+void frmMain::startUpdateCheck(bool fromMenu)
 {
-    const QString title = u("업데이트 확인");
+    // The check never holds up the window: the answer comes when the version
+    // text arrives, and closing the window first abandons the fetch (it
+    // belongs to the window).
     try {
         if (!IsOnlineForUpdate())
             return;
         const InstallSettings install = InstallSettings::Load(AppPath());
-        const QString reply = GetUrlText(install.versionFileUrl, kVersionReplyLimit);
+        FetchUrlText(install.versionFileUrl, kVersionReplyLimit, this,
+                     [this, fromMenu](const QString& reply) { answerUpdateCheck(reply, fromMenu); });
+    } catch (const DlError& e) {
+        ReportErrorStop(e);
+    }
+}
+
+void frmMain::answerUpdateCheck(const QString& reply, bool fromMenu)
+{
+    const QString title = u("업데이트 확인");
+    try {
         if (reply.isEmpty()) {
             // Not reachable, an error status or no answer in time: nothing to offer.
             if (fromMenu)
@@ -728,7 +740,7 @@ void frmMain::runUpdateCheck(bool fromMenu)
         }
         if (MsgBox(u("최신버전[") + reply + u("] 이 나왔습니다. 사이트로 이동하시겠습니까? "), vbInformation | vbYesNo, title)
             == vbYes)
-            ShellOpen(install.homePageUrl);
+            ShellOpen(InstallSettings::Load(AppPath()).homePageUrl);
     } catch (const DlError& e) {
         ReportErrorStop(e);
     }
@@ -740,6 +752,18 @@ void frmMain::closeEvent(QCloseEvent* event)
 {
     if (exiting_) {
         event->accept();
+        return;
+    }
+    // A modal window is open: the command that opened it is still running on
+    // the windows the exit would unload. The main window stays; the modal
+    // window comes to the front so the user can finish it first.
+    QWidget* modal = Windows::Front();
+    if (!modal)
+        modal = QApplication::activeModalWidget();
+    if (modal && modal != this) {
+        event->ignore();
+        modal->raise();
+        modal->activateWindow();
         return;
     }
     if (MsgBox(u("프로그램을 종료하시겠습니까? "), vbQuestion | vbYesNo, u("프로그램 종료")) != vbYes) {

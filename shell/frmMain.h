@@ -81,6 +81,7 @@ public:
     // ---- public procedures --------------------------------------------------------
     // The update check from the Help menu (says when the program is current or
     // when the version could not be read) and the quiet one of the start-up.
+    // Both return at once and answer when the version text arrives.
     void ChkUpdate();
     void ChkUpdate2();
 
@@ -105,7 +106,9 @@ private:
     void buildTabStrip();
     void buildStatusBar();
     void updateClock();
-    void runUpdateCheck(bool fromMenu);
+    void startUpdateCheck(bool fromMenu);
+    // What the update check says about the version text it read.
+    void answerUpdateCheck(const QString& reply, bool fromMenu);
     void rebuildForPrivateState();
     void runCatching(const std::function<void()>& fn);
     QAction* addEntry(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key,

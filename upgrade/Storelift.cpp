@@ -203,7 +203,7 @@ void FillWorkCopy(OlderLayout from, const Progress& progress)
     auto file = db::Database::Open(older, password, true);
     // The working copy is named by bound parameters: no character of the
     // folder's name reaches the statement text.
-    file->Execute(QStringLiteral("ATTACH DATABASE ?1 AS dlwork KEY ?2"), {work, password});
+    file->Attach(work, QStringLiteral("dlwork"), password);
 
     const QStringList& tables = RecordTables();
     for (int k = 0; k < tables.size(); ++k) {

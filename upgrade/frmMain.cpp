@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "PasswordDigest.h"
 #include "Twips.h"
 #include "db/Database.h"
 
@@ -220,7 +221,7 @@ void frmMain::SaveDBInfo()
         return;
     db_->Execute(QStringLiteral("UPDATE DBInfoTable SET DBVer = ?1, DBPassChk = ?2, DBPass = ?3, FTPAdd = ?4, "
                                 "FTPID = ?5, FTPPass = ?6, JnalPassChk = ?7, PrivateChk = ?8 WHERE DBNo = 1"),
-                 {QStringLiteral("2.1"), state_.DBPassChk ? -1 : 0, state_.DBPass, state_.FTPAdd, state_.FTPID,
+                 {QStringLiteral("2.1"), state_.DBPassChk ? -1 : 0, StoredPasswordForm(state_.DBPass), state_.FTPAdd, state_.FTPID,
                   state_.FTPPass, static_cast<int>(state_.JnalPassChk), static_cast<int>(state_.PrivateChk)});
 }
 

@@ -203,6 +203,15 @@ StartResult Main()
         EndRun();
         return StartResult::DataFileUnusable;
     }
+    // A damaged page is found here, once, rather than by every list that
+    // would read it later in the start.
+    try {
+        DB().CheckIntact();
+    } catch (const DlError& e) {
+        ReportErrorStop(DlError(e.Number(), e.Description(), AppTitle()));
+        EndRun();
+        return StartResult::DataFileUnusable;
+    }
 
     // 5. Preferences before the main window loads (it applies IconMenu).
     LoadPreferences();

@@ -1,6 +1,6 @@
-// Prints how fast the data store opens the data file, scans a table of
-// 20,000 next actions and finds single rows by key, on a data file of ten
-// years of heavy use made in a temporary folder.
+// Prints how fast the data store opens the data file, checks its pages (as
+// the start does), scans a table of 20,000 next actions and finds single rows
+// by key, on a data file of ten years of heavy use made in a temporary folder.
 #include "AppPath.h"
 #include "Clock.h"
 #include "DataFile.h"
@@ -34,6 +34,9 @@ int main(int argc, char** argv)
     t.start();
     OpenDataFileOrThrow();
     std::printf("open data file:            %8.2f ms\n", t.nsecsElapsed() / 1e6);
+    t.restart();
+    DB().CheckIntact();
+    std::printf("check of every page:       %8.2f ms\n", t.nsecsElapsed() / 1e6);
 
     constexpr int kRounds = 5;
     long rows = 0;

@@ -29,9 +29,8 @@ QDate FirstOfMonth(int year, int month)
 
 int NumDays(int year, int month)
 {
-    const QDate first = FirstOfMonth(year, month);
-    const QDate next = FirstOfMonth(year, month + 1);
-    return static_cast<int>(first.daysTo(next));
+    // The month's own length: December 9999 has no next month to count to.
+    return FirstOfMonth(year, month).daysInMonth();
 }
 
 bool IsValidDay(int year, int month, int day)

@@ -38,6 +38,34 @@ DlError makeError(long number, const QString& text)
     return DlError(number, text, ErrorSource());
 }
 
+// The major version of the linked SQLCipher ("3.4.1", "4.5.6 community", ...).
+int cipherMajorVersion(sqlite3* db)
+{
+    sqlite3_stmt* stmt = nullptr;
+    int major = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA cipher_version", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        major = text ? QString::fromUtf8(text).section('.', 0, 0).toInt() : 0;
+    }
+    sqlite3_finalize(stmt);
+    return major;
+}
+
+// The statements that pin the program's cipher settings.
+QStringList CipherSettings(sqlite3* db, CipherScope scope)
+{
+    // An attached file takes the library's defaults for new connections, and
+    // it is read as soon as it is attached: for it the defaults are set first.
+    const QString kind = scope == CipherScope::Defaults ? QStringLiteral("cipher_default_") : QStringLiteral("cipher_");
+    // SQLCipher 4 and later know the whole set by the major version it came from.
+    if (cipherMajorVersion(db) >= 4)
+        return {QStringLiteral("PRAGMA %1compatibility = 3").arg(kind)};
+    return {QStringLiteral("PRAGMA %1page_size = %2").arg(kind).arg(kCipherPageSize),
+            scope == CipherScope::Defaults ? QStringLiteral("PRAGMA cipher_default_kdf_iter = %1").arg(kCipherKdfIter)
+                                           : QStringLiteral("PRAGMA kdf_iter = %1").arg(kCipherKdfIter),
+            QStringLiteral("PRAGMA %1use_hmac = ON").arg(kind)};
+}
+
 } // namespace
 
 QString ErrorSource()
@@ -138,8 +166,10 @@ std::unique_ptr<Database> Database::Open(const QString& path, const QString& pas
     if (rc != SQLITE_OK)
         db->fail(rc, path);
     const QByteArray key = password.toUtf8();
-    if (!key.isEmpty())
+    if (!key.isEmpty()) {
         db->check(sqlite3_key(db->db_, key.constData(), key.size()));
+        db->pinCipher(CipherScope::Connection);
+    }
     sqlite3_busy_timeout(db->db_, 0);
     // Reading the schema proves the password (a wrong one reads as "not a database").
     db->OpenRecordset(QStringLiteral("SELECT count(*) FROM sqlite_master"));
@@ -170,8 +200,21 @@ std::unique_ptr<Database> Database::Create(const QString& path, const QString& p
         db->fail(rc, path);
     const QByteArray key = password.toUtf8();
     db->check(sqlite3_key(db->db_, key.constData(), key.size()));
+    db->pinCipher(CipherScope::Connection);
     db->Execute(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
     return db;
+}
+
+void Database::pinCipher(CipherScope scope)
+{
+    for (const QString& pragma : CipherSettings(db_, scope))
+        Execute(pragma);
+}
+
+void Database::Attach(const QString& path, const QString& alias, const QString& password)
+{
+    pinCipher(CipherScope::Defaults);
+    Execute(QStringLiteral("ATTACH DATABASE ?1 AS %1 KEY ?2").arg(quoteIdent(alias)), {path, password});
 }
 
 void Database::Close()
@@ -347,6 +390,22 @@ void Database::Rollback()
     }
 }
 
+void Database::CheckIntact()
+{
+    const auto damaged = [this] {
+        return makeError(kErrDamaged, QStringLiteral("'%1' 파일이 손상되어 읽을 수 없습니다.").arg(path_));
+    };
+    QString verdict;
+    try {
+        const Recordset rs = OpenRecordset(QStringLiteral("PRAGMA quick_check(1)"));
+        verdict = rs.Eof() ? QString() : rs.Field(0).toString();
+    } catch (const DlError&) {
+        throw damaged();
+    }
+    if (verdict != QLatin1String("ok"))
+        throw damaged();
+}
+
 void Database::ExportTo(const QString& path, const QString& password)
 {
     if (QFileInfo::exists(path))
@@ -354,7 +413,7 @@ void Database::ExportTo(const QString& path, const QString& password)
     // The data file is open without the right to create files, so the copy is
     // made empty first and then attached.
     Create(path, password)->Close();
-    Execute(QStringLiteral("ATTACH DATABASE ?1 AS dlexport KEY ?2"), {path, password});
+    Attach(path, QStringLiteral("dlexport"), password);
     try {
         OpenRecordset(QStringLiteral("SELECT sqlcipher_export('dlexport')"));
         const qint64 version = OpenRecordset(QStringLiteral("PRAGMA user_version")).Field(0).toLongLong();

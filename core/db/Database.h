@@ -24,6 +24,7 @@ enum DbErrorNo : long {
     kErrFileNotFound = 3024,
     kErrNotDataFileOrPassword = 3031,
     kErrFileInUse = 3045,
+    kErrDamaged = 3049,
     kErrTableNotFound = 3078,
     kErrRecordDeleted = 3167,
     kErrItemNotFound = 3265,
@@ -31,6 +32,16 @@ enum DbErrorNo : long {
 };
 
 QString ErrorSource();
+
+// The cipher settings of every data file, template and backup: those of
+// SQLCipher 3 (AES-256-CBC, 1024-byte pages, PBKDF2-HMAC-SHA1 with 64000
+// iterations, an HMAC-SHA1 on every page). They are set on every open, create
+// and attach, so a newer SQLCipher with other defaults still reads the files.
+inline constexpr int kCipherPageSize = 1024;
+inline constexpr int kCipherKdfIter = 64000;
+// They are set on a keyed connection's own file, or as the library's
+// defaults for the files attached (and connections opened) afterwards.
+enum class CipherScope { Connection, Defaults };
 
 class Database;
 
@@ -131,10 +142,16 @@ public:
     Table OpenTable(const QString& name) { return Table(*this, name); }
 
     bool TableExists(const QString& name);
+    // Reads every page once and checks the file's structure; throws 3049
+    // when a page is damaged (or cannot be decrypted).
+    void CheckIntact();
     void BeginTrans();
     void CommitTrans();
     void Rollback();
     bool InTransaction() const { return transDepth_ > 0; }
+
+    // Attaches another file under the password, with the program's cipher settings.
+    void Attach(const QString& path, const QString& alias, const QString& password);
 
     // Writes a copy of the whole database into a new file with the same password.
     void ExportTo(const QString& path, const QString& password);
@@ -152,6 +169,7 @@ private:
     sqlite3_stmt* prepare(const QString& sql);
     void release(sqlite3_stmt* stmt);
     void bind(sqlite3_stmt* stmt, const QVariantList& params);
+    void pinCipher(CipherScope scope);
     [[noreturn]] void fail(int rc, const QString& context = QString()) const;
 
     sqlite3* db_ = nullptr;

@@ -11,6 +11,9 @@ namespace {
 
 struct State {
     std::vector<QPointer<QWidget>> loaded;
+    // Modal windows loaded only while they are shown: their caller owns them
+    // (often on its stack), so unloading closes them but never deletes them.
+    std::vector<QPointer<QWidget>> borrowed;
     std::vector<QPointer<QDialog>> modal;  // innermost last
     std::deque<Windows::ModalAnswer> answers;
     QStringList history;
@@ -33,15 +36,34 @@ void prune()
 
 void forget(QWidget* window)
 {
-    auto& l = state().loaded;
-    std::erase_if(l, [window](const QPointer<QWidget>& p) { return p.isNull() || p.data() == window; });
+    const auto gone = [window](const QPointer<QWidget>& p) { return p.isNull() || p.data() == window; };
+    std::erase_if(state().loaded, gone);
+    std::erase_if(state().borrowed, gone);
+}
+
+bool isBorrowed(const QWidget* window)
+{
+    for (const auto& p : state().borrowed)
+        if (p.data() == window)
+            return true;
+    return false;
 }
 
 // Unloading a window destroys it: this is the one place where the program's
 // windows end (a view's or editing window's destructor is its unload handler).
+// A modal window that only took a place while shown is closed instead; its
+// owner ends it.
 void destroy(QWidget* window)
 {
+    const bool borrowed = isBorrowed(window);
     forget(window);
+    if (borrowed) {
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            dialog->reject();
+        else
+            window->close();
+        return;
+    }
     window->hide();
     delete window;
 }
@@ -131,6 +153,8 @@ int Windows::ShowModal(QDialog& dialog)
     State& s = state();
     const bool wasLoaded = IsLoaded(&dialog);
     Load(&dialog);
+    if (!wasLoaded)
+        s.borrowed.emplace_back(&dialog);
     s.history << nameOf(dialog);
     QPointer<QDialog> guarded(&dialog);
 

@@ -74,6 +74,8 @@ public:
     static void Load(QWidget* window);
 
     // Closes and destroys the window and takes it out of the collection.
+    // A modal window loaded only while ShowModal shows it belongs to its
+    // caller: it is closed (rejected), never destroyed.
     // Unknown windows are left alone. Returns false when it was not loaded.
     static bool Unload(QWidget* window);
     // Unloads every window from the last loaded down to the one at `keep`

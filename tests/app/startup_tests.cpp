@@ -7,6 +7,7 @@
 #include "FileMode.h"
 #include "Compact.h"
 #include "Ini.h"
+#include "db/Database.h"
 #include "Password.h"
 #include "Program.h"
 #include "SharedState.h"
@@ -170,6 +171,35 @@ TEST_F(StartupTest, FileThatIsNoDataFileIsReportedAndKept)
     ASSERT_EQ(boxes->count(), 1);
     EXPECT_TRUE(boxes->last().text.startsWith("3031:"));
     EXPECT_EQ(QFileInfo(dl::DataFilePath()).size(), 4096);
+}
+
+TEST_F(StartupTest, DamagedPageIsReportedOnceAndEndsTheStart)
+{
+    copyTemplate();
+    placeTemplate();
+    qint64 page = 0;
+    {
+        auto db = dl::db::Database::Open(dl::DataFilePath(), dl::DataFilePassword(), false);
+        page = db->OpenRecordset("SELECT rootpage FROM sqlite_master WHERE name = 'DBInfoTable'").Field(0).toLongLong();
+    }
+    ASSERT_GT(page, 1);
+    {
+        // Some bytes in the middle of the information row's page go bad.
+        QFile f(dl::DataFilePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek((page - 1) * dl::db::kCipherPageSize + 500));
+        f.write(QByteArray(16, '\x5a'));
+    }
+    const QByteArray before = fileHash(dl::DataFilePath());
+    EXPECT_EQ(dl::Main(), StartResult::DataFileUnusable);
+    ASSERT_EQ(boxes->count(), 1) << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(boxes->last().text.startsWith("3049:")) << boxes->last().text.toStdString();
+    EXPECT_TRUE(boxes->last().text.contains("손상")) << boxes->last().text.toStdString();
+    EXPECT_EQ(boxes->last().icon(), dl::vbCritical);
+    EXPECT_EQ(boxes->last().title, "Dayloom");
+    EXPECT_EQ(fileHash(dl::DataFilePath()), before);
+    EXPECT_EQ(dl::Windows::Count(), 0);
+    EXPECT_FALSE(dl::MyDB);
 }
 
 TEST_F(StartupTest, MissingTemplateIsReportedWithThePlatformText)

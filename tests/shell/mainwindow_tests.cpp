@@ -298,6 +298,38 @@ TEST_F(MainWindowTest, ExitAnsweredYesSavesPlacementAndFiltersAndCloses)
     EXPECT_TRUE(next.tryLock(0));
 }
 
+TEST_F(MainWindowTest, ClosingWhileAModalWindowIsOpenLeavesEverythingStanding)
+{
+    dl::frmMain* main = start({"frmHome"});
+    QPointer<dl::frmMain> guard(main);
+    bool mainStayed = false;
+    bool dialogStayed = false;
+    {
+        QDialog dlg(main);  // an editing window, owned by the command that opened it
+        dlg.setObjectName("frmActionPop");
+        dl::Windows::OnNextModal([&](QDialog* d) {
+            main->close();
+            settle();
+            mainStayed = guard && main->isVisible();
+            dialogStayed = d->isVisible();
+            d->accept();
+        });
+        EXPECT_EQ(dl::Windows::ShowModal(dlg), QDialog::Accepted);
+    }
+    EXPECT_TRUE(mainStayed);
+    EXPECT_TRUE(dialogStayed);
+    EXPECT_EQ(boxes->count(), 0);  // not even the exit question
+    EXPECT_TRUE(dl::MyDB && dl::MyDB->IsOpen());
+    EXPECT_TRUE(main->View("frmHome"));
+
+    // With the modal window gone the exit works as ever.
+    boxes->answer(dl::vbYes);
+    main->close();
+    settle();
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_FALSE(dl::MyDB);
+}
+
 TEST_F(MainWindowTest, FailedExitBackupIsReportedAndTheExitCompletes)
 {
     QDir().mkpath(dir.dataDir());

@@ -2,11 +2,16 @@
 
 #include "ShellFixture.h"
 
+#include "SystemServices.h"
 #include "UpdateCheck.h"
 #include "frmMain.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QPointer>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -41,8 +46,52 @@ private:
     QByteArray request_;
 };
 
+// Takes requests and answers only when told; sees when the client goes.
+class HeldServer {
+public:
+    HeldServer()
+    {
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                socket_ = s;
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { request_ += s->readAll(); });
+                QObject::connect(s, &QTcpSocket::disconnected, s, [this] { clientGone_ = true; });
+            }
+        });
+        server_.listen(QHostAddress::LocalHost);
+    }
+    quint16 port() const { return server_.serverPort(); }
+    bool requested() const { return request_.contains("\r\n\r\n"); }
+    bool clientGone() const { return clientGone_; }
+    void answer(const QByteArray& body)
+    {
+        if (socket_)
+            socket_->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                           QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    }
+
+private:
+    QTcpServer server_;
+    QPointer<QTcpSocket> socket_;
+    QByteArray request_;
+    bool clientGone_ = false;
+};
+
+void waitUntil(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 1000 && !done(); ++i)
+        QTest::qWait(10);
+}
+
 class UpdateCheckTest : public ShellFixture {
 protected:
+    // Lets the start-up check's fetch run to its end.
+    static void finishFetch(QObject* owner)
+    {
+        for (int i = 0; i < 1000 && owner->findChild<QObject*>(dl::kUrlFetchName); ++i)
+            QTest::qWait(10);
+        ASSERT_FALSE(owner->findChild<QObject*>(dl::kUrlFetchName));
+    }
     void useUrl(quint16 port)
     {
         writeInstallIni(QString("VersionFileUrl=http://127.0.0.1:%1/DYVersion.txt\nHomePageUrl=https://home.example/\n").arg(port));
@@ -79,6 +128,7 @@ TEST_F(UpdateCheckTest, RepliesAndWhatEachVariantSays)
         boxes->clear();
         boxes->answer(dl::vbNo);
         main->ChkUpdate();
+        finishFetch(main);
         ASSERT_EQ(boxes->count(), 1);
         EXPECT_EQ(boxes->last().text, c.menuText);
         EXPECT_EQ(boxes->last().title, "업데이트 확인");
@@ -87,6 +137,7 @@ TEST_F(UpdateCheckTest, RepliesAndWhatEachVariantSays)
         boxes->clear();
         boxes->answer(dl::vbNo);
         main->ChkUpdate2();
+        finishFetch(main);
         EXPECT_EQ(boxes->count(), c.startupAsks ? 1 : 0);
         EXPECT_TRUE(server.request().startsWith("GET /DYVersion.txt"));
     }
@@ -98,7 +149,9 @@ TEST_F(UpdateCheckTest, YesOpensTheHomePage)
     VersionServer server(200, "1.2");
     useUrl(server.port());
     boxes->answer(dl::vbYes);
-    dl::frmMain::LoadMain()->ChkUpdate2();
+    dl::frmMain* main = dl::frmMain::LoadMain();
+    main->ChkUpdate2();
+    finishFetch(main);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], QUrl("https://home.example/"));
 }
@@ -114,8 +167,10 @@ TEST_F(UpdateCheckTest, ClosedPortAndOfflineComputer)
     useUrl(closedPort);
     dl::frmMain* main = dl::frmMain::LoadMain();
     main->ChkUpdate2();
+    finishFetch(main);
     EXPECT_EQ(boxes->count(), 0);
     main->ChkUpdate();
+    finishFetch(main);
     EXPECT_EQ(boxes->texts(), QStringList{"최신버전 정보를 확인할 수 없습니다. 잠시 후 다시 시도해 주세요."});
 
     // Offline: neither variant says anything, and nothing is fetched.
@@ -125,8 +180,46 @@ TEST_F(UpdateCheckTest, ClosedPortAndOfflineComputer)
     boxes->clear();
     main->ChkUpdate();
     main->ChkUpdate2();
+    finishFetch(main);
     EXPECT_EQ(boxes->count(), 0);
     EXPECT_TRUE(server.request().isEmpty());
+}
+
+TEST_F(UpdateCheckTest, StartupCheckNeverHoldsTheWindowAndEndsWithIt)
+{
+    HeldServer server;
+    ASSERT_TRUE(server.port());
+    useUrl(server.port());
+    QPointer<dl::frmMain> main = dl::frmMain::LoadMain();
+    main->show();
+
+    // The check returns while the server still holds its answer; the offer
+    // comes once the answer arrives.
+    main->ChkUpdate2();
+    waitUntil([&] { return server.requested(); });
+    ASSERT_TRUE(server.requested());
+    EXPECT_EQ(boxes->count(), 0);
+    boxes->answer(dl::vbNo);
+    server.answer("1.2");
+    finishFetch(main);
+    EXPECT_EQ(boxes->texts(), QStringList{"최신버전[1.2] 이 나왔습니다. 사이트로 이동하시겠습니까? "});
+
+    // Closing the window while the check waits ends the check with it.
+    HeldServer silent;
+    useUrl(silent.port());
+    main->ChkUpdate2();
+    waitUntil([&] { return silent.requested(); });
+    ASSERT_TRUE(silent.requested());
+    boxes->clear();
+    boxes->answer(dl::vbYes);  // the exit question
+    main->close();
+    settle();
+    EXPECT_TRUE(main.isNull());
+    waitUntil([&] { return silent.clientGone(); });
+    EXPECT_TRUE(silent.clientGone());
+    silent.answer("1.3");
+    QTest::qWait(50);
+    EXPECT_EQ(boxes->texts(), QStringList{"프로그램을 종료하시겠습니까? "});
 }
 
 } // namespace

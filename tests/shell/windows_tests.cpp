@@ -130,4 +130,24 @@ TEST_F(WindowsTest, UnloadWalksBackwardsAndKeepsTheFirst)
     EXPECT_EQ(dl::Windows::Count(), 0);
 }
 
+TEST_F(WindowsTest, UnloadingWhileAModalWindowIsShownClosesItWithoutDestroyingIt)
+{
+    QStringList destroyed;
+    dl::Windows::Load(std::make_unique<Tracked>("frmMain", destroyed));
+    dl::Windows::Load(std::make_unique<Tracked>("frmA", destroyed));
+    AskDialog dlg("frmAsk");  // its caller owns it, here on the stack
+    bool shownWhileUnloading = false;
+    dl::Windows::OnNextModal([&](QDialog* d) {
+        shownWhileUnloading = d->isVisible();
+        dl::Windows::UnloadAll();
+    });
+    EXPECT_EQ(dl::Windows::ShowModal(dlg), QDialog::Rejected);
+    EXPECT_TRUE(shownWhileUnloading);
+    EXPECT_EQ(destroyed, (QStringList{"frmA", "frmMain"}));
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dl::Windows::Count(), 0);
+    // The seam did not have to close it: the unload did.
+    EXPECT_EQ(dl::Windows::UnansweredModals(), 0);
+}
+
 } // namespace

@@ -5,12 +5,21 @@
 
 #include <cstdlib>
 
+#ifdef DL_TEST_GUARDED_APP
+#include "Application.h"
+#endif
+
 int main(int argc, char** argv)
 {
     // Tests never need a display.
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#ifdef DL_TEST_GUARDED_APP
+    // The program's own application object, with its guard around every event.
+    dl::Application app(argc, argv);
+#else
     QApplication app(argc, argv);
+#endif
     QApplication::setApplicationName("DayloomTests");
     dl::InstallDesktopPlatform();
     ::testing::InitGoogleTest(&argc, argv);

@@ -6,6 +6,7 @@
 
 #include "AppPath.h"
 #include "MsgBox.h"
+#include "PasswordDigest.h"
 #include "Schema.h"
 #include "Storelift.h"
 #include "TempProgramDir.h"
@@ -161,8 +162,18 @@ protected:
                                     "FTPID",  "FTPPass", "JnalPassChk", "PrivateChk"};
         const auto rs = db.OpenRecordset("SELECT * FROM DBInfoTable");
         ASSERT_EQ(rs.RecordCount(), 1);
-        for (int i = 0; i < fields.size(); ++i)
+        for (int i = 0; i < fields.size(); ++i) {
+            if (fields[i] == "DBPass" && !expected[i].toString().isEmpty()) {
+                // A carried password is stored as the sign-in stores it: a
+                // salted digest that the password matches, never in clear.
+                const QString stored = rs.Text("DBPass");
+                EXPECT_TRUE(dl::IsPasswordDigest(stored)) << stored.toStdString();
+                EXPECT_TRUE(dl::CheckPassword(expected[i].toString(), stored));
+                EXPECT_FALSE(dl::CheckPassword(expected[i].toString() + "x", stored));
+                continue;
+            }
             EXPECT_EQ(show(rs.Field(fields[i])), show(expected[i])) << fields[i].toStdString();
+        }
     }
 
     void expectRows(dl::db::Database& db, const TableRows& expected)
@@ -284,7 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 1.0: no information row is carried; the template's row stays.
         UpgradeCase{"V10", Layout::V10, kDone10, {1, "2.1", 0, "", "", "", "", 0, 1}},
-        // 1.1: every carried value, trimmed, apostrophes and all.
+        // 1.1: every carried value, trimmed, apostrophes and all (the password
+        // as its digest).
         UpgradeCase{"V11", Layout::V11, kDone11, {1, "2.1", -1, "o'pen sesame", "ftp://o'neil.example", "kim", "x'y", 2, 3}},
         // 2.0: Null fields carry as no, empty text and 0.
         UpgradeCase{"V20", Layout::V20, kDone20, {1, "2.1", 0, "", "", "", "", 0, 0}}),

@@ -45,6 +45,15 @@ void OnControlClick(QWidget* control, std::function<void()> fn);
 // review-later view; no control sees the key.
 void F10ShowsReviewLater(QWidget* view);
 
+// The years the month calendar can show; the year boxes beside it stay
+// within them (a step past either end changes nothing).
+inline constexpr int kCalendarFirstYear = 100;
+inline constexpr int kCalendarLastYear = 9999;
+inline constexpr bool InCalendarYears(int year)
+{
+    return year >= kCalendarFirstYear && year <= kCalendarLastYear;
+}
+
 // The month calendar's members.
 struct Calendar {
     QWidget* w = nullptr;

@@ -529,6 +529,8 @@ void HomeView::vbtn_Click(int index)
         if (month - 1 != 0) {
             setMonthByCode(month - 1);
         } else {
+            if (!ui::InCalendarYears(year - 1))
+                return;  // the calendar's first month
             SetText(vtxtYear, QString::number(year - 1));
             setMonthByCode(12);
         }
@@ -537,19 +539,25 @@ void HomeView::vbtn_Click(int index)
         if (month + 1 != 13) {
             setMonthByCode(month + 1);
         } else {
+            if (!ui::InCalendarYears(year + 1))
+                return;  // the calendar's last month
             SetText(vtxtYear, QString::number(year + 1));
             setMonthByCode(1);
         }
         break;
     case 2:
-    case 3:
-        SetText(vtxtYear, QString::number(index == 2 ? year + 1 : year - 1));
+    case 3: {
+        const int to = index == 2 ? year + 1 : year - 1;
+        if (!ui::InCalendarYears(to))
+            return;
+        SetText(vtxtYear, QString::number(to));
         SetCalDateByCombo();
         break;
+    }
     case 4:
     case 5: {
         const QDate d = QDate(year, month, VelCalendar1.SelDate()).addDays(index == 4 ? -1 : 1);
-        if (!d.isValid())
+        if (!d.isValid() || !ui::InCalendarYears(d.year()))
             return;
         SetText(vtxtYear, QString::number(d.year()));
         setMonthByCode(d.month());
@@ -573,7 +581,7 @@ void HomeView::vbtnToday_Click()
 void HomeView::DaySelectFromOutside(const QString& date)
 {
     const QDate d = QDate::fromString(date.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid())
+    if (!d.isValid() || !ui::InCalendarYears(d.year()))
         return;
     SetText(vtxtYear, QString::number(d.year()));
     setMonthByCode(d.month());

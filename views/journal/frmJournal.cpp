@@ -388,6 +388,8 @@ void frmJournal::vbtn_Click(int index)
     switch (index) {
     case 0:  // previous month
         if (month <= 1) {
+            if (!ui::InCalendarYears(yearBox() - 1))
+                return;  // the calendar's first month
             setYearBox(yearBox() - 1);
             setMonthQuietly(12);
         } else {
@@ -397,6 +399,8 @@ void frmJournal::vbtn_Click(int index)
         break;
     case 1:  // next month
         if (month >= 12) {
+            if (!ui::InCalendarYears(yearBox() + 1))
+                return;  // the calendar's last month
             setYearBox(yearBox() + 1);
             setMonthQuietly(1);
         } else {
@@ -406,6 +410,8 @@ void frmJournal::vbtn_Click(int index)
         break;
     case 2:
     case 3:
+        if (!ui::InCalendarYears(yearBox() + (index == 2 ? 1 : -1)))
+            return;
         setYearBox(yearBox() + (index == 2 ? 1 : -1));
         SetCalDateByCombo();
         VelCalendar1_Click();
@@ -414,9 +420,10 @@ void frmJournal::vbtn_Click(int index)
     case 4:
     case 5: {
         const QDate shown = calendarDate();
-        if (!shown.isValid())
+        const QDate to = shown.addDays(index == 4 ? -1 : 1);
+        if (!shown.isValid() || !ui::InCalendarYears(to.year()))
             return;
-        putDate(shown.addDays(index == 4 ? -1 : 1));
+        putDate(to);
         VelCalendar1_Click();
         SetJournalMarks();
         break;

@@ -501,17 +501,22 @@ void ProjectView::SetActionDetail()
     txtMemo->clear();
     if (lvAct->topLevelItemCount() == 0 || !lvAct->currentItem())
         return;
-    const auto r = LoadAction(CurrentRowNumber(lvAct));
-    if (!r)
-        return;
-    lblSubject->setText(r->NaTitle);
-    lblDate->setText(r->NaStartDueDate);
-    lblStatus->setText(r->NaCompleteChk == 1 ? QStringLiteral("완료") : QStringLiteral("진행중"));
-    lblTime->setText(r->NaStartTime + QStringLiteral(" - ") + r->NaEndTime);
-    lblCat->setText(r->CatName);
-    lblAt->setText(r->PlaceName);
-    lblCont->setText(ShownContactName(r->ContLook, r->ContPrivateChk == 1));
-    txtMemo->setPlainText(r->NaMemo);
+    try {
+        const auto r = LoadAction(CurrentRowNumber(lvAct));
+        if (!r)
+            return;
+        lblSubject->setText(r->NaTitle);
+        lblDate->setText(r->NaStartDueDate);
+        lblStatus->setText(r->NaCompleteChk == 1 ? QStringLiteral("완료") : QStringLiteral("진행중"));
+        lblTime->setText(r->NaStartTime + QStringLiteral(" - ") + r->NaEndTime);
+        lblCat->setText(r->CatName);
+        lblAt->setText(r->PlaceName);
+        lblCont->setText(ShownContactName(r->ContLook, r->ContPrivateChk == 1));
+        txtMemo->setPlainText(r->NaMemo);
+    } catch (const DlError& e) {
+        // The detail stays empty; the view goes on.
+        ReportError(e);
+    }
 }
 
 void ProjectView::lvPrj_Click()

@@ -16,6 +16,7 @@
 #include "SharedState.h"
 #include "Twips.h"
 #include "UpdateLists.h"
+#include "ViewControls.h"
 #include "ViewRegistry.h"
 #include "WaitCursor.h"
 #include "WeekControls.h"
@@ -465,6 +466,8 @@ void frmWeek::setCalendarFromDate(const QDate& d)
 void frmWeek::weekStep(int days)
 {
     const QDate n = calendarDate().addDays(days);
+    if (!n.isValid() || !ui::InCalendarYears(n.year()))
+        return;  // past either end of the calendar
     setCalendarFromDate(n);
     SetCalDateByCombo();
     VelCalendar1_Click();
@@ -479,6 +482,8 @@ void frmWeek::vbtn_Click(int index)
         case 0:
         case 1: {
             int m = month + (index == 0 ? -1 : 1);
+            if ((m == 0 && !ui::InCalendarYears(year - 1)) || (m == 13 && !ui::InCalendarYears(year + 1)))
+                return;  // the calendar's first or last month
             if (m == 0) {
                 vtxtYear->SetText(QString::number(year - 1));
                 m = 12;
@@ -493,6 +498,8 @@ void frmWeek::vbtn_Click(int index)
         }
         case 2:
         case 3:
+            if (!ui::InCalendarYears(year + (index == 2 ? 1 : -1)))
+                return;
             vtxtYear->SetText(QString::number(year + (index == 2 ? 1 : -1)));
             SetCalDateByCombo();
             VelCalendar1_Click();

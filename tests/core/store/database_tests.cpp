@@ -8,6 +8,10 @@
 
 #include <QFile>
 
+#include <sqlite3.h>
+
+#include <string>
+
 using namespace dl;
 using dl::db::Database;
 
@@ -180,4 +184,97 @@ TEST(OpenDataFile, MissingFileIsShownWithTheStopIcon)
     EXPECT_TRUE(boxes.last().text.startsWith("3024:")) << boxes.last().text.toStdString();
     EXPECT_EQ(boxes.last().icon(), vbCritical);
     EXPECT_EQ(boxes.last().title, db::ErrorSource());
+}
+
+namespace {
+
+int exec(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// Gives new connections other cipher defaults (those of a newer SQLCipher)
+// for as long as it lives.
+class OtherCipherDefaults {
+public:
+    OtherCipherDefaults()
+    {
+        sqlite3_open(":memory:", &db_);
+        exec(db_, "PRAGMA cipher_default_kdf_iter = 4000");
+        exec(db_, "PRAGMA cipher_default_page_size = 4096");
+        exec(db_, "PRAGMA cipher_default_use_hmac = OFF");
+    }
+    ~OtherCipherDefaults()
+    {
+        exec(db_, ("PRAGMA cipher_default_kdf_iter = " + std::to_string(db::kCipherKdfIter)).c_str());
+        exec(db_, ("PRAGMA cipher_default_page_size = " + std::to_string(db::kCipherPageSize)).c_str());
+        exec(db_, "PRAGMA cipher_default_use_hmac = ON");
+        sqlite3_close(db_);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// Opens a file with the written-out cipher settings (not through the data
+// store) and runs one statement; the first column of its first row, or the
+// engine's error text.
+QString readWithExplicitSettings(const QString& path, const QString& password, const char* sql)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    const QByteArray key = password.toUtf8();
+    sqlite3_key(db, key.constData(), key.size());
+    QString result;
+    for (const char* pragma : {"PRAGMA cipher_page_size = 1024", "PRAGMA kdf_iter = 64000", "PRAGMA cipher_use_hmac = ON"})
+        exec(db, pragma);
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    else
+        result = "error: " + QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return result;
+}
+
+} // namespace
+
+TEST_F(DatabaseTest, FilesKeepTheirCipherSettingsWhateverTheLibraryDefaults)
+{
+    const QString password = DataFilePassword();
+    // The built template already uses the written-out settings.
+    EXPECT_EQ(readWithExplicitSettings(templatePath(), password, "SELECT DBVer FROM DBInfoTable"), "2.1");
+
+    // A file written with the written-out settings opens under other defaults.
+    const QString made = dir.file("explicit.gmd");
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(made.toUtf8().constData(), &raw), SQLITE_OK);
+        const QByteArray key = password.toUtf8();
+        sqlite3_key(raw, key.constData(), key.size());
+        exec(raw, "PRAGMA cipher_page_size = 1024");
+        exec(raw, "PRAGMA kdf_iter = 64000");
+        exec(raw, "PRAGMA cipher_use_hmac = ON");
+        ASSERT_EQ(exec(raw, "CREATE TABLE t (x TEXT); INSERT INTO t VALUES ('열림')"), SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    OtherCipherDefaults newer;
+    {
+        auto file = Database::Open(made, password, false);
+        EXPECT_EQ(file->OpenRecordset("SELECT x FROM t").Text("x"), "열림");
+    }
+
+    // Files made under other defaults (new, exported) carry the same settings.
+    const QString created = dir.file("created.gmd");
+    {
+        auto file = Database::Create(created, password);
+        file->Execute("CREATE TABLE t (x TEXT)");
+        file->Execute("INSERT INTO t VALUES ('새 파일')");
+    }
+    const QString exported = dir.file("exported.gmd");
+    DB().Execute("INSERT INTO TNoteTable (NtNo, NtTitle) VALUES (1, '메모')");
+    DB().ExportTo(exported, password);
+    EXPECT_EQ(readWithExplicitSettings(created, password, "SELECT x FROM t"), "새 파일");
+    EXPECT_EQ(readWithExplicitSettings(exported, password, "SELECT NtTitle FROM TNoteTable"), "메모");
 }

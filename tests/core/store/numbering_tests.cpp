@@ -84,3 +84,17 @@ TEST_F(NumberingTest, ErrorsShowOneBoxAndGiveTheErrorResult)
         EXPECT_EQ(boxes.last().icon(), 0);
     }
 }
+
+TEST_F(NumberingTest, NumberAfterTheLargest32BitNumberIsAnOverflowNotAWrap)
+{
+    DB().Execute("INSERT INTO TNextActionTable (NaNo, NaTitle) VALUES (2147483647, 'last')");
+    DB().Execute("INSERT INTO TNoteTable (NtNo) VALUES (2147483646)");
+    MsgBoxScript boxes;
+    EXPECT_EQ(GetNewNANo(), -1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "6; 오버플로");
+    EXPECT_EQ(boxes.last().title, "Dayloom");
+    // One below the limit still gives the limit itself.
+    EXPECT_EQ(GetNewNtNo(), 2147483647);
+    EXPECT_EQ(boxes.count(), 1);
+}

@@ -231,6 +231,30 @@ TEST_F(SettingsTest, LoadPreferencesConvertsEachKeyAndSurvivesBadValues)
     EXPECT_EQ(Pref.HomeDayWF, 0);
 }
 
+TEST_F(SettingsTest, ValuesLongerThanTheirUseReadAsTheDefault)
+{
+    const QString million(1000000, QChar('['));
+    const QString longDigits = "1" + QString(kMaxNumberSetting, QChar('0'));
+    const QString folder = "/home/kim/" + QString(kMaxFolderSetting - 10, QChar('d'));
+    writeFile(IniPath(), "[1]\nSep1=" + million + "\nSep2=" + QString(kMaxBracketSetting + 1, QChar(')')) +
+                             "\nActClrPast=" + longDigits + "\nLvGridLine=" + QString(kMaxNumberSetting + 1, QChar('0')) +
+                             "\nBackupDir=" + folder + "x\nSearch=" + QString(kMaxNumberSetting + 1, QChar('1')) + "\n");
+    LoadPreferences();
+    EXPECT_EQ(Pref.Sep1, "[");
+    EXPECT_EQ(Pref.Sep2, "]");
+    EXPECT_EQ(Pref.ActClrPast, 255);
+    EXPECT_TRUE(Pref.LvGridLine);
+    EXPECT_EQ(Pref.BackupDir, DataDir() + "/");
+    EXPECT_EQ(Pref.SearchOpt, Preferences().SearchOpt);
+
+    // Values as long as their use can need are read as ever.
+    writeFile(IniPath(), "[1]\nSep1=" + QString(kMaxBracketSetting, QChar('<')) + "\nSep2=▶\nBackupDir=" + folder + "\n");
+    LoadPreferences();
+    EXPECT_EQ(Pref.Sep1, QString(kMaxBracketSetting, QChar('<')));
+    EXPECT_EQ(Pref.Sep2, "▶");
+    EXPECT_EQ(Pref.BackupDir, folder);
+}
+
 TEST_F(SettingsTest, ComboSettingsWriteLookupNumbersOrText)
 {
     RegisterComboText("ACat", [] { return QStringLiteral("모두"); });

@@ -173,6 +173,30 @@ TEST_F(HomeViewTest, DayNavigationKeepsBoxesAndCalendarTogether)
     EXPECT_EQ(back(v->lblWFTitle), dl::ColorFromWin(14737632));
 }
 
+TEST_F(HomeViewTest, StepsStopAtTheCalendarsFirstAndLastYear)
+{
+    auto v = open();
+    struct Case {
+        const char* start;
+        int button;
+        QDate shown;
+    } cases[] = {
+        {"9999-12-31", 2, {9999, 12, 31}}, {"9999-12-31", 1, {9999, 12, 31}}, {"9999-12-31", 5, {9999, 12, 31}},
+        {"9999-06-15", 2, {9999, 6, 15}},  {"9999-12-30", 5, {9999, 12, 31}}, {"0100-01-01", 3, {100, 1, 1}},
+        {"0100-01-01", 0, {100, 1, 1}},    {"0100-01-01", 4, {100, 1, 1}},    {"0101-01-01", 3, {100, 1, 1}},
+    };
+    dl::MsgBoxScript boxes;
+    for (const auto& c : cases) {
+        v->DaySelectFromOutside(c.start);
+        QTest::mouseClick(v->vbtn[c.button], Qt::LeftButton);
+        const std::string at = QString("%1 button %2").arg(c.start).arg(c.button).toStdString();
+        EXPECT_EQ(Text(v->vtxtYear), QString::number(c.shown.year())) << at;
+        EXPECT_EQ(v->cmbMonth->currentText().toInt(), c.shown.month()) << at;
+        EXPECT_EQ(v->ChosenDay(), c.shown) << at;
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(" | ").toStdString();
+}
+
 TEST_F(HomeViewTest, ADayOutsideTheLunarTableStillFillsItsLists)
 {
     AddAct({1, "먼 미래", "2050-03-01"});

@@ -1,6 +1,7 @@
 #include "ViewsFixture.h"
 
 #include "ActionView.h"
+#include "DataFile.h"
 #include "ListRows.h"
 #include "MsgBox.h"
 #include "Preferences.h"
@@ -260,4 +261,19 @@ TEST_F(ProjectViewTest, LinkedActionsCaptionStaysClearOfItsTickBox)
     view->resize(1210, 700);
     QApplication::processEvents();
     EXPECT_GT(caption->x() + std::max(0, caption->indent()), tick->geometry().right());
+}
+
+TEST_F(ProjectViewTest, DataFileErrorOnAnActionClickIsReportedAndTheViewGoesOn)
+{
+    load();
+    QTreeWidgetItem* row = FindRowByKey(view->lvAct, "ID2");
+    ASSERT_TRUE(row);
+    dl::CloseDataFile();
+    MsgBoxScript boxes;
+    QTest::mouseClick(view->lvAct->viewport(), Qt::LeftButton, {}, view->lvAct->visualItemRect(row).center());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "3420; 데이터 파일이 열려 있지 않습니다.");
+    EXPECT_EQ(boxes.last().title, "Dayloom");
+    EXPECT_EQ(view->lblSubject->text(), "");
+    EXPECT_TRUE(view->isVisible());
 }

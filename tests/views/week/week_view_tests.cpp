@@ -101,6 +101,31 @@ TEST_F(WeekView, NavigationKeysMoveTheWeek)
     EXPECT_EQ(w->ListDate(5), "2008-02-29");
 }
 
+TEST_F(WeekView, StepsStopAtTheCalendarsFirstAndLastYear)
+{
+    auto w = open();
+    MsgBoxScript boxes;
+    struct Case {
+        QString year, month;
+        int day, button;
+    } cases[] = {
+        {"9999", "12", 31, 2}, {"9999", "12", 31, 1}, {"9999", "12", 31, 5},
+        {"100", "01", 1, 3},   {"100", "01", 1, 0},   {"100", "01", 1, 4},
+    };
+    for (const Case& c : cases) {
+        w->vtxtYear->SetText(c.year);
+        w->cmbMonth->setCurrentText(c.month);
+        w->SetCalDateByCombo();
+        w->VelCalendar1->setSelDate(c.day);
+        w->VelCalendar1_Click();
+        w->vbtn_Click(c.button);
+        const std::string at = QString("%1-%2 button %3").arg(c.year, c.month).arg(c.button).toStdString();
+        EXPECT_EQ(w->vtxtYear->Text(), c.year) << at;
+        EXPECT_EQ(w->cmbMonth->currentText(), c.month) << at;
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(" | ").toStdString();
+}
+
 TEST_F(WeekView, SelectingAListMovesTheCalendarWithoutRebuilding)
 {
     auto w = open();
