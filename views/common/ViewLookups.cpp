@@ -9,7 +9,7 @@
 
 namespace dl::ui {
 
-QStringList CategoryNames(const QString& kind)
+QStringList CategoryNames(const QString& kind, BlankNames blanks)
 {
     QStringList names;
     auto rs = DB().OpenRecordset(
@@ -18,7 +18,7 @@ QStringList CategoryNames(const QString& kind)
         if (rs.IsNull("LkCatName"))
             continue;
         const QString name = rs.Text("LkCatName");
-        if (name.isEmpty() || name == QStringLiteral("범주없음"))
+        if ((name.isEmpty() && blanks == BlankNames::Skip) || name == QStringLiteral("범주없음"))
             continue;
         names << name;
     }

@@ -10,9 +10,12 @@ class QComboBox;
 
 namespace dl::ui {
 
-// Names of one lookup kind in name order, without empty names and without
-// "범주없음". Throws DlError.
-QStringList CategoryNames(const QString& kind);
+// Names of one lookup kind in name order, without null names and without
+// "범주없음"; empty names are left out too unless `blanks` keeps them.
+// Throws DlError.
+enum class BlankNames { Skip, Keep };
+QStringList CategoryNames(const QString& kind, BlankNames blanks);
+inline QStringList CategoryNames(const QString& kind) { return CategoryNames(kind, BlankNames::Skip); }
 
 // Fills the box without running its handlers: the lead entries, the names of
 // the kind (read by `names`), the trailing entries. When the names cannot be

@@ -8,19 +8,14 @@
 
 namespace dl::edit {
 
-// The table of a collected item's list (1 inbox, 2 review-later,
-// 3 someday/maybe); an empty name for any other number.
-struct OriginTable {
-    QString table;
-    QString key;
-    QString privateField;
-};
-OriginTable OriginOf(int fromFrmId);
+// A collected item's list: 1 inbox, 2 review-later, 3 someday/maybe.
 bool IsCollectedOrigin(int fromFrmId);
 
-// The private flag of a collected item (false when it cannot be read).
+// The private flag of a collected item (false when it cannot be read; the
+// failure is shown).
 bool OriginItemPrivate(int fromFrmId, qint32 itemNo);
-// Deletes the collected item by its number; call inside the save's transaction.
+// Deletes the collected item by its number (nothing for any other list);
+// call inside the save's transaction.
 void DeleteOriginItem(int fromFrmId, qint32 itemNo);
 // After the commit: the origin view drops the item's row.
 void DropProcessedRow(int fromFrmId, qint32 itemNo);

@@ -1,7 +1,9 @@
 #include "ProjectsEdit.h"
 
+#include "CollectHandOver.h"
 #include "DlError.h"
 #include "EditShared.h"
+#include "EditStore.h"
 #include "ListRows.h"
 #include "Preferences.h"
 #include "SharedState.h"
@@ -137,16 +139,6 @@ bool SetActionPopContact(qint32 contNo, const QString& caption)
 
 namespace edit {
 
-OriginTable OriginOf(int fromFrmId)
-{
-    switch (fromFrmId) {
-    case 1: return {QStringLiteral("TInboxTable"), QStringLiteral("IbNo"), QStringLiteral("IbPrivateChk")};
-    case 2: return {QStringLiteral("TFReviewTable"), QStringLiteral("FrNo"), QStringLiteral("FrPrivateChk")};
-    case 3: return {QStringLiteral("TSmTable"), QStringLiteral("SmNo"), QStringLiteral("SmPrivateChk")};
-    default: return {};
-    }
-}
-
 bool IsCollectedOrigin(int fromFrmId)
 {
     return fromFrmId >= 1 && fromFrmId <= 3;
@@ -154,13 +146,8 @@ bool IsCollectedOrigin(int fromFrmId)
 
 bool OriginItemPrivate(int fromFrmId, qint32 itemNo)
 {
-    const OriginTable o = OriginOf(fromFrmId);
-    if (o.table.isEmpty())
-        return false;
     try {
-        const auto rs = DB().OpenRecordset(
-            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1").arg(o.privateField, o.table, o.key), {itemNo});
-        return rs.RecordCount() > 0 && rs.Long(o.privateField) == 1;
+        return CollectedItemPrivate(fromFrmId, itemNo);
     } catch (const DlError& e) {
         ReportError(e);
         return false;
@@ -169,10 +156,7 @@ bool OriginItemPrivate(int fromFrmId, qint32 itemNo)
 
 void DeleteOriginItem(int fromFrmId, qint32 itemNo)
 {
-    const OriginTable o = OriginOf(fromFrmId);
-    if (o.table.isEmpty())
-        return;
-    DB().Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?1").arg(o.table, o.key), {itemNo});
+    DeleteCollectedItem(fromFrmId, itemNo);
 }
 
 void DropProcessedRow(int fromFrmId, qint32 itemNo)
@@ -265,13 +249,12 @@ ProjectPopArgs ProjectPop::ArgsFromAction(qint32 naNo)
 {
     ProjectPopArgs a;
     try {
-        const auto rs = DB().OpenRecordset(
-            QStringLiteral("SELECT NaTitle, NaMemo, NaCat FROM TNextActionTable WHERE NaNo = ?1"), {naNo});
-        if (rs.RecordCount() == 0)
+        const std::optional<edit::ActionSeed> seed = edit::ReadActionSeed(naNo);
+        if (!seed)
             throw DlError(db::kErrNoCurrentRecord, QStringLiteral("현재 레코드가 없습니다."), db::ErrorSource());
-        a.TempTitle = rs.Text(QStringLiteral("NaTitle"));
-        a.TempMemo = rs.Text(QStringLiteral("NaMemo"));
-        a.TempCatNo = static_cast<qint32>(rs.Long(QStringLiteral("NaCat")));
+        a.TempTitle = seed->NaTitle;
+        a.TempMemo = seed->NaMemo;
+        a.TempCatNo = seed->NaCat;
         a.ActToPrj = 1;
         a.IngActID = naNo;
     } catch (const DlError& e) {

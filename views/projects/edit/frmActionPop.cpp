@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DlError.h"
 #include "EditShared.h"
+#include "EditStore.h"
 #include "Icons.h"
 #include "ListRows.h"
 #include "MsgBox.h"
@@ -15,6 +16,7 @@
 #include "UpdateLists.h"
 #include "VelCheckButton.h"
 #include "VelTextBox.h"
+#include "ViewLookups.h"
 #include "ViewRegistry.h"
 #include "frmSelectTime.h"
 
@@ -289,15 +291,7 @@ void frmActionPop::SetCombo1()
 {
     try {
         cmbCat->clear();
-        auto rs = DB().OpenRecordset(
-            QStringLiteral("SELECT LkCatName FROM TLookUpTable WHERE LkCatID = 'NA' ORDER BY LkCatName"));
-        for (; !rs.Eof(); rs.MoveNext()) {
-            if (rs.IsNull(QStringLiteral("LkCatName")))
-                continue;
-            const QString name = rs.Text(QStringLiteral("LkCatName"));
-            if (name != kNoCategory)
-                cmbCat->addItem(name);
-        }
+        cmbCat->addItems(ui::CategoryNames(QStringLiteral("NA"), ui::BlankNames::Keep));
         cmbCat->addItem(kNoCategory);
     } catch (const DlError& e) {
         ReportError(e);
@@ -308,15 +302,7 @@ void frmActionPop::SetCombo2()
 {
     try {
         cmbAt->clear();
-        auto rs = DB().OpenRecordset(
-            QStringLiteral("SELECT LkCatName FROM TLookUpTable WHERE LkCatID = 'AP' ORDER BY LkCatName"));
-        for (; !rs.Eof(); rs.MoveNext()) {
-            if (rs.IsNull(QStringLiteral("LkCatName")))
-                continue;
-            const QString name = rs.Text(QStringLiteral("LkCatName"));
-            if (name != kNoCategory)
-                cmbAt->addItem(name);
-        }
+        cmbAt->addItems(ui::CategoryNames(QStringLiteral("AP"), ui::BlankNames::Keep));
     } catch (const DlError& e) {
         ReportError(e);
     }
@@ -348,13 +334,13 @@ void frmActionPop::clearContact()
 
 void frmActionPop::linkProject(qint32 prjNo)
 {
-    const auto rs = DB().OpenRecordset(QStringLiteral("SELECT PrjCat FROM TProjectTable WHERE PrjNo = ?1"), {prjNo});
-    if (rs.RecordCount() == 0) {
+    const std::optional<qint32> cat = edit::ProjectCategoryOf(prjNo);
+    if (!cat) {
         // The project has gone: no link.
         selectCat(kNoCategory);
         return;
     }
-    selectCat(GetLkCatName(static_cast<qint32>(rs.Long(QStringLiteral("PrjCat")))));
+    selectCat(GetLkCatName(*cat));
     lblPrj->SetLink(prjNo, GetPrjTitle(prjNo));
 }
 
@@ -687,7 +673,7 @@ bool frmActionPop::PopDelete()
 {
     if (MsgBox(QStringLiteral("해당 항목을 삭제하시겠습니까 "), vbYesNo + vbInformation, QStringLiteral("입력확인")) != vbYes)
         return false;
-    DB().Execute(QStringLiteral("DELETE FROM TNextActionTable WHERE NaNo = ?1"), {IngActionID});
+    edit::DeleteAction(IngActionID);
     return true;
 }
 

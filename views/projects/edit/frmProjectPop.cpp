@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DlError.h"
 #include "EditShared.h"
+#include "EditStore.h"
 #include "Icons.h"
 #include "ListColors.h"
 #include "MsgBox.h"
@@ -13,6 +14,7 @@
 #include "UpdateLists.h"
 #include "VelCheckButton.h"
 #include "VelLabel.h"
+#include "ViewLookups.h"
 #include "ViewRegistry.h"
 #include "WinColor.h"
 
@@ -175,13 +177,7 @@ void frmProjectPop::SetCombo()
 {
     try {
         cmbCat->clear();
-        auto rs = DB().OpenRecordset(
-            QStringLiteral("SELECT LkCatName FROM TLookUpTable WHERE LkCatID = 'NA' ORDER BY LkCatName"));
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const QString name = rs.Text(QStringLiteral("LkCatName"));
-            if (!name.isEmpty() && name != kNoCategory)
-                cmbCat->addItem(name);
-        }
+        cmbCat->addItems(ui::CategoryNames(QStringLiteral("NA")));
         cmbCat->addItem(kNoCategory);
     } catch (const DlError& e) {
         ReportError(e);
@@ -352,11 +348,7 @@ void frmProjectPop::PopSave()
         if (fromItem)
             edit::DeleteOriginItem(FromFRMID, FromItemNo);
         if (fromAction) {
-            auto na = DB().OpenTable(QStringLiteral("TNextActionTable"));
-            na.Seek(IngActID);
-            na.Edit();  // the action has gone: 3021, and nothing is written
-            na.SetField(QStringLiteral("NaPrjLinkNo"), prjNo);
-            na.Update();
+            edit::LinkActionToProject(IngActID, prjNo);
         }
         tx.Commit();
     } catch (const DlError& e) {
