@@ -1,6 +1,7 @@
 #include "CollectStore.h"
 
 #include "CollectHandOver.h"
+#include "ViewLookups.h"
 #include "Numbering.h"
 #include "SharedState.h"
 
@@ -230,17 +231,7 @@ qint32 SaveMemo(qint32 editNo, const MemoData& d, int fromFrmId, qint32 fromItem
 
 QStringList CategoryNames(const QString& kind)
 {
-    auto rs = DB().OpenRecordset(
-        QStringLiteral("SELECT LkCatName FROM TLookUpTable WHERE LkCatID = ?1 ORDER BY LkCatName"), {kind});
-    QStringList names;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        if (rs.IsNull(QStringLiteral("LkCatName")))
-            continue;
-        const QString name = rs.Text(QStringLiteral("LkCatName"));
-        if (name != QStringLiteral("범주없음"))
-            names << name;
-    }
-    return names;
+    return ui::CategoryNames(kind, ui::BlankNames::Keep);
 }
 
 QString TrimSpaces(const QString& text)

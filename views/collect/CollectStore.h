@@ -96,7 +96,8 @@ qint32 SaveMemo(qint32 editNo, const MemoData& data, int fromFrmId = 0, qint32 f
 
 // ---- shared pieces -----------------------------------------------------------
 
-// The category names of a lookup kind in name order, without "범주없음".
+// The category names of a lookup kind in name order, without "범주없음";
+// an empty name is listed (the collection windows keep such a category).
 QStringList CategoryNames(const QString& kind);
 
 // Text with the space character removed at both ends (tabs and line breaks stay).

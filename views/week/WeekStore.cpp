@@ -1,5 +1,7 @@
 #include "WeekStore.h"
 
+#include "CollectHandOver.h"
+
 #include "ListColors.h"
 #include "Numbering.h"
 #include "Preferences.h"
@@ -160,22 +162,6 @@ void addCalInfo(DayFill& fill, const QString& d, const std::optional<qint32>& ca
         r.icon = QStringLiteral("icoInfo3");
         r.memo = !rs.Text("CiMemo").isEmpty();
         fill.rows.push_back(r);
-    }
-}
-
-struct Origin {
-    const char* table;
-    const char* key;
-    const char* privateField;
-};
-
-std::optional<Origin> originOf(int fromFrmId)
-{
-    switch (fromFrmId) {
-    case 1: return Origin{"TInboxTable", "IbNo", "IbPrivateChk"};
-    case 2: return Origin{"TFReviewTable", "FrNo", "FrPrivateChk"};
-    case 3: return Origin{"TSmTable", "SmNo", "SmPrivateChk"};
-    default: return std::nullopt;
     }
 }
 
@@ -347,10 +333,8 @@ void SaveCalInfo(const CalInfoRecord& rec, bool isNew, int fromFrmId, qint32 fro
         d.Execute(QStringLiteral("INSERT INTO TCalInfoTable (CiNo, CiTitle, CiMemo, CiCat, CiStartDate, CiTimedChk, "
                                  "CiStartTime, CiEndTime, CiPrivateChk) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
                   values);
-        if (const auto o = originOf(fromFrmId); o && fromItemNo > 0)
-            d.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?1").arg(QString::fromLatin1(o->table),
-                                                                         QString::fromLatin1(o->key)),
-                      {fromItemNo});
+        if (IsCollectedOrigin(fromFrmId) && fromItemNo > 0)
+            DeleteCollectedItem(fromFrmId, fromItemNo);
     } else {
         const long changed =
             d.Execute(QStringLiteral("UPDATE TCalInfoTable SET CiTitle = ?2, CiMemo = ?3, CiCat = ?4, CiStartDate = ?5, "
@@ -365,20 +349,15 @@ void SaveCalInfo(const CalInfoRecord& rec, bool isNew, int fromFrmId, qint32 fro
 
 bool IsCollectedOrigin(int fromFrmId)
 {
-    return originOf(fromFrmId).has_value();
+    return !CollectedOriginForm(fromFrmId).isEmpty();
 }
 
 bool OriginItemPrivate(int fromFrmId, qint32 itemNo)
 {
-    const auto o = originOf(fromFrmId);
-    if (!o || itemNo <= 0)
+    if (!IsCollectedOrigin(fromFrmId) || itemNo <= 0)
         return false;
     try {
-        auto rs = DB().OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1")
-                                         .arg(QString::fromLatin1(o->privateField), QString::fromLatin1(o->table),
-                                              QString::fromLatin1(o->key)),
-                                     {itemNo});
-        return !rs.Eof() && rs.Long(QString::fromLatin1(o->privateField)) == 1;
+        return CollectedItemPrivate(fromFrmId, itemNo);
     } catch (const DlError&) {
         return false;
     }
