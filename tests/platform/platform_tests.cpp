@@ -111,3 +111,97 @@ TEST(Icons, KnownKeysGiveAPictureAndUnknownOnesNothing)
     EXPECT_FALSE(HasIcon("noSuchIcon"));
     EXPECT_TRUE(Icon("noSuchIcon").isNull());
 }
+
+#include "ListRows.h"
+
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A change made to a list of rows keyed A1, A2, A3 (each showing its key)
+// after a look-up has made the list's key index, and what each key then finds:
+// the text of the row, or "" for no row.
+struct KeyIndexCase {
+    const char* name;
+    std::function<void(QTreeWidget&)> change;
+    std::vector<std::pair<QString, QString>> finds;
+};
+
+QTreeWidgetItem* keyedRow(const QString& key, const QString& text)
+{
+    auto* row = new QTreeWidgetItem(QStringList{text});
+    SetRowKey(row, key);
+    return row;
+}
+
+void PrintTo(const KeyIndexCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class KeyIndex : public ::testing::TestWithParam<KeyIndexCase> {};
+
+TEST_P(KeyIndex, LookUpsFollowTheList)
+{
+    QTreeWidget list;
+    for (const char* k : {"A1", "A2", "A3"})
+        list.addTopLevelItem(keyedRow(k, k));
+    ASSERT_NE(FindRowByKey(&list, "A1"), nullptr);
+    GetParam().change(list);
+    for (const auto& [key, text] : GetParam().finds) {
+        const QTreeWidgetItem* row = FindRowByKey(&list, key);
+        EXPECT_EQ(row ? row->text(0) : QString(), text) << qPrintable(key);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeyIndex,
+    ::testing::Values(
+        KeyIndexCase{"RemovedThenAddedAgain",
+                     [](QTreeWidget& l) {
+                         RemoveRowByKey(&l, "A2");
+                         l.addTopLevelItem(keyedRow("A2", "new A2"));
+                     },
+                     {{"A2", "new A2"}, {"A3", "A3"}}},
+        KeyIndexCase{"RowDeleted", [](QTreeWidget& l) { delete l.topLevelItem(0); }, {{"A1", ""}, {"A2", "A2"}}},
+        KeyIndexCase{"RowDeletedAndAnotherAdded",
+                     [](QTreeWidget& l) {
+                         delete l.topLevelItem(0);
+                         l.addTopLevelItem(keyedRow("B1", "B1"));
+                     },
+                     {{"A1", ""}, {"B1", "B1"}}},
+        KeyIndexCase{"ClearedAndFilledAgain",
+                     [](QTreeWidget& l) {
+                         l.clear();
+                         for (const char* k : {"A3", "B1", "B2"}) {
+                             auto* row = new QTreeWidgetItem(&l, QStringList{QString("new ") + k});
+                             SetRowKey(row, k);
+                         }
+                     },
+                     {{"A1", ""}, {"A3", "new A3"}, {"B2", "new B2"}}},
+        KeyIndexCase{"TakenAndPutBackElsewhere",
+                     [](QTreeWidget& l) { l.insertTopLevelItem(2, l.takeTopLevelItem(0)); },
+                     {{"A1", "A1"}, {"A2", "A2"}}},
+        KeyIndexCase{"TakenAndKeptOut", [](QTreeWidget& l) { delete l.takeTopLevelItem(1); }, {{"A2", ""}, {"A3", "A3"}}},
+        KeyIndexCase{"Sorted", [](QTreeWidget& l) { l.sortItems(0, Qt::DescendingOrder); },
+                     {{"A1", "A1"}, {"A3", "A3"}}},
+        KeyIndexCase{"KeyChangedInTheList", [](QTreeWidget& l) { SetRowKey(l.topLevelItem(0), "B1"); },
+                     {{"A1", ""}, {"B1", "A1"}}},
+        KeyIndexCase{"SameKeyTwiceFindsTheFirstInOrder",
+                     [](QTreeWidget& l) { l.insertTopLevelItem(0, keyedRow("A3", "other A3")); },
+                     {{"A3", "other A3"}}},
+        KeyIndexCase{"FirstOfTwoGoneFindsTheOther",
+                     [](QTreeWidget& l) {
+                         l.insertTopLevelItem(0, keyedRow("A3", "other A3"));
+                         delete l.topLevelItem(0);
+                     },
+                     {{"A3", "A3"}}},
+        KeyIndexCase{"ChildRowsAreNotTopLevelRows",
+                     [](QTreeWidget& l) { l.topLevelItem(0)->addChild(keyedRow("C1", "C1")); },
+                     {{"C1", ""}, {"A1", "A1"}}}),
+    [](const ::testing::TestParamInfo<KeyIndexCase>& info) { return std::string(info.param.name); });
+
+} // namespace
