@@ -2,6 +2,7 @@
 
 #include "AppPath.h"
 #include "InstallSettings.h"
+#include "Schema.h"
 #include "SharedState.h"
 #include "WaitCursor.h"
 
@@ -23,6 +24,8 @@ void OpenDataFileOrThrow()
     strDBPath = DataFilePath();
     MyDB.reset();
     MyDB = db::Database::Open(strDBPath, DataFilePassword(), true);
+    // Files written before the lists' indexes were part of the layout get them now.
+    EnsureIndexes(*MyDB);
 }
 
 bool OpenDataFile()
