@@ -205,3 +205,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KeyIndexCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+TEST(StoredDates, ReadAndWrittenAsTheGeneralDateFormatsDo)
+{
+    for (const char* raw :
+         {"2024-02-29", "2023-02-29", "1999-12-31", "2044-01-29", "0001-01-01", "0000-01-01", "2024-13-01", "2024-00-10",
+          "2024-1-05", "2024-01-5", " 2024-01-05", "2024/01/05", "2024-01-05x", "", "abcd-ef-gh", "9999-12-31"}) {
+        const QString text = raw;
+        const QDate expected = QDate::fromString(text, "yyyy-MM-dd");
+        EXPECT_EQ(StoredDate(text), expected) << qPrintable(text);
+        if (expected.isValid()) {
+            EXPECT_EQ(StoredDateText(expected), expected.toString("yyyy-MM-dd")) << qPrintable(text);
+            EXPECT_EQ(ShortDateText(expected), expected.toString("yy-MM-dd")) << qPrintable(text);
+        }
+    }
+    EXPECT_EQ(ShortDateText(QDate(2009, 3, 7)), "09-03-07");
+}
