@@ -1,6 +1,8 @@
 #include "ViewRegistry.h"
 
+#include "SharedState.h"
 #include "Windows.h"
+#include "db/Database.h"
 
 #include <QEvent>
 #include <QHash>
@@ -143,6 +145,10 @@ void RunWaitingViewProcs(const QString& form)
 {
     const auto w = reg().waiting.find(form);
     if (w == reg().waiting.end())
+        return;
+    // Without a data file (the run ending, a file being compacted) there is
+    // nothing to rebuild from: the rebuild waits for the file to be open.
+    if (!MyDB || !MyDB->IsOpen())
         return;
     const QStringList procs = w.value();
     reg().waiting.erase(w);

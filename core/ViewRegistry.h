@@ -41,7 +41,7 @@ bool HasViewProc(const QString& form, const QString& proc);
 // ViewListCountLabel), whichever comes first. The same procedure asked for
 // again while it waits runs once, in the order of its last request.
 bool CallViewProcWhenShown(const QString& form, const QString& proc);
-// Runs what waits for the view now.
+// Runs what waits for the view now (while a data file is open).
 void RunWaitingViewProcs(const QString& form);
 
 // A loaded view's lists, by name ("lvList", "lvWeek(3)", ...), each with the

@@ -1,6 +1,7 @@
 #include "StoreFixture.h"
 
 #include "Clock.h"
+#include "DataFile.h"
 #include "ListRows.h"
 #include "SharedState.h"
 #include "UpdateLists.h"
@@ -197,7 +198,9 @@ struct ShownViews {
     }
 };
 
-TEST(UpdateLists, ViewsBehindOtherTabsRebuildBeforeAnythingReachesThem)
+class WaitingViewsTest : public StoreFixture {};
+
+TEST_F(WaitingViewsTest, ViewsBehindOtherTabsRebuildBeforeAnythingReachesThem)
 {
     FakeViews views;
     ShownViews shown;
@@ -241,6 +244,24 @@ TEST(UpdateLists, ViewsBehindOtherTabsRebuildBeforeAnythingReachesThem)
     views.calls.clear();
     RefreshAllViews();
     EXPECT_EQ(views.calls, without(kAllSteps, {"frmAction.SetActionList", "frmAction.SetActionDetail"}));
+}
+
+TEST_F(WaitingViewsTest, WithoutADataFileTheRebuildWaitsForIt)
+{
+    FakeViews views;
+    ShownViews shown;
+    RefreshAllViews();
+    CloseDataFile();
+    views.calls.clear();
+    shown.stack->setCurrentWidget(shown.pages["frmWeek"]);  // the run ending: nothing to read from
+    EXPECT_EQ(views.calls, QStringList{});
+    OpenDataFileOrThrow();
+    EXPECT_NE(ViewList("frmAction", "lvList"), nullptr);
+    EXPECT_EQ(views.calls, (QStringList{"frmAction.SetActionList", "frmAction.SetActionDetail"}));
+    shown.stack->setCurrentWidget(shown.pages["frmHome"]);
+    shown.stack->setCurrentWidget(shown.pages["frmWeek"]);
+    EXPECT_EQ(views.calls, (QStringList{"frmAction.SetActionList", "frmAction.SetActionDetail",
+                                        "frmWeek.SetAllWeekGrid", "frmWeek.SetLinkedPrjList"}));
 }
 
 TEST(UpdateLists, SelectItemInViewTakesTheFirstListHoldingTheAction)
