@@ -4,6 +4,7 @@
 #include "Ini.h"
 #include "PrivateFile.h"
 #include "InstallSettings.h"
+#include "Schema.h"
 #include "SharedState.h"
 #include "Busy.h"
 
@@ -29,6 +30,8 @@ void OpenDataFileOrThrow()
     strDBPath = DataFilePath();
     MyDB.reset();
     MyDB = db::Database::Open(strDBPath, DataFilePassword(), true);
+    // Files written before the lists' indexes were part of the layout get them now.
+    EnsureIndexes(*MyDB);
 }
 
 bool OpenDataFile()

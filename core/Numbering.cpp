@@ -2,6 +2,8 @@
 
 #include "SharedState.h"
 
+#include <QHash>
+
 #include <limits>
 
 namespace dl {
@@ -47,6 +49,62 @@ T lookup(const char* sql, qint32 no, T none, T onError)
     }
 }
 
+// A project's title, status and private flag, read once while the data file
+// is unchanged: the lists ask for them row by row, many rows share a project,
+// and one query per project then serves them all. Any write (or rollback)
+// drops everything read.
+struct ProjectFacts {
+    QVariant title, status, priv;
+};
+
+class ProjectMemo {
+public:
+    // The facts of the project, or nullptr when they cannot be read (the
+    // caller then asks the file itself, which reports the error).
+    const ProjectFacts* find(qint32 prjNo)
+    {
+        try {
+            const db::Database& db = DB();
+            if (db.Serial() != serial_ || db.ChangeCount() != changes_) {
+                rows_.clear();
+                serial_ = db.Serial();
+                changes_ = db.ChangeCount();
+            }
+            auto it = rows_.constFind(prjNo);
+            if (it == rows_.constEnd()) {
+                const auto rs = DB().OpenRecordset(
+                    QStringLiteral("SELECT PrjTitle, PrjStatus, PrjPrivateChk FROM TProjectTable WHERE PrjNo = ?1"),
+                    {prjNo});
+                ProjectFacts f;
+                if (rs.RecordCount() > 0)
+                    f = {rs.Field(0), rs.Field(1), rs.Field(2)};
+                it = rows_.insert(prjNo, f);
+            }
+            return &*it;
+        } catch (const DlError&) {
+            rows_.clear();
+            serial_ = 0;
+            return nullptr;
+        }
+    }
+
+private:
+    quint64 serial_ = 0;
+    qint64 changes_ = -1;
+    QHash<qint32, ProjectFacts> rows_;
+};
+
+ProjectMemo& projectMemo()
+{
+    static ProjectMemo memo;
+    return memo;
+}
+
+QString textOrNone(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
 } // namespace
 
 qint32 GetNewInboxNo() { return newNumber("TInboxTable", "IbNo"); }
@@ -79,16 +137,22 @@ qint32 GetLkNo(const QString& kind, const QString& name)
 
 QString GetPrjTitle(qint32 prjNo)
 {
+    if (const ProjectFacts* f = projectMemo().find(prjNo))
+        return textOrNone(f->title);
     return lookup<QString>("SELECT PrjTitle FROM TProjectTable WHERE PrjNo = ?1", prjNo, QString(), "-1");
 }
 
 QString GetPrjStatus(qint32 prjNo)
 {
+    if (const ProjectFacts* f = projectMemo().find(prjNo))
+        return textOrNone(f->status);
     return lookup<QString>("SELECT PrjStatus FROM TProjectTable WHERE PrjNo = ?1", prjNo, QString(), "-1");
 }
 
 qint16 GetPrjPrivateChk(qint32 prjNo)
 {
+    if (const ProjectFacts* f = projectMemo().find(prjNo))
+        return f->priv.isNull() ? 0 : static_cast<qint16>(f->priv.toLongLong());
     return lookup<qint16>("SELECT PrjPrivateChk FROM TProjectTable WHERE PrjNo = ?1", prjNo, 0, -1);
 }
 

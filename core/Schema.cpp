@@ -88,6 +88,38 @@ const std::vector<LookupRow>& StarterLookupRows()
     return rows;
 }
 
+const std::vector<IndexDef>& SchemaIndexes()
+{
+    // Chosen by the query plans of the lists' fills: the engine plans without
+    // statistics, so each index serves its queries and misleads no other
+    // (undated actions have a partial index of their own for that reason).
+    static const std::vector<IndexDef> indexes = {
+        {"IX_NaStartDueDate", "TNextActionTable", "NaStartDueDate", nullptr},
+        {"IX_NaOpenDated", "TNextActionTable", "NaCompleteChk, NaDatedChk, NaStartDueDate", nullptr},
+        {"IX_NaUndated", "TNextActionTable", "NaCompleteChk", "NaDatedChk = 0"},
+        {"IX_NaPrjLinkNo", "TNextActionTable", "NaPrjLinkNo", nullptr},
+        {"IX_NaContLinkNo", "TNextActionTable", "NaContLinkNo", nullptr},
+        {"IX_CiStartDate", "TCalInfoTable", "CiStartDate", nullptr},
+        {"IX_SdayDate", "TSpecialDayTable", "SdayDate", nullptr},
+        {"IX_FrReviewDate", "TFReviewTable", "FrReviewDate", nullptr},
+    };
+    return indexes;
+}
+
+namespace {
+
+QString createIndexSql(const IndexDef& ix, bool ifNotExists)
+{
+    QString sql = QStringLiteral("CREATE INDEX %1%2 ON %3 (%4)")
+                      .arg(ifNotExists ? QStringLiteral("IF NOT EXISTS ") : QString(), QLatin1String(ix.name),
+                           QLatin1String(ix.table), QLatin1String(ix.columns));
+    if (ix.where)
+        sql += QStringLiteral(" WHERE ") + QLatin1String(ix.where);
+    return sql;
+}
+
+} // namespace
+
 void CreateSchema(db::Database& db)
 {
     db::Transaction tx(db);
@@ -99,7 +131,20 @@ void CreateSchema(db::Database& db)
         db.Execute(QStringLiteral("CREATE UNIQUE INDEX PrimaryKey_%1 ON %1 (%2)")
                        .arg(QLatin1String(t.name), QLatin1String(t.key)));
     }
+    for (const auto& ix : SchemaIndexes())
+        db.Execute(createIndexSql(ix, false));
     tx.Commit();
+}
+
+void EnsureIndexes(db::Database& db)
+{
+    for (const auto& ix : SchemaIndexes()) {
+        try {
+            db.Execute(createIndexSql(ix, true));
+        } catch (const DlError&) {
+            // The table or a column is missing: a file of an older layout.
+        }
+    }
 }
 
 void WriteTemplate(const QString& path, const QString& password, TemplateKind kind)

@@ -49,8 +49,23 @@ enum FixedLookup : int {
     kLkNoCatSD = 19,
 };
 
+// The indexes the lists search and sort by (dates, links, completion), beyond
+// the unique PrimaryKey index of each table.
+struct IndexDef {
+    const char* name;
+    const char* table;
+    const char* columns;  // e.g. "NaCompleteChk, NaStartDueDate"
+    const char* where;    // a partial index's condition, or nullptr
+};
+const std::vector<IndexDef>& SchemaIndexes();
+
 // Creates every table and index in an empty database.
 void CreateSchema(db::Database& db);
+
+// Adds the indexes of SchemaIndexes() that a data file lacks (a file written
+// before they were part of the layout). A file of an older layout, whose
+// tables lack an indexed column, is left as it is: its version check reports it.
+void EnsureIndexes(db::Database& db);
 
 enum class TemplateKind {
     Program,  // tdlbas.emp: information row and the lookup rows a new file starts with

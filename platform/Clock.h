@@ -13,4 +13,11 @@ QDateTime Now();
 // Fixes the clock at the given moment (an invalid value returns to real time).
 void SetClockForTests(const QDateTime& moment);
 
+// A stored date "yyyy-MM-dd" (as QDate::fromString with that format gives it,
+// without the general parser for the usual ten characters) and the short
+// forms the lists show.
+QDate StoredDate(const QString& text);
+QString StoredDateText(const QDate& date);  // "yyyy-MM-dd"
+QString ShortDateText(const QDate& date);   // "yy-MM-dd"
+
 } // namespace dl

@@ -50,10 +50,24 @@ QDate dateFromShownText(const QString& text)
     return best;
 }
 
+WinColorNo actionRowColor(const QDate& date, bool done, const QDate& today)
+{
+    if (!date.isValid())
+        return Pref.ActClrNoTime;  // an undated row never takes the done colour
+    if (done)
+        return Pref.ActClrDone;
+    if (date < today)
+        return Pref.ActClrPast;
+    if (date > today)
+        return Pref.ActClrFur;
+    return Pref.ActClrToday;
+}
+
 void colorActions(QTreeWidget* list, int lastColumn)
 {
     if (!list)
         return;
+    const QDate today = Today();
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = list->topLevelItem(i);
         const QString kind = RowKey(row).left(2);
@@ -65,7 +79,7 @@ void colorActions(QTreeWidget* list, int lastColumn)
             colorRow(row, Pref.CInfoClr, 0);
             continue;
         }
-        colorRow(row, ActionRowColor(RowDate(row), isTicked(row)), lastColumn);
+        colorRow(row, actionRowColor(RowDate(row), isTicked(row), today), lastColumn);
     }
 }
 
@@ -113,7 +127,7 @@ QDate RowDate(const QTreeWidgetItem* row)
     const QVariant full = RowData(row, 1);
     if (full.isValid()) {
         const QString text = full.toString().trimmed();
-        return text.isEmpty() ? QDate() : QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+        return text.isEmpty() ? QDate() : StoredDate(text);
     }
     return dateFromShownText(row->text(1));
 }
@@ -126,16 +140,7 @@ QString RowDateText(const QTreeWidgetItem* row)
 
 WinColorNo ActionRowColor(const QDate& date, bool done)
 {
-    if (!date.isValid())
-        return Pref.ActClrNoTime;  // an undated row never takes the done colour
-    if (done)
-        return Pref.ActClrDone;
-    const QDate today = Today();
-    if (date < today)
-        return Pref.ActClrPast;
-    if (date > today)
-        return Pref.ActClrFur;
-    return Pref.ActClrToday;
+    return actionRowColor(date, done, Today());
 }
 
 void ColorActionList(QTreeWidget* list)

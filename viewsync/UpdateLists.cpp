@@ -35,7 +35,7 @@ void runSteps(const std::vector<Step>& steps, const std::vector<Step>& leftOut =
             if (qstrcmp(s.first, l.first) == 0 && qstrcmp(s.second, l.second) == 0)
                 skip = true;
         if (!skip)
-            CallViewProc(QString::fromLatin1(s.first), QString::fromLatin1(s.second));
+            CallViewProcWhenShown(QString::fromLatin1(s.first), QString::fromLatin1(s.second));
     }
 }
 
@@ -115,11 +115,11 @@ void RemoveActionFromViews(qint32 n)
             break;
     removeFrom("frmWeek", "lvPrj", key);
     removeFrom("frmAction", "lvList", key, "( ", " )", true);
-    CallViewProc("frmAction", "SetActionDetail");
+    CallViewProcWhenShown("frmAction", "SetActionDetail");
     removeFrom("frmProject", "lvAct", key, "( ", " )", true);
-    CallViewProc("frmProject", "SetActionDetail");
-    CallViewProc("frmJournal", "SetActList");
-    CallViewProc("frmCont", "SetContHistory");
+    CallViewProcWhenShown("frmProject", "SetActionDetail");
+    CallViewProcWhenShown("frmJournal", "SetActList");
+    CallViewProcWhenShown("frmCont", "SetContHistory");
 }
 
 void RemoveCalInfoFromViews(qint32 n)
@@ -128,7 +128,7 @@ void RemoveCalInfoFromViews(qint32 n)
     removeFrom("frmHome", "lvTNA", key);
     for (const QString& list : weekLists())
         removeFrom("frmWeek", list, key);
-    CallViewProc("frmJournal", "SetActList");
+    CallViewProcWhenShown("frmJournal", "SetActList");
 }
 
 void SetActionDone(qint32 n, bool done)

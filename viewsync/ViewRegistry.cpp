@@ -1,5 +1,10 @@
 #include "ViewRegistry.h"
 
+#include "SharedState.h"
+#include "Windows.h"
+#include "db/Database.h"
+
+#include <QEvent>
 #include <QHash>
 #include <QPointer>
 #include <QLabel>
@@ -23,12 +28,62 @@ struct Registry {
     QHash<QString, QHash<QString, std::function<void()>>> procs;
     QHash<QString, QHash<QString, ListEntry>> lists;
     QHash<QString, std::function<void()>> commands;
+    QHash<QString, QStringList> waiting;  // form -> procedures waiting for it to be shown
 };
 
 Registry& reg()
 {
     static Registry r;
     return r;
+}
+
+bool runProc(const QString& form, const QString& proc)
+{
+    const auto f = reg().procs.constFind(form);
+    if (f == reg().procs.constEnd())
+        return false;
+    const auto p = f->constFind(proc);
+    if (p == f->constEnd())
+        return false;
+    // A copy: the procedure may unregister its own window.
+    const std::function<void()> fn = p.value();
+    fn();
+    return true;
+}
+
+// Runs a view's waiting procedures as it is shown, before it paints.
+class ShowWatcher : public QObject {
+public:
+    ShowWatcher(QWidget* view, const QString& form) : QObject(view), form_(form) { view->installEventFilter(this); }
+    const QString& form() const { return form_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent())
+            RunWaitingViewProcs(form_);
+        return false;
+    }
+
+private:
+    QString form_;
+};
+
+void watchShow(QWidget* view, const QString& form)
+{
+    for (const ShowWatcher* w : view->findChildren<ShowWatcher*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->form() == form)
+            return;
+    new ShowWatcher(view, form);  // owned by the view
+}
+
+// A page of a shown main window that another page covers.
+QWidget* hiddenPage(const QString& form)
+{
+    QWidget* view = Windows::Find(form);
+    if (!view || view->isVisible() || view->isWindow() || !view->window()->isVisible())
+        return nullptr;
+    return view;
 }
 
 } // namespace
@@ -63,16 +118,42 @@ void RegisterViewProc(const QString& form, const QString& proc, std::function<vo
 
 bool CallViewProc(const QString& form, const QString& proc)
 {
-    const auto f = reg().procs.constFind(form);
-    if (f == reg().procs.constEnd())
+    const auto w = reg().waiting.constFind(form);
+    if (w != reg().waiting.constEnd() && w->contains(proc) && HasViewProc(form, proc)) {
+        RunWaitingViewProcs(form);  // runs this procedure too, in its place
+        return true;
+    }
+    RunWaitingViewProcs(form);
+    return runProc(form, proc);
+}
+
+bool CallViewProcWhenShown(const QString& form, const QString& proc)
+{
+    if (!HasViewProc(form, proc))
         return false;
-    const auto p = f->constFind(proc);
-    if (p == f->constEnd())
-        return false;
-    // A copy: the procedure may unregister its own window.
-    const std::function<void()> fn = p.value();
-    fn();
-    return true;
+    if (QWidget* view = hiddenPage(form)) {
+        QStringList& waiting = reg().waiting[form];
+        waiting.removeAll(proc);
+        waiting << proc;
+        watchShow(view, form);
+        return true;
+    }
+    return CallViewProc(form, proc);
+}
+
+void RunWaitingViewProcs(const QString& form)
+{
+    const auto w = reg().waiting.find(form);
+    if (w == reg().waiting.end())
+        return;
+    // Without a data file (the run ending, a file being compacted) there is
+    // nothing to rebuild from: the rebuild waits for the file to be open.
+    if (!MyDB || !MyDB->IsOpen())
+        return;
+    const QStringList procs = w.value();
+    reg().waiting.erase(w);
+    for (const QString& proc : procs)
+        runProc(form, proc);
 }
 
 bool HasViewProc(const QString& form, const QString& proc)
@@ -88,6 +169,7 @@ void RegisterViewList(const QString& form, const QString& list, QTreeWidget* wid
 
 QTreeWidget* ViewList(const QString& form, const QString& list)
 {
+    RunWaitingViewProcs(form);
     const auto f = reg().lists.constFind(form);
     if (f == reg().lists.constEnd())
         return nullptr;
@@ -96,6 +178,7 @@ QTreeWidget* ViewList(const QString& form, const QString& list)
 
 QLabel* ViewListCountLabel(const QString& form, const QString& list)
 {
+    RunWaitingViewProcs(form);
     const auto f = reg().lists.constFind(form);
     if (f == reg().lists.constEnd())
         return nullptr;
@@ -106,6 +189,7 @@ void UnregisterView(const QString& form)
 {
     reg().procs.remove(form);
     reg().lists.remove(form);
+    reg().waiting.remove(form);
 }
 
 void RegisterCommand(const QString& name, std::function<void()> fn)

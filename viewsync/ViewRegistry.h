@@ -31,12 +31,22 @@ const QStringList& ViewLoadOrder();
 // removes them all when it unloads.
 void RegisterViewProc(const QString& form, const QString& proc, std::function<void()> fn);
 // Runs the procedure; false (and nothing run) when that window or procedure
-// is not loaded.
+// is not loaded. Procedures of the window that wait for it to be shown run
+// first.
 bool CallViewProc(const QString& form, const QString& proc);
 bool HasViewProc(const QString& form, const QString& proc);
+// A rebuild of a view: runs now when the view is on screen (or not part of a
+// shown main window); a view hidden behind another tab keeps the procedure
+// until it is shown, or until anything reaches it (CallViewProc, ViewList,
+// ViewListCountLabel), whichever comes first. The same procedure asked for
+// again while it waits runs once, in the order of its last request.
+bool CallViewProcWhenShown(const QString& form, const QString& proc);
+// Runs what waits for the view now (while a data file is open).
+void RunWaitingViewProcs(const QString& form);
 
 // A loaded view's lists, by name ("lvList", "lvWeek(3)", ...), each with the
-// label that shows its row count, if any.
+// label that shows its row count, if any. Reaching a list brings its view up
+// to date first.
 void RegisterViewList(const QString& form, const QString& list, QTreeWidget* widget, QLabel* countLabel = nullptr);
 QTreeWidget* ViewList(const QString& form, const QString& list);
 QLabel* ViewListCountLabel(const QString& form, const QString& list);

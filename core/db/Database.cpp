@@ -337,8 +337,20 @@ Recordset Database::OpenRecordset(const QString& sql, const QVariantList& params
     return rs;
 }
 
+quint64 Database::nextSerial()
+{
+    static quint64 serial = 0;
+    return ++serial;
+}
+
+qint64 Database::ChangeCount() const
+{
+    return executed_ + (db_ ? sqlite3_total_changes(db_) : 0);
+}
+
 long Database::Execute(const QString& sql, const QVariantList& params)
 {
+    ++executed_;
     sqlite3_stmt* stmt = prepare(sql);
     bind(stmt, params);
     int rc;

@@ -163,6 +163,13 @@ public:
     // Runs an engine call and turns a failure into a DlError.
     void check(int rc, const QString& context = QString()) const;
 
+    // Grows with every row this connection writes and every statement run
+    // through Execute (a rollback, a change of the layout): what was read
+    // while it stays the same is still what the file holds. Serial() tells
+    // one opened file from the next.
+    qint64 ChangeCount() const;
+    quint64 Serial() const { return serial_; }
+
 private:
     friend class Table;
     Database() = default;
@@ -172,9 +179,13 @@ private:
     void pinCipher(CipherScope scope);
     [[noreturn]] void fail(int rc, const QString& context = QString()) const;
 
+    static quint64 nextSerial();
+
     sqlite3* db_ = nullptr;
     QString path_;
     int transDepth_ = 0;
+    qint64 executed_ = 0;
+    quint64 serial_ = nextSerial();
     struct Cached {
         sqlite3_stmt* stmt = nullptr;
         bool busy = false;

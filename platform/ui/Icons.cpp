@@ -1,6 +1,7 @@
 #include "Icons.h"
 
 #include <QFile>
+#include <QHash>
 
 static void initIconResources()
 {
@@ -9,31 +10,47 @@ static void initIconResources()
 
 namespace dl {
 namespace {
-QString iconPath(const QString& key)
+
+// One icon per key for the whole run. A QIcon is implicitly shared, so every
+// cell that shows the key holds the same icon: its SVG is read once, and the
+// pixmap of each size is drawn once and then reused from the icon's cache.
+// The table is never destroyed: icons must not outlive the application object
+// in a static destructor.
+QHash<QString, QIcon>& iconTable()
 {
-    static const bool ready = [] {
+    static auto* table = [] {
         initIconResources();
-        return true;
+        return new QHash<QString, QIcon>;
     }();
-    (void)ready;
-    return QStringLiteral(":/icons/%1.svg").arg(key);
+    return *table;
 }
+
+const QIcon& sharedIcon(const QString& key)
+{
+    QHash<QString, QIcon>& table = iconTable();
+    auto it = table.constFind(key);
+    if (it == table.constEnd()) {
+        const QString path = QStringLiteral(":/icons/%1.svg").arg(key);
+        it = table.insert(key, QFile::exists(path) ? QIcon(path) : QIcon());
+    }
+    return *it;
+}
+
 } // namespace
 
 bool HasIcon(const QString& key)
 {
-    return QFile::exists(iconPath(key));
+    return !sharedIcon(key).isNull();
 }
 
 QIcon Icon(const QString& key)
 {
-    const QString path = iconPath(key);
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    return sharedIcon(key);
 }
 
 QPixmap IconPixmap(const QString& key, int size)
 {
-    return Icon(key).pixmap(size, size);
+    return sharedIcon(key).pixmap(size, size);
 }
 
 } // namespace dl

@@ -156,4 +156,113 @@ TEST(KeyPreview, TheWindowSeesKeysBeforeItsControlsAlsoThoseMadeLater)
     press(own, Qt::Key_Return, "\r");
     EXPECT_EQ(returns, 1);
     EXPECT_EQ(seen.size(), 3);
+
+#include "ListRows.h"
+
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A change made to a list of rows keyed A1, A2, A3 (each showing its key)
+// after a look-up has made the list's key index, and what each key then finds:
+// the text of the row, or "" for no row.
+struct KeyIndexCase {
+    const char* name;
+    std::function<void(QTreeWidget&)> change;
+    std::vector<std::pair<QString, QString>> finds;
+};
+
+QTreeWidgetItem* keyedRow(const QString& key, const QString& text)
+{
+    auto* row = new QTreeWidgetItem(QStringList{text});
+    SetRowKey(row, key);
+    return row;
+}
+
+void PrintTo(const KeyIndexCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class KeyIndex : public ::testing::TestWithParam<KeyIndexCase> {};
+
+TEST_P(KeyIndex, LookUpsFollowTheList)
+{
+    QTreeWidget list;
+    for (const char* k : {"A1", "A2", "A3"})
+        list.addTopLevelItem(keyedRow(k, k));
+    ASSERT_NE(FindRowByKey(&list, "A1"), nullptr);
+    GetParam().change(list);
+    for (const auto& [key, text] : GetParam().finds) {
+        const QTreeWidgetItem* row = FindRowByKey(&list, key);
+        EXPECT_EQ(row ? row->text(0) : QString(), text) << qPrintable(key);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeyIndex,
+    ::testing::Values(
+        KeyIndexCase{"RemovedThenAddedAgain",
+                     [](QTreeWidget& l) {
+                         RemoveRowByKey(&l, "A2");
+                         l.addTopLevelItem(keyedRow("A2", "new A2"));
+                     },
+                     {{"A2", "new A2"}, {"A3", "A3"}}},
+        KeyIndexCase{"RowDeleted", [](QTreeWidget& l) { delete l.topLevelItem(0); }, {{"A1", ""}, {"A2", "A2"}}},
+        KeyIndexCase{"RowDeletedAndAnotherAdded",
+                     [](QTreeWidget& l) {
+                         delete l.topLevelItem(0);
+                         l.addTopLevelItem(keyedRow("B1", "B1"));
+                     },
+                     {{"A1", ""}, {"B1", "B1"}}},
+        KeyIndexCase{"ClearedAndFilledAgain",
+                     [](QTreeWidget& l) {
+                         l.clear();
+                         for (const char* k : {"A3", "B1", "B2"}) {
+                             auto* row = new QTreeWidgetItem(&l, QStringList{QString("new ") + k});
+                             SetRowKey(row, k);
+                         }
+                     },
+                     {{"A1", ""}, {"A3", "new A3"}, {"B2", "new B2"}}},
+        KeyIndexCase{"TakenAndPutBackElsewhere",
+                     [](QTreeWidget& l) { l.insertTopLevelItem(2, l.takeTopLevelItem(0)); },
+                     {{"A1", "A1"}, {"A2", "A2"}}},
+        KeyIndexCase{"TakenAndKeptOut", [](QTreeWidget& l) { delete l.takeTopLevelItem(1); }, {{"A2", ""}, {"A3", "A3"}}},
+        KeyIndexCase{"Sorted", [](QTreeWidget& l) { l.sortItems(0, Qt::DescendingOrder); },
+                     {{"A1", "A1"}, {"A3", "A3"}}},
+        KeyIndexCase{"KeyChangedInTheList", [](QTreeWidget& l) { SetRowKey(l.topLevelItem(0), "B1"); },
+                     {{"A1", ""}, {"B1", "A1"}}},
+        KeyIndexCase{"SameKeyTwiceFindsTheFirstInOrder",
+                     [](QTreeWidget& l) { l.insertTopLevelItem(0, keyedRow("A3", "other A3")); },
+                     {{"A3", "other A3"}}},
+        KeyIndexCase{"FirstOfTwoGoneFindsTheOther",
+                     [](QTreeWidget& l) {
+                         l.insertTopLevelItem(0, keyedRow("A3", "other A3"));
+                         delete l.topLevelItem(0);
+                     },
+                     {{"A3", "A3"}}},
+        KeyIndexCase{"ChildRowsAreNotTopLevelRows",
+                     [](QTreeWidget& l) { l.topLevelItem(0)->addChild(keyedRow("C1", "C1")); },
+                     {{"C1", ""}, {"A1", "A1"}}}),
+    [](const ::testing::TestParamInfo<KeyIndexCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+TEST(StoredDates, ReadAndWrittenAsTheGeneralDateFormatsDo)
+{
+    for (const char* raw :
+         {"2024-02-29", "2023-02-29", "1999-12-31", "2044-01-29", "0001-01-01", "0000-01-01", "2024-13-01", "2024-00-10",
+          "2024-1-05", "2024-01-5", " 2024-01-05", "2024/01/05", "2024-01-05x", "", "abcd-ef-gh", "9999-12-31"}) {
+        const QString text = raw;
+        const QDate expected = QDate::fromString(text, "yyyy-MM-dd");
+        EXPECT_EQ(StoredDate(text), expected) << qPrintable(text);
+        if (expected.isValid()) {
+            EXPECT_EQ(StoredDateText(expected), expected.toString("yyyy-MM-dd")) << qPrintable(text);
+            EXPECT_EQ(ShortDateText(expected), expected.toString("yy-MM-dd")) << qPrintable(text);
+        }
+    }
+    EXPECT_EQ(ShortDateText(QDate(2009, 3, 7)), "09-03-07");
 }

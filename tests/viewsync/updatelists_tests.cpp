@@ -1,12 +1,16 @@
 #include "StoreFixture.h"
 
 #include "Clock.h"
+#include "DataFile.h"
 #include "ListRows.h"
 #include "SharedState.h"
 #include "UpdateLists.h"
 #include "ViewRegistry.h"
+#include "Windows.h"
 
+#include <QHash>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTreeWidget>
 
 #include <memory>
@@ -165,6 +169,99 @@ TEST(UpdateLists, RefreshReachesOnlyLoadedViewsInOrder)
     }
     // Nothing loaded: nothing to do, and no failure.
     EXPECT_NO_THROW(RefreshAllViews());
+}
+
+// A shown main window whose stack holds the home, week and action views,
+// with the home view in front.
+struct ShownViews {
+    std::unique_ptr<QWidget> main = std::make_unique<QWidget>();
+    QStackedWidget* stack = new QStackedWidget(main.get());
+    QHash<QString, QWidget*> pages;
+    QTreeWidget* actionList = nullptr;
+    ShownViews()
+    {
+        for (const char* form : {"frmHome", "frmWeek", "frmAction"}) {
+            auto* page = new QWidget(stack);
+            page->setObjectName(form);
+            stack->addWidget(page);
+            Windows::Load(page);
+            pages.insert(form, page);
+        }
+        actionList = new QTreeWidget(pages["frmAction"]);
+        RegisterViewList("frmAction", "lvList", actionList);
+        main->show();
+    }
+    ~ShownViews()
+    {
+        for (QWidget* page : std::as_const(pages))
+            Windows::Unload(page);
+    }
+};
+
+class WaitingViewsTest : public StoreFixture {};
+
+TEST_F(WaitingViewsTest, ViewsBehindOtherTabsRebuildBeforeAnythingReachesThem)
+{
+    FakeViews views;
+    ShownViews shown;
+    const QStringList behind = {"frmWeek.SetAllWeekGrid", "frmWeek.SetLinkedPrjList", "frmAction.SetActionList",
+                                "frmAction.SetActionDetail"};
+    RefreshAllViews();
+    RefreshAllViews();
+    EXPECT_EQ(views.calls, without(kAllSteps, behind) + without(kAllSteps, behind));
+
+    // Reaching a list of a waiting view rebuilds it first, once.
+    views.calls.clear();
+    EXPECT_EQ(ViewList("frmAction", "lvList"), shown.actionList);
+    EXPECT_EQ(views.calls, (QStringList{"frmAction.SetActionList", "frmAction.SetActionDetail"}));
+
+    // Showing a waiting view rebuilds it before it paints.
+    views.calls.clear();
+    shown.stack->setCurrentWidget(shown.pages["frmWeek"]);
+    EXPECT_EQ(views.calls, (QStringList{"frmWeek.SetAllWeekGrid", "frmWeek.SetLinkedPrjList"}));
+
+    // Another procedure of a waiting view runs after what waits; one that
+    // waits runs once, in its place.
+    views.calls.clear();
+    RefreshAllViews();
+    views.calls.clear();
+    CallViewProc("frmAction", "SetActionList");
+    EXPECT_EQ(views.calls, (QStringList{"frmAction.SetActionList", "frmAction.SetActionDetail"}));
+
+    // A view that goes away forgets what waited for it.
+    RefreshAllViews();
+    views.calls.clear();
+    UnregisterView("frmAction");
+    shown.stack->setCurrentWidget(shown.pages["frmAction"]);
+    EXPECT_EQ(views.calls, QStringList{});
+    shown.stack->setCurrentWidget(shown.pages["frmHome"]);
+    EXPECT_EQ(views.calls, (QStringList{"frmHome.SetTimedNextAction", "frmHome.SetNextAction", "frmHome.SetWaitingFor",
+                                        "frmHome.SetLinkedPrjList"}));
+
+    // With the main window hidden, nothing waits.
+    shown.stack->setCurrentWidget(shown.pages["frmWeek"]);
+    shown.main->hide();
+    views.calls.clear();
+    RefreshAllViews();
+    EXPECT_EQ(views.calls, without(kAllSteps, {"frmAction.SetActionList", "frmAction.SetActionDetail"}));
+}
+
+TEST_F(WaitingViewsTest, WithoutADataFileTheRebuildWaitsForIt)
+{
+    FakeViews views;
+    ShownViews shown;
+    RefreshAllViews();
+    CloseDataFile();
+    views.calls.clear();
+    shown.stack->setCurrentWidget(shown.pages["frmWeek"]);  // the run ending: nothing to read from
+    EXPECT_EQ(views.calls, QStringList{});
+    OpenDataFileOrThrow();
+    EXPECT_NE(ViewList("frmAction", "lvList"), nullptr);
+    EXPECT_EQ(views.calls, (QStringList{"frmAction.SetActionList", "frmAction.SetActionDetail"}));
+    shown.stack->setCurrentWidget(shown.pages["frmHome"]);
+    shown.stack->setCurrentWidget(shown.pages["frmWeek"]);
+    EXPECT_EQ(views.calls, (QStringList{"frmAction.SetActionList", "frmAction.SetActionDetail",
+                                        "frmWeek.SetAllWeekGrid", "frmWeek.SetLinkedPrjList"}));
 }
 
 TEST(UpdateLists, SelectItemInViewTakesTheFirstListHoldingTheAction)

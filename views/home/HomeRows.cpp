@@ -1,5 +1,6 @@
 #include "HomeRows.h"
 
+#include "Clock.h"
 #include "DlError.h"
 #include "Icons.h"
 #include "ListColors.h"
@@ -67,12 +68,12 @@ QTreeWidgetItem* AddActionRow(QTreeWidget* list, const ActionRec& a, bool withTi
 {
     QTreeWidgetItem* row =
         AddKeyedRow(list, QStringLiteral("ID%1").arg(a.NaNo), ActionText(a, withTime), icon);
-    const QDate date = QDate::fromString(a.NaStartDueDate, QStringLiteral("yyyy-MM-dd"));
+    const QDate date = StoredDate(a.NaStartDueDate);
     if (!datesEmpty) {
         // The full date stays in the row; the cells show the short forms.
         SetRowData(row, kDateAll, a.NaStartDueDate);
         if (date.isValid()) {
-            row->setText(kDateAll, date.toString(QStringLiteral("yy-MM-dd")));
+            row->setText(kDateAll, ShortDateText(date));
             row->setText(kDate, date.toString(QStringLiteral("MM/dd")));
         }
     } else {

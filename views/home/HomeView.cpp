@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -297,8 +298,13 @@ void HomeView::Form_Load()
         cmbAt->setCurrentIndex(cmbAt->findText(name));
     }
     cmbAt->setToolTip(name);
-    SetComboDate();
-    SetCalDateByCombo();
+    {
+        // Setting the year, month and day fills the day's lists each time;
+        // they fill once below, for the day all three end on.
+        const QScopedValueRollback hold(listFillsHeld_, true);
+        SetComboDate();
+        SetCalDateByCombo();
+    }
     SetInboxList();
     SetSMList();
     SetPrjList();
@@ -466,10 +472,12 @@ void HomeView::SetCalDateByCombo()
         VelCalendar1.SetMonth(cmbMonth->currentText().toInt());
         lastSelDate_ = VelCalendar1.SelDate();
         showChosenDay();
-        SetTimedNextAction();
-        SetNextAction();
-        SetWaitingFor();
-        SetReview();
+        if (!listFillsHeld_) {
+            SetTimedNextAction();
+            SetNextAction();
+            SetWaitingFor();
+            SetReview();
+        }
         emptyProjectPanel();
         SetLinkedPrjList();
     } catch (const DlError& e) {

@@ -158,6 +158,7 @@ private:
     void setTickQuietly(QTreeWidgetItem* row, bool ticked);
 
     int lastSelDate_ = 1;
+    bool listFillsHeld_ = false;  // while loading: the day's lists fill once, at the end
     bool loaded_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "ActionStore.h"
 
+#include "Clock.h"
 #include "Numbering.h"
 #include "SharedState.h"
 #include "db/Database.h"
@@ -176,8 +177,8 @@ void SwapProjectOrder(qint32 a, qint32 b)
 
 QString ShortDate(const QString& stored)
 {
-    const QDate d = QDate::fromString(stored, QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d.toString(QStringLiteral("yy-MM-dd")) : QString();
+    const QDate d = StoredDate(stored);
+    return d.isValid() ? ShortDateText(d) : QString();
 }
 
 } // namespace dl::projects

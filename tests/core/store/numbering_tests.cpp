@@ -5,6 +5,8 @@
 #include "Numbering.h"
 #include "SharedState.h"
 
+#include <QFile>
+
 using namespace dl;
 
 class NumberingTest : public StoreFixture {};
@@ -97,4 +99,42 @@ TEST_F(NumberingTest, NumberAfterTheLargest32BitNumberIsAnOverflowNotAWrap)
     // One below the limit still gives the limit itself.
     EXPECT_EQ(GetNewNtNo(), 2147483647);
     EXPECT_EQ(boxes.count(), 1);
+}
+
+TEST_F(NumberingTest, ProjectLookupsFollowEveryChangeOfTheProject)
+{
+    MsgBoxScript boxes;
+    DB().Execute("INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus, PrjPrivateChk) VALUES (4, '집', '진행중', 0)");
+    EXPECT_EQ(GetPrjTitle(4), "집");
+    EXPECT_EQ(GetPrjStatus(7), "");
+
+    DB().Execute("UPDATE TProjectTable SET PrjTitle = '집 수리', PrjStatus = '보류중', PrjPrivateChk = 1");
+    EXPECT_EQ(GetPrjTitle(4), "집 수리");
+    EXPECT_EQ(GetPrjStatus(4), "보류중");
+    EXPECT_EQ(GetPrjPrivateChk(4), 1);
+
+    {  // written through a table, then rolled back
+        db::Transaction tx(DB());
+        auto t = DB().OpenTable("TProjectTable");
+        t.AddNew();
+        t.SetField("PrjNo", 7);
+        t.SetField("PrjStatus", "완료");
+        t.Update();
+        EXPECT_EQ(GetPrjStatus(7), "완료");
+        t.Seek(4);
+        t.Edit();
+        t.SetField("PrjTitle", "이사");
+        t.Update();
+        EXPECT_EQ(GetPrjTitle(4), "이사");
+    }
+    EXPECT_EQ(GetPrjStatus(7), "");
+    EXPECT_EQ(GetPrjTitle(4), "집 수리");
+
+    // Another data file with the same numbers.
+    CloseDataFile();
+    ASSERT_TRUE(QFile::remove(DataFilePath()));
+    copyTemplate();
+    OpenDataFileOrThrow();
+    EXPECT_EQ(GetPrjTitle(4), "");
+    EXPECT_EQ(boxes.count(), 0);
 }

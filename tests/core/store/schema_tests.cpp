@@ -11,6 +11,34 @@ using namespace dl;
 
 namespace {
 
+// "table: index name (columns)" for every index besides the PrimaryKey ones.
+QStringList listIndexes(db::Database& db)
+{
+    QStringList found;
+    for (auto rs = db.OpenRecordset("SELECT tbl_name, name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE "
+                                    "'PrimaryKey_%' AND name NOT LIKE 'sqlite_%' ORDER BY name");
+         !rs.Eof(); rs.MoveNext()) {
+        QStringList cols;
+        for (auto c = db.OpenRecordset(QStringLiteral("PRAGMA index_info(%1)").arg(rs.Text("name"))); !c.Eof();
+             c.MoveNext())
+            cols << c.Text("name");
+        found << rs.Text("tbl_name") + ": " + rs.Text("name") + " (" + cols.join(", ") + ")";
+    }
+    return found;
+}
+
+QStringList expectedListIndexes()
+{
+    return {"TCalInfoTable: IX_CiStartDate (CiStartDate)",
+            "TFReviewTable: IX_FrReviewDate (FrReviewDate)",
+            "TNextActionTable: IX_NaContLinkNo (NaContLinkNo)",
+            "TNextActionTable: IX_NaOpenDated (NaCompleteChk, NaDatedChk, NaStartDueDate)",
+            "TNextActionTable: IX_NaPrjLinkNo (NaPrjLinkNo)",
+            "TNextActionTable: IX_NaStartDueDate (NaStartDueDate)",
+            "TNextActionTable: IX_NaUndated (NaCompleteChk)",
+            "TSpecialDayTable: IX_SdayDate (SdayDate)"};
+}
+
 void expectLayout(db::Database& db)
 {
     const auto tables = db.OpenRecordset("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
@@ -35,6 +63,7 @@ void expectLayout(db::Database& db)
         const auto keyCol = db.OpenRecordset(QStringLiteral("PRAGMA index_info(PrimaryKey_%1)").arg(t.name));
         EXPECT_EQ(keyCol.Text("name"), t.key);
     }
+    EXPECT_EQ(listIndexes(db), expectedListIndexes());
     const auto info = db.OpenRecordset("SELECT * FROM DBInfoTable");
     ASSERT_EQ(info.RecordCount(), 1);
     EXPECT_EQ(info.Long("DBNo"), 1);
@@ -78,4 +107,30 @@ TEST_F(TemplateTest, UpgradeTemplateHasTheLayoutAndOnlyTheInformationRow)
 TEST_F(TemplateTest, TemplateItselfIsProtected)
 {
     EXPECT_THROW(db::Database::Open(templatePath(), "not the password", false), DlError);
+}
+
+TEST_F(TemplateTest, OpeningAFileWithoutTheListIndexesAddsThem)
+{
+    for (const auto& ix : SchemaIndexes())
+        DB().Execute(QStringLiteral("DROP INDEX %1").arg(ix.name));
+    DB().Execute("INSERT INTO TNextActionTable (NaNo, NaTitle, NaDatedChk, NaStartDueDate) VALUES (1, 'a', 1, "
+                 "'2024-05-01')");
+    CloseDataFile();
+    OpenDataFileOrThrow();
+    EXPECT_EQ(listIndexes(DB()), expectedListIndexes());
+    EXPECT_EQ(DB().OpenRecordset("SELECT NaNo FROM TNextActionTable WHERE NaStartDueDate = '2024-05-01'").RecordCount(),
+              1);
+}
+
+TEST_F(TemplateTest, AnOlderLayoutStillOpensWithTheIndexesItCanTake)
+{
+    // A special-day table without its date column, as in a file of an older layout.
+    DB().Execute("DROP TABLE TSpecialDayTable");
+    DB().Execute("CREATE TABLE TSpecialDayTable (SdayNo INTEGER, SdayTitle TEXT)");
+    DB().Execute("DROP INDEX IX_NaStartDueDate");
+    CloseDataFile();
+    ASSERT_NO_THROW(OpenDataFileOrThrow());
+    const QStringList found = listIndexes(DB());
+    EXPECT_TRUE(found.contains("TNextActionTable: IX_NaStartDueDate (NaStartDueDate)")) << qPrintable(found.join('\n'));
+    EXPECT_FALSE(found.join('\n').contains("IX_SdayDate"));
 }

@@ -216,3 +216,30 @@ TEST_F(HomeStoreTest, MovingActionsToTodayDatesThem)
     MoveActionsToToday({1, 2}, today());
     EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaStartDueDate = ?1 AND NaDatedChk = 1", {day(0)}), 2);
 }
+
+#include "ListRows.h"
+
+#include <QTreeWidget>
+
+TEST(HomeRowKeys, AKeyTakenInTheListRaises35602UntilItsRowIsGone)
+{
+    QTreeWidget list;
+    list.setObjectName("lvNA");
+    AddKeyedRow(&list, "ID1", "first", {});
+    AddKeyedRow(&list, "ID2", "second", {});
+    try {
+        AddKeyedRow(&list, "ID1", "again", {});
+        ADD_FAILURE() << "a second row ID1 was added";
+    } catch (const dl::DlError& e) {
+        EXPECT_EQ(e.Number(), 35602);
+        EXPECT_EQ(e.Source(), "lvNA");
+    }
+    EXPECT_EQ(list.topLevelItemCount(), 2);
+
+    ASSERT_TRUE(dl::RemoveRowByKey(&list, "ID1"));
+    AddKeyedRow(&list, "ID1", "back", {});
+    EXPECT_EQ(dl::FindRowByKey(&list, "ID1")->text(kTitle), "back");
+    list.clear();
+    AddKeyedRow(&list, "ID2", "after clear", {});
+    EXPECT_EQ(dl::FindRowByKey(&list, "ID2")->text(kTitle), "after clear");
+}
