@@ -156,6 +156,7 @@ TEST(KeyPreview, TheWindowSeesKeysBeforeItsControlsAlsoThoseMadeLater)
     press(own, Qt::Key_Return, "\r");
     EXPECT_EQ(returns, 1);
     EXPECT_EQ(seen.size(), 3);
+}
 
 #include "ListRows.h"
 
