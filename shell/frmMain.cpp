@@ -448,6 +448,9 @@ void frmMain::updateClock()
 
 void frmMain::LoadViews()
 {
+    // Only the view in front fills as it is shown; the others fill when the
+    // event loop is idle, or earlier when something reaches them.
+    const ViewFillsWait fillsWait;
     for (const QString& form : ViewLoadOrder()) {
         if (views_.value(form))
             continue;
@@ -505,6 +508,7 @@ void frmMain::ShowChildView(const QString& form)
     if (id >= 0)
         CurView = id;
     CallViewProc(form, "Form_Activate");
+    FillWaitingViewsWhenIdle();
 }
 
 void frmMain::SelectTab(int tab)

@@ -8,7 +8,9 @@
 #include <QHash>
 #include <QPointer>
 #include <QLabel>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace dl {
 namespace {
@@ -29,7 +31,17 @@ struct Registry {
     QHash<QString, QHash<QString, ListEntry>> lists;
     QHash<QString, std::function<void()>> commands;
     QHash<QString, QStringList> waiting;  // form -> procedures waiting for it to be shown
+    QHash<QString, std::function<void()>> loadFills;  // form -> its first fill, while it waits
+    int fillsWait = 0;                                // live ViewFillsWait scopes
+    bool idleFillQueued = false;
 };
+
+// The place of a view's first fill in its waiting procedures.
+const QString& loadFillName()
+{
+    static const QString name = QStringLiteral("\x01FirstFill");
+    return name;
+}
 
 Registry& reg()
 {
@@ -39,6 +51,12 @@ Registry& reg()
 
 bool runProc(const QString& form, const QString& proc)
 {
+    if (proc == loadFillName()) {
+        const std::function<void()> fill = reg().loadFills.take(form);
+        if (fill)
+            fill();
+        return true;
+    }
     const auto f = reg().procs.constFind(form);
     if (f == reg().procs.constEnd())
         return false;
@@ -136,9 +154,81 @@ bool CallViewProcWhenShown(const QString& form, const QString& proc)
         waiting.removeAll(proc);
         waiting << proc;
         watchShow(view, form);
+        FillWaitingViewsWhenIdle();
         return true;
     }
     return CallViewProc(form, proc);
+}
+
+void FillViewOnLoad(QWidget* view, const QString& form, std::function<void()> fill)
+{
+    if (reg().fillsWait == 0 || !view) {
+        fill();
+        return;
+    }
+    reg().loadFills.insert(form, std::move(fill));
+    QStringList& waiting = reg().waiting[form];
+    waiting.removeAll(loadFillName());
+    waiting.prepend(loadFillName());
+    watchShow(view, form);
+    FillWaitingViewsWhenIdle();
+}
+
+ViewFillsWait::ViewFillsWait()
+{
+    ++reg().fillsWait;
+}
+
+ViewFillsWait::~ViewFillsWait()
+{
+    --reg().fillsWait;
+}
+
+bool ViewIsWaiting(const QString& form)
+{
+    return reg().waiting.contains(form);
+}
+
+namespace {
+
+void queueIdleFill(int delayMs)
+{
+    if (reg().idleFillQueued)
+        return;
+    reg().idleFillQueued = true;
+    QTimer::singleShot(delayMs, [] {
+        reg().idleFillQueued = false;
+        // One view a turn, in load order, among the pages of a shown main
+        // window; a view that is not (yet) such a page waits for its showing
+        // or for the next call.
+        QWidget* page = nullptr;
+        QString next;
+        for (const QString& form : ViewLoadOrder())
+            if (reg().waiting.contains(form) && (page = hiddenPage(form))) {
+                next = form;
+                break;
+            }
+        if (!page)
+            return;
+        if (!MyDB || !MyDB->IsOpen())
+            return;  // a file being compacted or restored: the reload asks again
+        // The main window paints first: until the window system shows it,
+        // the fills keep out of its way.
+        const QWindow* shown = page->window()->windowHandle();
+        if (!shown || !shown->isExposed()) {
+            queueIdleFill(10);
+            return;
+        }
+        RunWaitingViewProcs(next);
+        queueIdleFill(0);
+    });
+}
+
+} // namespace
+
+void FillWaitingViewsWhenIdle()
+{
+    queueIdleFill(0);
 }
 
 void RunWaitingViewProcs(const QString& form)
@@ -190,6 +280,7 @@ void UnregisterView(const QString& form)
     reg().procs.remove(form);
     reg().lists.remove(form);
     reg().waiting.remove(form);
+    reg().loadFills.remove(form);
 }
 
 void RegisterCommand(const QString& name, std::function<void()> fn)

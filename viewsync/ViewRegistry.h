@@ -44,6 +44,26 @@ bool CallViewProcWhenShown(const QString& form, const QString& proc);
 // Runs what waits for the view now (while a data file is open).
 void RunWaitingViewProcs(const QString& form);
 
+// The first fill of a view's lists as it loads. While a main window loads its
+// views (a ViewFillsWait is alive) the fill waits exactly like a held rebuild:
+// it runs when the view is shown or first reached, or during idle time after
+// the main window is shown, before any rebuild asked for later. Otherwise it
+// runs now.
+void FillViewOnLoad(QWidget* view, const QString& form, std::function<void()> fill);
+class ViewFillsWait {
+public:
+    ViewFillsWait();
+    ~ViewFillsWait();
+    ViewFillsWait(const ViewFillsWait&) = delete;
+    ViewFillsWait& operator=(const ViewFillsWait&) = delete;
+};
+// Whether anything waits for the view.
+bool ViewIsWaiting(const QString& form);
+// Fills the views that wait, one view per turn of the event loop, so that
+// the user's input between two fills goes first. Only views of a shown main
+// window fill; the chain stops when nothing waits.
+void FillWaitingViewsWhenIdle();
+
 // A loaded view's lists, by name ("lvList", "lvWeek(3)", ...), each with the
 // label that shows its row count, if any. Reaching a list brings its view up
 // to date first.

@@ -6,7 +6,9 @@
 // and then times what a user does, each figure beside its target:
 //   - the start to the main window shown and the peak resident memory so far;
 //   - RefreshAllViews with every view loaded;
-//   - a switch to each of the ten tabs, by a click on the tab strip, painted;
+//   - a switch to each of the ten tabs, by a click on the tab strip, painted,
+//     once the idle turns after a RefreshAllViews have run; and apart, the
+//     slowest switch made right after a RefreshAllViews (worst case);
 //   - saving a new next action from its editing window (the save button of
 //     frmActionPop, answered through the modal seam) until the lists show it;
 //   - ticking a row done in the next-action view (space on the row);
@@ -100,6 +102,22 @@ public:
         main->repaint();
     }
 
+    // Lets the work left for idle time run: the views behind other tabs fill
+    // one a turn of the event loop after the start or a refresh, as they do
+    // while a user moves the mouse to a tab.
+    static void idle()
+    {
+        const auto waiting = [] {
+            for (const QString& form : ViewLoadOrder())
+                if (ViewIsWaiting(form))
+                    return true;
+            return false;
+        };
+        for (int turn = 0; turn < 1000 && waiting(); ++turn)
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
     void clickTab(int tab) const
     {
         QTabBar* strip = main->TabStrip1();
@@ -115,9 +133,17 @@ public:
     }
 
     // Each tab is switched to from the one before it (the last back to the
-    // first), after a RefreshAllViews, so a view that puts its rebuild off
-    // until it is shown pays for it here.
+    // first), after a RefreshAllViews and the idle turns that follow it (a
+    // user cannot click a tab within a millisecond of a save): what a user
+    // gets. Then the worst case apart: a switch right after the refresh,
+    // before any idle turn ran, so the view shown fills at the switch.
     void tabSwitches() const
+    {
+        tabSwitchesAfterIdle();
+        tabSwitchesBeforeIdle();
+    }
+
+    void tabSwitchesAfterIdle() const
     {
         const int tabs = main->TabStrip1()->count();
         const int total = rounds(3);
@@ -129,6 +155,7 @@ public:
             settle();
             for (int i = 1; i <= tabs; ++i) {
                 const int tab = i % tabs + 1;  // 2, 3, …, 10, then 1
+                idle();
                 QElapsedTimer t;
                 t.start();
                 clickTab(tab);
@@ -141,8 +168,43 @@ public:
             auto& v = times[static_cast<std::size_t>(tab)];
             std::sort(v.begin(), v.end());
             figure(QStringLiteral("tab switch to %1 (tab %2), painted").arg(frmMain::TabForm(tab)).arg(tab), v[v.size() / 2], "ms", 50,
-                   bench::RoundsNote(done));
+                   bench::RoundsNote(done) + QStringLiteral("; after the idle fill"));
         }
+    }
+
+    // The click comes right after a RefreshAllViews, with no turn of the
+    // event loop between them: the view shown rebuilds at the switch. The
+    // slowest tab's median.
+    void tabSwitchesBeforeIdle() const
+    {
+        const int tabs = main->TabStrip1()->count();
+        const int total = rounds(3);
+        std::vector<std::vector<double>> times(static_cast<std::size_t>(tabs) + 1);
+        for (int r = 0; r < total; ++r) {
+            for (int i = 1; i <= tabs; ++i) {
+                const int tab = i % tabs + 1;
+                idle();
+                RefreshAllViews();
+                QElapsedTimer t;
+                t.start();
+                clickTab(tab);
+                main->repaint();
+                times[static_cast<std::size_t>(tab)].push_back(t.nsecsElapsed() / 1e6);
+            }
+        }
+        double worst = 0;
+        int worstTab = 1;
+        for (int tab = 1; tab <= tabs; ++tab) {
+            auto& v = times[static_cast<std::size_t>(tab)];
+            std::sort(v.begin(), v.end());
+            if (v[v.size() / 2] > worst) {
+                worst = v[v.size() / 2];
+                worstTab = tab;
+            }
+        }
+        idle();
+        figure("tab switch right after a refresh, before any idle turn (worst case)", worst, "ms", 50,
+               QStringLiteral("slowest tab: %1; ").arg(frmMain::TabForm(worstTab)) + bench::RoundsNote(total));
     }
 
     // A new next action typed into its editing window and saved with its save
@@ -349,7 +411,9 @@ int main(int argc, char** argv)
     b.main = frmMain::Instance();
     while (!b.main->windowHandle() || !b.main->windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QCoreApplication::processEvents();
+    // Shown means painted; the views behind other tabs fill in the turns of
+    // the event loop after this (see idle()).
+    b.main->repaint();
     const double started = beforeStart * 1000 + t.nsecsElapsed() / 1e6;
     const double peak = bench::PeakResidentMiB();
     std::printf("views loaded: %d; copying the data file took %.0f ms (not counted)\n",

@@ -431,8 +431,10 @@ void CollectListView::Form_Load()
     SetCombo();
     SelectBoxText(cmbCat, ReadCmbSetCategory(QLatin1String(textOf(kind_).cmbKey)), kAll);
     catTag_ = cmbCat->currentText();
-    SetList();
-    SetDetail();
+    FillViewOnLoad(this, formName(), [this] {
+        SetList();
+        SetDetail();
+    });
 }
 
 void CollectListView::showEvent(QShowEvent* event)

@@ -196,8 +196,10 @@ void MemoView::Form_Load()
     catTag_ = cmbCat->currentText();
     SelectBoxText(cmbSort, ReadCmbSetSort(QStringLiteral("MSort"), {kSortTitle, kSortDate}), kSortTitle);
     sortTag_ = cmbSort->currentText();
-    SetMemoList();
-    SetMemoDetail();
+    FillViewOnLoad(this, kForm, [this] {
+        SetMemoList();
+        SetMemoDetail();
+    });
 }
 
 void MemoView::showEvent(QShowEvent* event)

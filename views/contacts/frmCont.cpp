@@ -247,9 +247,11 @@ void frmCont::Form_Load()
     const QString sort = ReadCmbSetSort(QStringLiteral("CSort"), SortChoices());
     SelectComboText(cmbSort, sort, kSortNameCompany);
     cmbSort->setProperty(kRemembered, cmbSort->currentText());
-    SetContList();
     lvContH->setProperty("Tag", QStringLiteral("0"));
-    SetContDetail();
+    FillViewOnLoad(this, kForm, [this] {
+        SetContList();
+        SetContDetail();
+    });
     Form_Resize();
 }
 

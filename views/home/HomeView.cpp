@@ -305,13 +305,15 @@ void HomeView::Form_Load()
         SetComboDate();
         SetCalDateByCombo();
     }
-    SetInboxList();
-    SetSMList();
-    SetPrjList();
-    SetTimedNextAction();
-    SetNextAction();
-    SetWaitingFor();
-    SetReview();
+    FillViewOnLoad(this, kForm, [this] {
+        SetInboxList();
+        SetSMList();
+        SetPrjList();
+        SetTimedNextAction();
+        SetNextAction();
+        SetWaitingFor();
+        SetReview();
+    });
 
     // What other windows reach of this view.
     const std::pair<const char*, std::function<void()>> procs[] = {

@@ -219,8 +219,10 @@ void ActionView::Form_Load()
     cmbCat->setProperty(kRemembered, cmbCat->currentText());
     selectComboText(cmbAt, ReadCmbSetCategory("AAt"));
     cmbAt->setProperty(kRemembered, cmbAt->currentText());
-    SetActionList();
-    SetActionDetail();
+    FillViewOnLoad(this, kForm, [this] {
+        SetActionList();
+        SetActionDetail();
+    });
 }
 
 void ActionView::showEvent(QShowEvent* event)

@@ -320,7 +320,7 @@ void ProjectView::Form_Load()
     cmbCat->setProperty(kRemembered, cmbCat->currentText());
     selectComboText(cmbSort, ReadCmbSetSort("PSort", ProjectSortChoices()));
     cmbSort->setProperty(kRemembered, cmbSort->currentText());
-    refreshAll();
+    FillViewOnLoad(this, kForm, [this] { refreshAll(); });
 }
 
 void ProjectView::showEvent(QShowEvent* event)

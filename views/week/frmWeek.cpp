@@ -287,7 +287,7 @@ void frmWeek::Form_Load()
     SetComboDateToday();
     SetCalDateByCombo();
     SetWeekDates();
-    SetAllWeekGrid();
+    FillViewOnLoad(this, kForm, [this] { SetAllWeekGrid(); });
     lblSelDate->setText(iso(Today()));
     SetTag(vlblPrj, QString());
     SetTag(lvPrj, QString());

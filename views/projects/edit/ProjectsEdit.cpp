@@ -81,6 +81,9 @@ void RegisterViewNumber(QObject* owner, const QString& form, const QString& name
 
 bool SetViewNumber(const QString& form, const QString& name, qint32 value)
 {
+    // A view that still waits for its fill fills first, so that the fill
+    // does not overwrite what is handed to it.
+    RunWaitingViewProcs(form);
     const auto it = numbers().constFind(entryKey(form, name));
     if (it == numbers().constEnd() || !it->owner || !it->fn)
         return false;
@@ -95,6 +98,7 @@ void RegisterPrjSelectFromOutside(QObject* owner, std::function<void(qint32 prjN
 
 bool PrjSelectFromOutside(qint32 prjNo, qint32 actNo)
 {
+    RunWaitingViewProcs(QStringLiteral("frmProject"));
     const auto entry = prjSelect();  // a copy: the call may register again
     if (!entry.owner || !entry.fn)
         return false;

@@ -1,0 +1,234 @@
+// The views behind other tabs fill after the main window is shown: when the
+// user shows them, when anything reaches them, or in the idle turns of the
+// event loop. Whatever reads a view sees its rows; nothing shown is empty or
+// stale.
+
+#include "ShellFixture.h"
+
+#include "Clock.h"
+#include "Compact.h"
+#include "Ini.h"
+#include "ListRows.h"
+#include "Preferences.h"
+#include "ProjectsEdit.h"
+#include "RegisterModules.h"
+#include "SharedState.h"
+#include "Startup.h"
+#include "UpdateLists.h"
+#include "ViewRegistry.h"
+#include "db/Database.h"
+#include "frmMain.h"
+
+#include <QCoreApplication>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+// A view's list as the window holds it, read without going through the
+// registry (which would fill it first): what the user sees.
+QTreeWidget* widget(const char* form, const char* list)
+{
+    QWidget* view = dl::frmMain::Instance()->findChild<QWidget*>(QString::fromLatin1(form));
+    return view ? view->findChild<QTreeWidget*>(QString::fromLatin1(list)) : nullptr;
+}
+
+QStringList keys(const QTreeWidget* lv)
+{
+    QStringList k;
+    for (int i = 0; lv && i < lv->topLevelItemCount(); ++i)
+        k << dl::RowKey(lv->topLevelItem(i));
+    return k;
+}
+
+QStringList shownKeys(const char* form, const char* list)
+{
+    return keys(widget(form, list));
+}
+
+QString shownCurrent(const char* form, const char* list)
+{
+    const QTreeWidget* lv = widget(form, list);
+    return lv && lv->currentItem() ? dl::RowKey(lv->currentItem()) : QString();
+}
+
+class LazyFill : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        copyTemplate();
+        dl::RegisterAllModules();
+        const QString today = dl::Today().toString("yyyy-MM-dd");
+        execOnDataFile("INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus, PrjCat, PrjStartDate, PrjEndDate, "
+                       "PrjColor, PrjPrivateChk, PrjOrder) VALUES (1, '이사', '진행중', 21, ?1, ?1, -1, 0, 1), "
+                       "(2, '가구', '진행중', 21, ?1, ?1, -1, 0, 2)",
+                       {today});
+        execOnDataFile("INSERT INTO TNextActionTable (NaNo, NaTitle, NaPrjLinkNo, NaCat, NaPlace, NaCompleteChk, "
+                       "NaDatedChk, NaStartDueDate, NaTimedChk, NaPrivateChk, NaOrder) VALUES "
+                       "(1, '견적 받기', 1, 21, 17, 0, 1, ?1, 0, 0, 1), (2, '짐 싸기', 1, 21, 17, 0, 0, '', 0, 0, 2)",
+                       {today});
+    }
+
+    // The start, with no turn of the event loop after it.
+    void start() { ASSERT_EQ(dl::Main(), dl::StartResult::Running); }
+
+    static QStringList waitingViews()
+    {
+        QStringList w;
+        for (const QString& form : dl::ViewLoadOrder())
+            if (dl::ViewIsWaiting(form))
+                w << form;
+        return w;
+    }
+    // Turns of the event loop until nothing waits (bounded).
+    static void runIdleTurns()
+    {
+        for (int turn = 0; turn < 500 && !waitingViews().isEmpty(); ++turn)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+};
+
+TEST_F(LazyFill, OnlyTheHomeViewFillsAtTheStartAndIdleTurnsFillTheOthersOneATurn)
+{
+    start();
+    QStringList waiting = waitingViews();
+    EXPECT_FALSE(waiting.contains("frmHome"));
+    for (const char* form : {"frmAction", "frmProject", "frmCont", "frmInbox", "frmSM", "frmMemo", "frmReview", "frmWeek"})
+        EXPECT_TRUE(waiting.contains(QString::fromLatin1(form))) << form;
+    ASSERT_EQ(widget("frmAction", "lvList")->topLevelItemCount(), 0);
+    EXPECT_EQ(keys(widget("frmHome", "lvNA")), QStringList({"ID1", "ID2"}));
+
+    // A turn of the event loop fills one view at most, so the user's input
+    // between two fills goes first.
+    for (int turn = 0; turn < 500 && !waiting.isEmpty(); ++turn) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const QStringList now = waitingViews();
+        ASSERT_GE(now.size(), waiting.size() - 1);
+        waiting = now;
+    }
+    EXPECT_TRUE(waitingViews().isEmpty()) << waitingViews().join(' ').toStdString();
+    EXPECT_EQ(keys(widget("frmAction", "lvList")), QStringList({"ID1", "ID2"}));
+    EXPECT_EQ(keys(widget("frmProject", "lvPrj")), QStringList({"ID1", "ID2"}));
+}
+
+// Each way in which one part of the program reaches a view that has not
+// been shown nor filled yet; each must find the view's rows.
+struct Reach {
+    const char* name;
+    std::function<void()> reach;
+    std::function<void()> check;
+};
+
+const std::vector<Reach>& reaches()
+{
+    static const std::vector<Reach> r = {
+        {"ViewList",
+         [] { EXPECT_EQ(dl::ViewList("frmAction", "lvList")->topLevelItemCount(), 2); },
+         [] { EXPECT_EQ(shownKeys("frmAction", "lvList"), QStringList({"ID1", "ID2"})); }},
+        {"SelectItemInView",
+         [] {
+             dl::CurView = dl::kViewAction;
+             dl::SelectItemInView(2);
+         },
+         [] { EXPECT_EQ(shownCurrent("frmAction", "lvList"), "ID2"); }},
+        {"ProjectSelectedFromAnotherView", [] { ASSERT_TRUE(dl::PrjSelectFromOutside(2, 0)); },
+         [] {
+             EXPECT_EQ(shownKeys("frmProject", "lvPrj"), QStringList({"ID1", "ID2"}));
+             EXPECT_EQ(shownCurrent("frmProject", "lvPrj"), "ID2");
+         }},
+        {"ActionSelectedFromAnotherView", [] { ASSERT_TRUE(dl::PrjSelectFromOutside(1, 2)); },
+         [] {
+             EXPECT_EQ(shownCurrent("frmProject", "lvPrj"), "ID1");
+             EXPECT_EQ(shownCurrent("frmProject", "lvAct"), "ID2");
+         }},
+        {"ProjectNumberHandedToTheView",
+         [] {
+             ASSERT_TRUE(dl::SetViewNumber("frmProject", "IngPrjNo", 2));
+             ASSERT_TRUE(dl::CallViewProc("frmProject", "SetPrjList"));
+         },
+         [] { EXPECT_EQ(shownCurrent("frmProject", "lvPrj"), "ID2"); }},
+        {"AnotherViewsProcedure", [] { ASSERT_TRUE(dl::CallViewProc("frmProject", "SetActionDetail")); },
+         [] { EXPECT_EQ(shownKeys("frmProject", "lvPrj"), QStringList({"ID1", "ID2"})); }},
+        {"MenuShowsTheView", [] { ASSERT_TRUE(dl::RunCommand("mnuView_Action")); },
+         [] { EXPECT_EQ(shownKeys("frmAction", "lvList"), QStringList({"ID1", "ID2"})); }},
+    };
+    return r;
+}
+
+class LazyFillReach : public LazyFill, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LazyFillReach, AViewNeverShownShowsItsRowsToWhateverReachesIt)
+{
+    const Reach& r = reaches()[static_cast<std::size_t>(GetParam())];
+    start();
+    ASSERT_TRUE(dl::ViewIsWaiting("frmAction"));
+    ASSERT_TRUE(dl::ViewIsWaiting("frmProject"));
+    r.reach();
+    r.check();
+    EXPECT_EQ(boxes->count(), 0) << boxes->texts().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, LazyFillReach, ::testing::Range(0, static_cast<int>(reaches().size())),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(reaches()[static_cast<std::size_t>(info.param)].name);
+                         });
+
+TEST_F(LazyFill, FilterChoicesAreThereBeforeTheFillAndTheExitKeepsThem)
+{
+    dl::WriteINI("CMBSET", "ACat", "21");
+    dl::WriteINI("CMBSET", "PCat", "21");
+    start();
+    const QString name = dl::ReadCmbSetCategory("ACat");
+    ASSERT_NE(name, "모두");
+    EXPECT_EQ(dl::ViewText("frmAction", "cmbCat"), name);
+    EXPECT_EQ(dl::ViewText("frmProject", "cmbCat"), name);
+    dl::SaveComboSettings();
+    EXPECT_EQ(dl::ReadINI("CMBSET", "ACat", ""), "21");
+    EXPECT_EQ(dl::ReadINI("CMBSET", "PCat", ""), "21");
+}
+
+TEST_F(LazyFill, ASwitchRightAfterARefreshShowsTheNewRow)
+{
+    start();
+    runIdleTurns();
+    ASSERT_TRUE(waitingViews().isEmpty());
+    dl::DB().Execute("INSERT INTO TNextActionTable (NaNo, NaTitle, NaPrjLinkNo, NaCat, NaPlace, NaCompleteChk, "
+                     "NaDatedChk, NaStartDueDate, NaTimedChk, NaPrivateChk, NaOrder) VALUES "
+                     "(3, '상자 사기', 2, 21, 17, 0, 0, '', 0, 0, 3)");
+    dl::RefreshAllViews();
+    // No turn of the event loop: the view shown fills as it is shown.
+    dl::frmMain::Instance()->SelectTab(3);
+    ASSERT_EQ(dl::CurView, dl::kViewAction);
+    EXPECT_EQ(keys(widget("frmAction", "lvList")), QStringList({"ID1", "ID2", "ID3"}));
+    // The others fill in idle time with the same row.
+    runIdleTurns();
+    EXPECT_TRUE(waitingViews().isEmpty());
+    dl::SetViewNumber("frmProject", "IngPrjNo", 2);
+    dl::PrjSelectFromOutside(2, 0);
+    EXPECT_EQ(keys(widget("frmProject", "lvAct")), QStringList({"ID3"}));
+}
+
+TEST_F(LazyFill, CompactionAndTheEndOfTheRunWhileViewsWaitShowNoErrorBox)
+{
+    start();
+    ASSERT_FALSE(waitingViews().isEmpty());
+    boxes->answer(dl::vbYes);
+    boxes->answer(dl::vbOK);
+    ASSERT_TRUE(dl::CompactDataFile());
+    runIdleTurns();
+    EXPECT_TRUE(waitingViews().isEmpty());
+    EXPECT_EQ(boxes->count(), 2) << boxes->texts().join('\n').toStdString();
+    EXPECT_EQ(keys(widget("frmAction", "lvList")), QStringList({"ID1", "ID2"}));
+
+    dl::RefreshAllViews();
+    ASSERT_FALSE(waitingViews().isEmpty());
+    dl::EndRun();
+    settle();
+    runIdleTurns();
+    EXPECT_EQ(boxes->count(), 2) << boxes->texts().join('\n').toStdString();
+}
+
+} // namespace
+
