@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <exception>
+#include <initializer_list>
+#include <vector>
 #include <string>
 
 namespace dl {
@@ -33,5 +35,23 @@ QString AppTitle();
 void ReportError(const DlError& e);
 // "n:text" with the stop icon under the error's source.
 void ReportErrorStop(const DlError& e);
+
+// While a watch is alive, an error with one of its numbers that would be
+// reported is kept instead of shown (the first one), so that the code that
+// set the watch reports it once in its own words.
+class ErrorWatch {
+public:
+    explicit ErrorWatch(std::initializer_list<long> numbers);
+    ~ErrorWatch();
+    ErrorWatch(const ErrorWatch&) = delete;
+    ErrorWatch& operator=(const ErrorWatch&) = delete;
+    bool Seen() const { return seen_; }
+
+private:
+    friend bool keptByWatch(const DlError& e);
+    std::vector<long> numbers_;
+    bool seen_ = false;
+    ErrorWatch* outer_ = nullptr;
+};
 
 } // namespace dl

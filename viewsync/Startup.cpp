@@ -203,24 +203,35 @@ StartResult Main()
         EndRun();
         return StartResult::DataFileUnusable;
     }
-    // A damaged page is found here, once, rather than by every list that
-    // would read it later in the start.
-    try {
-        DB().CheckIntact();
-    } catch (const DlError& e) {
-        ReportErrorStop(DlError(e.Number(), e.Description(), AppTitle()));
+    // A damaged page that the start reads is reported once, and the start
+    // ends: what the start reads reports such an error to this watch, not to
+    // the user. (The password is known good by now, so "not a data file"
+    // from a page read means a damaged page too.) The views behind other
+    // tabs read their pages later; a page nobody reads costs the start
+    // nothing.
+    ErrorWatch damage({db::kErrDamaged, db::kErrNotDataFileOrPassword});
+    const auto endIfDamaged = [&damage] {
+        if (!damage.Seen())
+            return false;
+        const DlError e = DB().DamagedError();
         EndRun();
-        return StartResult::DataFileUnusable;
-    }
+        // Past the watch, which would keep this one too.
+        MsgBox(QString::number(e.Number()) + ":" + e.Description(), vbCritical, AppTitle());
+        return true;
+    };
 
     // 5. Preferences before the main window loads (it applies IconMenu).
     LoadPreferences();
+    if (endIfDamaged())
+        return StartResult::DataFileUnusable;
     ClearBackupWorkFiles(Pref.BackupDir);
     ClearBackupWorkFiles(AppPath() + "/backup");
 
     // 6. The information row; this loads the main window.
     callHook(hooks().loadMainWindow);
     LoadDBInfo();
+    if (endIfDamaged())
+        return StartResult::DataFileUnusable;
 
     // 7. Sign-in.
     if (DBPassChk) {
@@ -237,6 +248,8 @@ StartResult Main()
 
     // 9. The splash window and its data-version check.
     const bool versionOk = hooks().showSplash ? hooks().showSplash() : CheckDataVersion();
+    if (endIfDamaged())
+        return StartResult::DataFileUnusable;
     if (!versionOk) {
         EndRun();
         return StartResult::WrongDataVersion;
@@ -245,6 +258,8 @@ StartResult Main()
 
     // 10. The views.
     callHook(hooks().loadViews);
+    if (endIfDamaged())
+        return StartResult::DataFileUnusable;
 
     // 11. The main window and its placement.
     WindowPlacement place;
@@ -259,6 +274,8 @@ StartResult Main()
     callHook(hooks().showHome);
     CmbSetFlag = 0;
     callHook(hooks().unloadSplash);
+    if (endIfDamaged())
+        return StartResult::DataFileUnusable;
 
     // 15.
     if (Pref.UpdateChk)

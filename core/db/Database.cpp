@@ -136,6 +136,8 @@ Database::~Database()
             throw makeError(kErrDuplicateKey,
                             QStringLiteral("인덱스나 기본 키에 중복된 값이 생기므로 변경할 수 없습니다."));
         break;
+    case SQLITE_CORRUPT:
+        throw DamagedError();
     case SQLITE_NOTADB:
         throw makeError(kErrNotDataFileOrPassword,
                         QStringLiteral("데이터 파일이 아니거나 데이터 파일의 암호가 맞지 않습니다."));
@@ -402,11 +404,14 @@ void Database::Rollback()
     }
 }
 
+DlError Database::DamagedError() const
+{
+    return makeError(kErrDamaged, QStringLiteral("'%1' 파일이 손상되어 읽을 수 없습니다.").arg(path_));
+}
+
 void Database::CheckIntact()
 {
-    const auto damaged = [this] {
-        return makeError(kErrDamaged, QStringLiteral("'%1' 파일이 손상되어 읽을 수 없습니다.").arg(path_));
-    };
+    const auto damaged = [this] { return DamagedError(); };
     QString verdict;
     try {
         const Recordset rs = OpenRecordset(QStringLiteral("PRAGMA quick_check(1)"));

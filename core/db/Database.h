@@ -145,6 +145,8 @@ public:
     // Reads every page once and checks the file's structure; throws 3049
     // when a page is damaged (or cannot be decrypted).
     void CheckIntact();
+    // 3049: the file is damaged (a page that cannot be read or decrypted).
+    DlError DamagedError() const;
     void BeginTrans();
     void CommitTrans();
     void Rollback();

@@ -7,6 +7,7 @@
 
 #include "Clock.h"
 #include "Compact.h"
+#include "DataFile.h"
 #include "Ini.h"
 #include "ListRows.h"
 #include "Preferences.h"
@@ -20,6 +21,8 @@
 #include "frmMain.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QTreeWidget>
 
 #include <functional>
@@ -228,6 +231,43 @@ TEST_F(LazyFill, CompactionAndTheEndOfTheRunWhileViewsWaitShowNoErrorBox)
     settle();
     runIdleTurns();
     EXPECT_EQ(boxes->count(), 2) << boxes->texts().join('\n').toStdString();
+}
+
+// A page that the start reads is damaged: the home view reads the next
+// actions as the main window shows. One message, the start ends, and the
+// file stays as it was.
+TEST_F(LazyFill, ADamagedPageTheHomeViewReadsEndsTheStartWithOneMessage)
+{
+    qint64 page = 0;
+    {
+        auto db = dl::db::Database::Open(dl::DataFilePath(), dl::DataFilePassword(), false);
+        page = db->OpenRecordset("SELECT rootpage FROM sqlite_master WHERE name = 'TNextActionTable'")
+                   .Field(0)
+                   .toLongLong();
+    }
+    ASSERT_GT(page, 1);
+    const auto hash = [] {
+        QFile f(dl::DataFilePath());
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                                           : QByteArray();
+    };
+    {
+        QFile f(dl::DataFilePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek((page - 1) * dl::db::kCipherPageSize + 500));
+        f.write(QByteArray(16, '\x5a'));
+    }
+    const QByteArray before = hash();
+    EXPECT_EQ(dl::Main(), dl::StartResult::DataFileUnusable);
+    ASSERT_EQ(boxes->count(), 1) << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(boxes->last().text.startsWith("3049:")) << boxes->last().text.toStdString();
+    EXPECT_TRUE(boxes->last().text.contains("손상")) << boxes->last().text.toStdString();
+    EXPECT_EQ(boxes->last().title, "Dayloom");
+    EXPECT_EQ(hash(), before);
+    EXPECT_FALSE(dl::frmMain::Instance());
+    EXPECT_FALSE(dl::MyDB);
+    settle();
+    EXPECT_EQ(boxes->count(), 1);
 }
 
 } // namespace
