@@ -247,9 +247,9 @@ void frmCont::Form_Load()
     const QString sort = ReadCmbSetSort(QStringLiteral("CSort"), SortChoices());
     SelectComboText(cmbSort, sort, kSortNameCompany);
     cmbSort->setProperty(kRemembered, cmbSort->currentText());
-    lvContH->setProperty("Tag", QStringLiteral("0"));
     FillViewOnLoad(this, kForm, [this] {
         SetContList();
+        lvContH->setProperty("Tag", QStringLiteral("0"));
         SetContDetail();
     });
     Form_Resize();
