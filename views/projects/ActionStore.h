@@ -16,7 +16,8 @@ namespace dl::projects {
 struct ActionRow {
     qint32 NaNo = 0;
     QString NaTitle;
-    QString NaMemo;
+    QString NaMemo;          // read for one action only; the lists leave it empty
+    bool NaHasMemo = false;  // the memo is not empty
     qint32 NaPrjLinkNo = 0;
     qint32 NaContLinkNo = 0;
     qint32 NaCat = 0;

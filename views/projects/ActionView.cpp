@@ -322,7 +322,7 @@ void ActionView::SetActionList()
         row->setText(1, ShortDate(r.NaStartDueDate));
         SetRowData(row, 1, r.NaStartDueDate);
         row->setTextAlignment(1, Qt::AlignCenter);
-        if (!r.NaMemo.isEmpty())
+        if (r.NaHasMemo)
             row->setIcon(2, ListIcon(QStringLiteral("icoMemo2")));
         row->setText(3, QString::number(r.NaContLinkNo));
         if (r.NaContLinkNo != 0)
@@ -335,8 +335,8 @@ void ActionView::SetActionList()
         SetActionRowTick(row, r.NaCompleteChk == 1);
         items << row;
     }
+    ColorActionRows(items);
     lvList->addTopLevelItems(items);
-    ColorActionList(lvList);
     lblCount->setText(QStringLiteral("( %1 )").arg(lvList->topLevelItemCount()));
     FinishActionList(lvList, IngActionNo);
 }
