@@ -311,6 +311,7 @@ void ActionView::SetActionList()
     }
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(rows.size()));
+    QTreeWidgetItem* current = nullptr;  // the row of IngActionNo
     for (const ActionRow& r : rows) {
         QString title = r.NaTitle;
         if (Pref.APrjShow && r.NaPrjLinkNo != 0)
@@ -333,12 +334,14 @@ void ActionView::SetActionList()
         row->setText(7, r.PlaceName);
         row->setText(8, r.CatName);
         SetActionRowTick(row, r.NaCompleteChk == 1);
+        if (!current && r.NaNo == IngActionNo)
+            current = row;
         items << row;
     }
     ColorActionRows(items);
     lvList->addTopLevelItems(items);
     lblCount->setText(QStringLiteral("( %1 )").arg(lvList->topLevelItemCount()));
-    FinishActionList(lvList, IngActionNo);
+    FinishActionListAt(lvList, current);
 }
 
 void ActionView::SetActionDetail()
