@@ -12,35 +12,39 @@ namespace {
 
 const QString kAll = QStringLiteral("모두");
 
-// The joined names every action reading carries.
-const QString kActionJoins = QStringLiteral(
+// The joined names every action reading carries; the linked contact's only
+// where they are shown.
+const QString kActionJoinsNoContact = QStringLiteral(
     "p.PrjTitle AS JPrjTitle, p.PrjStatus AS JPrjStatus, p.PrjPrivateChk AS JPrjPrivate, "
-    "c.LkCatName AS JCatName, pl.LkCatName AS JPlaceName, ct.ContLook AS JContLook, "
-    "ct.ContPrivateChk AS JContPrivate "
+    "c.LkCatName AS JCatName, pl.LkCatName AS JPlaceName ");
+const QString kActionTables = QStringLiteral(
     "FROM TNextActionTable a "
     "LEFT JOIN TProjectTable p ON p.PrjNo = a.NaPrjLinkNo "
     "LEFT JOIN TLookUpTable c ON c.LkNo = a.NaCat "
-    "LEFT JOIN TLookUpTable pl ON pl.LkNo = a.NaPlace "
-    "LEFT JOIN TContactTable ct ON ct.ContNo = a.NaContLinkNo ");
+    "LEFT JOIN TLookUpTable pl ON pl.LkNo = a.NaPlace ");
+const QString kActionJoins = kActionJoinsNoContact +
+                             QStringLiteral(", ct.ContLook AS JContLook, ct.ContPrivateChk AS JContPrivate ") +
+                             kActionTables +
+                             QStringLiteral("LEFT JOIN TContactTable ct ON ct.ContNo = a.NaContLinkNo ");
 
 // One action with its memo, for the detail panels.
 const QString kActionSelect = QStringLiteral("SELECT a.*, (a.NaMemo <> '') AS JHasMemo, ") + kActionJoins;
 
 // What the lists show: the memo only as whether there is one, so that long
-// memos are never copied for a row that shows an icon for them.
-const QString kActionListSelect =
+// memos are never copied for a row that shows an icon for them. The
+// next-action view's list shows no contact names (kActionListSelectNoContact).
+const QString kActionListFields =
     QStringLiteral("SELECT a.NaNo, a.NaTitle, a.NaPrjLinkNo, a.NaContLinkNo, a.NaCat, a.NaPlace, "
                    "a.NaCompleteChk, a.NaDatedChk, a.NaTimedChk, a.NaPrivateChk, a.NaStartDueDate, "
-                   "a.NaStartTime, a.NaEndTime, a.NaOrder, (a.NaMemo <> '') AS JHasMemo, ") +
-    kActionJoins;
+                   "a.NaStartTime, a.NaEndTime, a.NaOrder, (a.NaMemo <> '') AS JHasMemo, ");
+const QString kActionListSelect = kActionListFields + kActionJoins;
+const QString kActionListSelectNoContact = kActionListFields + kActionJoinsNoContact + kActionTables;
 
 // The column numbers of one result, found once for all its rows.
 struct ActionColumns {
     explicit ActionColumns(const db::Recordset& rs)
         : NaNo(rs.Column(QStringLiteral("NaNo"))), NaTitle(rs.Column(QStringLiteral("NaTitle"))),
-          NaMemo(rs.FieldNames().contains(QStringLiteral("NaMemo"), Qt::CaseInsensitive)
-                     ? rs.Column(QStringLiteral("NaMemo"))
-                     : -1),
+          NaMemo(optional(rs, QStringLiteral("NaMemo"))),
           HasMemo(rs.Column(QStringLiteral("JHasMemo"))), NaPrjLinkNo(rs.Column(QStringLiteral("NaPrjLinkNo"))),
           NaContLinkNo(rs.Column(QStringLiteral("NaContLinkNo"))), NaCat(rs.Column(QStringLiteral("NaCat"))),
           NaPlace(rs.Column(QStringLiteral("NaPlace"))), NaCompleteChk(rs.Column(QStringLiteral("NaCompleteChk"))),
@@ -51,8 +55,13 @@ struct ActionColumns {
           NaOrder(rs.Column(QStringLiteral("NaOrder"))), PrjTitle(rs.Column(QStringLiteral("JPrjTitle"))),
           PrjStatus(rs.Column(QStringLiteral("JPrjStatus"))), PrjPrivate(rs.Column(QStringLiteral("JPrjPrivate"))),
           CatName(rs.Column(QStringLiteral("JCatName"))), PlaceName(rs.Column(QStringLiteral("JPlaceName"))),
-          ContLook(rs.Column(QStringLiteral("JContLook"))), ContPrivate(rs.Column(QStringLiteral("JContPrivate")))
+          ContLook(optional(rs, QStringLiteral("JContLook"))), ContPrivate(optional(rs, QStringLiteral("JContPrivate")))
     {
+    }
+    // The number of a field the result may leave out, or -1.
+    static int optional(const db::Recordset& rs, const QString& name)
+    {
+        return rs.FieldNames().contains(name, Qt::CaseInsensitive) ? rs.Column(name) : -1;
     }
     int NaNo, NaTitle, NaMemo, HasMemo, NaPrjLinkNo, NaContLinkNo, NaCat, NaPlace, NaCompleteChk, NaDatedChk,
         NaTimedChk, NaPrivateChk, NaStartDueDate, NaStartTime, NaEndTime, NaOrder, PrjTitle, PrjStatus, PrjPrivate,
@@ -84,8 +93,10 @@ ActionRow readRow(const db::Recordset& rs, const ActionColumns& c)
     r.PrjPrivateChk = static_cast<int>(rs.Long(c.PrjPrivate));
     r.CatName = rs.Text(c.CatName);
     r.PlaceName = rs.Text(c.PlaceName);
-    r.ContLook = rs.Text(c.ContLook);
-    r.ContPrivateChk = static_cast<int>(rs.Long(c.ContPrivate));
+    if (c.ContLook >= 0)
+        r.ContLook = rs.Text(c.ContLook);
+    if (c.ContPrivate >= 0)
+        r.ContPrivateChk = static_cast<int>(rs.Long(c.ContPrivate));
     return r;
 }
 
@@ -124,13 +135,13 @@ std::vector<ActionRow> LoadActionList(const ActionFilter& filter, const QDate& t
     QStringList queries;
     QList<QVariantList> queryParams;
     if (!filter.done) {
-        queries << kActionListSelect + "WHERE a.NaDatedChk = 1 AND a.NaCompleteChk = 0" + cond + order;
-        queries << kActionListSelect + "WHERE a.NaDatedChk = 0 AND a.NaCompleteChk = 0" + cond + order;
+        queries << kActionListSelectNoContact + "WHERE a.NaDatedChk = 1 AND a.NaCompleteChk = 0" + cond + order;
+        queries << kActionListSelectNoContact + "WHERE a.NaDatedChk = 0 AND a.NaCompleteChk = 0" + cond + order;
         queryParams << params << params;
     } else {
         QVariantList p = params;
         p << today.addDays(-3).toString(QStringLiteral("yyyy-MM-dd")) << today.toString(QStringLiteral("yyyy-MM-dd"));
-        queries << kActionListSelect +
+        queries << kActionListSelectNoContact +
                        QStringLiteral("WHERE a.NaStartDueDate >= ?%1 AND a.NaStartDueDate <= ?%2 AND a.NaCompleteChk = 1")
                            .arg(p.size() - 1)
                            .arg(p.size()) +
