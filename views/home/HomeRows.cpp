@@ -114,11 +114,16 @@ QTreeWidgetItem* AddActionRow(DayRows& rows, const ActionRec& a, bool withTime, 
                               bool datesEmpty)
 {
     QTreeWidgetItem* row = rows.Add(QStringLiteral("ID%1").arg(a.NaNo), ActionText(a, withTime), icon);
-    const QDate date = StoredDate(a.NaStartDueDate);
     if (!datesEmpty) {
         // The full date stays in the row; the cells show the short forms.
-        SetRowData(row, kDateAll, a.NaStartDueDate);
-        if (date.isValid()) {
+        const QString& stored = a.NaStartDueDate;
+        SetRowData(row, kDateAll, stored);
+        const QDate date = stored.isEmpty() ? QDate() : StoredDate(stored);
+        if (date.isValid() && stored.size() == 10 && stored.at(4) == u'-' && stored.at(7) == u'-') {
+            // A valid date stored as "yyyy-MM-dd": the short forms are parts of it.
+            row->setText(kDateAll, stored.mid(2));
+            row->setText(kDate, stored.mid(5, 2) + u'/' + stored.mid(8, 2));
+        } else if (date.isValid()) {
             row->setText(kDateAll, ShortDateText(date));
             row->setText(kDate, date.toString(QStringLiteral("MM/dd")));
         }

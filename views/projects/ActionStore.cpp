@@ -228,8 +228,15 @@ void SwapProjectOrder(qint32 a, qint32 b)
 
 QString ShortDate(const QString& stored)
 {
+    if (stored.isEmpty())
+        return {};
     const QDate d = StoredDate(stored);
-    return d.isValid() ? ShortDateText(d) : QString();
+    if (!d.isValid())
+        return {};
+    // A valid date stored as "yyyy-MM-dd": the short form is a part of it.
+    if (stored.size() == 10 && stored.at(4) == u'-' && stored.at(7) == u'-')
+        return stored.mid(2);
+    return ShortDateText(d);
 }
 
 } // namespace dl::projects
