@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QTreeWidget>
 
+#include <deque>
+
 namespace dl {
 namespace {
 
@@ -63,24 +65,51 @@ WinColorNo actionRowColor(const QDate& date, bool done, const QDate& today)
     return Pref.ActClrToday;
 }
 
+// The brushes of one colouring pass: a row takes one of a handful of
+// colours, each made once.
+class Brushes {
+public:
+    const QBrush& of(WinColorNo color)
+    {
+        for (const auto& [no, brush] : made_)
+            if (no == color)
+                return brush;
+        made_.emplace_back(color, QBrush(ColorFromWin(color)));
+        return made_.back().second;
+    }
+
+private:
+    std::deque<std::pair<WinColorNo, QBrush>> made_;
+};
+
+void paintRow(QTreeWidgetItem* row, const QBrush& brush, int lastColumn)
+{
+    for (int c = 0; c <= lastColumn && c < std::max(row->columnCount(), 1); ++c)
+        row->setForeground(c, brush);
+}
+
+void colorActionRow(QTreeWidgetItem* row, int lastColumn, const QDate& today, Brushes& brushes)
+{
+    const QString key = RowKey(row);
+    if (key.startsWith(QLatin1String("NC"))) {
+        paintRow(row, brushes.of(Pref.SDayClr), 0);
+        return;
+    }
+    if (key.startsWith(QLatin1String("CI"))) {
+        paintRow(row, brushes.of(Pref.CInfoClr), 0);
+        return;
+    }
+    paintRow(row, brushes.of(actionRowColor(RowDate(row), isTicked(row), today)), lastColumn);
+}
+
 void colorActions(QTreeWidget* list, int lastColumn)
 {
     if (!list)
         return;
     const QDate today = Today();
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = list->topLevelItem(i);
-        const QString kind = RowKey(row).left(2);
-        if (kind == QLatin1String("NC")) {
-            colorRow(row, Pref.SDayClr, 0);
-            continue;
-        }
-        if (kind == QLatin1String("CI")) {
-            colorRow(row, Pref.CInfoClr, 0);
-            continue;
-        }
-        colorRow(row, actionRowColor(RowDate(row), isTicked(row), today), lastColumn);
-    }
+    Brushes brushes;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        colorActionRow(list->topLevelItem(i), lastColumn, today, brushes);
 }
 
 } // namespace
@@ -146,6 +175,14 @@ WinColorNo ActionRowColor(const QDate& date, bool done)
 void ColorActionList(QTreeWidget* list)
 {
     colorActions(list, 2);
+}
+
+void ColorActionRows(const QList<QTreeWidgetItem*>& rows)
+{
+    const QDate today = Today();
+    Brushes brushes;
+    for (QTreeWidgetItem* row : rows)
+        colorActionRow(row, 2, today, brushes);
 }
 
 void ColorWeekList(QTreeWidget* list)

@@ -3,6 +3,7 @@
 #include "WinColor.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 class QTreeWidget;
@@ -34,6 +35,9 @@ QString RowDateText(const QTreeWidgetItem* row);
 // special days ("NC..") and calendar entries ("CI..") on the title only;
 // actions on the title and the first two sub-items.
 void ColorActionList(QTreeWidget* list);
+// The same for rows not yet in a list (colouring them before they are added
+// spares the list a change notice per cell).
+void ColorActionRows(const QList<QTreeWidgetItem*>& rows);
 // The same rules for the week view's day lists: title and sub-item 1 only.
 void ColorWeekList(QTreeWidget* list);
 // Rows keyed "ID" whose sub-item 2 reads 1 take the done colour on the title

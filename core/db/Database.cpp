@@ -102,13 +102,23 @@ const QVariant& Recordset::Field(const QString& name) const
 
 QString Recordset::Text(const QString& name) const
 {
-    const QVariant& v = Field(name);
-    return v.isNull() ? QString() : v.toString();
+    return Text(columnIndex(name));
 }
 
 qint64 Recordset::Long(const QString& name) const
 {
-    const QVariant& v = Field(name);
+    return Long(columnIndex(name));
+}
+
+QString Recordset::Text(int index) const
+{
+    const QVariant& v = Field(index);
+    return v.isNull() ? QString() : v.toString();
+}
+
+qint64 Recordset::Long(int index) const
+{
+    const QVariant& v = Field(index);
     return v.isNull() ? 0 : v.toLongLong();
 }
 

@@ -68,6 +68,12 @@ public:
     QString Text(const QString& name) const;  // Null gives ""
     qint64 Long(const QString& name) const;   // Null gives 0
     bool IsNull(const QString& name) const { return Field(name).isNull(); }
+    // The same by column number, for loops over many rows: Column finds a
+    // field's number once (3265 for an unknown field).
+    int Column(const QString& name) const { return columnIndex(name); }
+    QString Text(int index) const;
+    qint64 Long(int index) const;
+    bool IsNull(int index) const { return Field(index).isNull(); }
 
     int FieldCount() const { return static_cast<int>(names_.size()); }
     const QStringList& FieldNames() const { return names_; }

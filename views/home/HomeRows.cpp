@@ -44,42 +44,93 @@ QString ActionText(const ActionRec& a, bool withTime)
     if (withTime)
         text = ShownTime(a.NaStartTime) + QLatin1Char(' ');
     if (Pref.TPrjShow && a.NaPrjLinkNo != 0)
-        text += MakePrjTag(GetPrjTitle(a.NaPrjLinkNo), Pref.TPrjShowNo);
+        text += MakePrjTag(a.prjRead ? a.PrjTitle : GetPrjTitle(a.NaPrjLinkNo), Pref.TPrjShowNo);
     return text + a.NaTitle;
 }
 
-QTreeWidgetItem* AddKeyedRow(QTreeWidget* list, const QString& key, const QString& text, const QString& icon)
+namespace {
+
+[[noreturn]] void refuseKey(const QTreeWidget* list)
 {
-    if (FindRowByKey(list, key))
-        throw DlError(35602, QStringLiteral("Key is not unique in collection"), list->objectName());
-    auto* row = new QTreeWidgetItem(list);
+    throw DlError(35602, QStringLiteral("Key is not unique in collection"), list->objectName());
+}
+
+bool hasChecks(const QTreeWidget* list)
+{
+    return list->property("dlChecks").toBool();
+}
+
+// A keyed row with its title, not yet in a list.
+QTreeWidgetItem* makeRow(bool checks, const QString& key, const QString& text, const QString& icon)
+{
+    auto* row = new QTreeWidgetItem;
     SetRowKey(row, key);
     row->setText(kTitle, text);
     SetCellIcon(row, kTitle, icon);
-    if (list->property("dlChecks").toBool()) {
+    if (checks) {
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(0, Qt::Unchecked);
     }
     return row;
 }
 
-QTreeWidgetItem* AddActionRow(QTreeWidget* list, const ActionRec& a, bool withTime, const QString& icon,
+} // namespace
+
+QTreeWidgetItem* AddKeyedRow(QTreeWidget* list, const QString& key, const QString& text, const QString& icon)
+{
+    if (FindRowByKey(list, key))
+        refuseKey(list);
+    QTreeWidgetItem* row = makeRow(hasChecks(list), key, text, icon);
+    list->addTopLevelItem(row);
+    return row;
+}
+
+DayRows::DayRows(QTreeWidget* list)
+    : list_(list), checks_(hasChecks(list)), listEmpty_(list->topLevelItemCount() == 0)
+{
+}
+
+QTreeWidgetItem* DayRows::Add(const QString& key, const QString& text, const QString& icon)
+{
+    if (keys_.contains(key) || (!listEmpty_ && FindRowByKey(list_, key)))
+        refuseKey(list_);
+    QTreeWidgetItem* row = makeRow(checks_, key, text, icon);
+    keys_.insert(key);
+    rows_ << row;
+    return row;
+}
+
+void DayRows::AddToList()
+{
+    if (rows_.isEmpty())
+        return;
+    list_->addTopLevelItems(rows_);
+    rows_.clear();
+    keys_.clear();
+    listEmpty_ = false;
+}
+
+QTreeWidgetItem* AddActionRow(DayRows& rows, const ActionRec& a, bool withTime, const QString& icon,
                               bool datesEmpty)
 {
-    QTreeWidgetItem* row =
-        AddKeyedRow(list, QStringLiteral("ID%1").arg(a.NaNo), ActionText(a, withTime), icon);
-    const QDate date = StoredDate(a.NaStartDueDate);
+    QTreeWidgetItem* row = rows.Add(QStringLiteral("ID%1").arg(a.NaNo), ActionText(a, withTime), icon);
     if (!datesEmpty) {
         // The full date stays in the row; the cells show the short forms.
-        SetRowData(row, kDateAll, a.NaStartDueDate);
-        if (date.isValid()) {
+        const QString& stored = a.NaStartDueDate;
+        SetRowData(row, kDateAll, stored);
+        const QDate date = stored.isEmpty() ? QDate() : StoredDate(stored);
+        if (date.isValid() && stored.size() == 10 && stored.at(4) == u'-' && stored.at(7) == u'-') {
+            // A valid date stored as "yyyy-MM-dd": the short forms are parts of it.
+            row->setText(kDateAll, stored.mid(2));
+            row->setText(kDate, stored.mid(5, 2) + u'/' + stored.mid(8, 2));
+        } else if (date.isValid()) {
             row->setText(kDateAll, ShortDateText(date));
             row->setText(kDate, date.toString(QStringLiteral("MM/dd")));
         }
     } else {
         SetRowData(row, kDateAll, QString());
     }
-    SetCellIcon(row, kMemo, a.NaMemo.isEmpty() ? QString() : QStringLiteral("icoMemo2"));
+    SetCellIcon(row, kMemo, !a.NaHasMemo ? QString() : QStringLiteral("icoMemo2"));
     row->setText(kContNo, QString::number(a.NaContLinkNo));
     SetCellIcon(row, kCont, a.NaContLinkNo != 0 ? QStringLiteral("icoCont") : QString());
     row->setText(kPrjNo, QString::number(a.NaPrjLinkNo));
@@ -89,27 +140,27 @@ QTreeWidgetItem* AddActionRow(QTreeWidget* list, const ActionRec& a, bool withTi
     return row;
 }
 
-void AddCalInfoRow(QTreeWidget* list, const CalInfoRec& c)
+void AddCalInfoRow(DayRows& rows, const CalInfoRec& c)
 {
-    QTreeWidgetItem* row = AddKeyedRow(list, QStringLiteral("CI%1").arg(c.CiNo), c.CiTitle, QStringLiteral("icoInfo3"));
+    QTreeWidgetItem* row = rows.Add(QStringLiteral("CI%1").arg(c.CiNo), c.CiTitle, QStringLiteral("icoInfo3"));
     SetCellIcon(row, kMemo, c.CiMemo.isEmpty() ? QString() : QStringLiteral("icoMemo2"));
 }
 
-void AddSpecialDayRow(QTreeWidget* list, const SpecialDayRec& s, bool lunar)
+void AddSpecialDayRow(DayRows& rows, const SpecialDayRec& s, bool lunar)
 {
     // "NCS": special days never share a key with the anniversaries "NC1".."NC4".
-    AddKeyedRow(list, QStringLiteral("NCS%1").arg(s.SdayNo),
+    rows.Add(QStringLiteral("NCS%1").arg(s.SdayNo),
                 lunar ? s.SdayTitle + QStringLiteral("(음력)") : s.SdayTitle, QStringLiteral("icoInfo4"));
 }
 
-void AddAnniversaryRow(QTreeWidget* list, const AnniversaryRec& a, bool lunar, const QString& lunarMonthDay)
+void AddAnniversaryRow(DayRows& rows, const AnniversaryRec& a, bool lunar, const QString& lunarMonthDay)
 {
     const int kind = lunar ? a.which + 2 : a.which;
     QString text = a.title;
     if (lunar)
         text += QStringLiteral(" (음력 ") + lunarMonthDay + QStringLiteral(") ");
     text += QStringLiteral(" [") + a.ContLook + QLatin1Char(']');
-    AddKeyedRow(list, QStringLiteral("NC%1%2").arg(kind).arg(a.ContNo), text, QStringLiteral("icoInfo4"));
+    rows.Add(QStringLiteral("NC%1%2").arg(kind).arg(a.ContNo), text, QStringLiteral("icoInfo4"));
 }
 
 QString LunarMonthDay(const QDate& day)

@@ -4,6 +4,8 @@
 
 #include "HomeStore.h"
 
+#include <QList>
+#include <QSet>
 #include <QString>
 
 class QTreeWidget;
@@ -27,14 +29,39 @@ QString ActionText(const ActionRec& a, bool withTime);
 // Adds a row at the end of a list, refusing a key already in it.
 QTreeWidgetItem* AddKeyedRow(QTreeWidget* list, const QString& key, const QString& text, const QString& icon);
 
+// The rows of one fill of a list, made apart from it and added to it in one
+// go by AddToList: the list then takes them in a single insertion instead of
+// one notice (and one look at its key index) a row. A key already in the list
+// or among the rows made is refused as AddKeyedRow refuses it. Rows still
+// held when the fill stops on an error are added by the destructor, so the
+// list shows what was made before the error, as a row-by-row fill would.
+class DayRows {
+public:
+    explicit DayRows(QTreeWidget* list);
+    DayRows(const DayRows&) = delete;
+    DayRows& operator=(const DayRows&) = delete;
+    ~DayRows() { AddToList(); }
+
+    QTreeWidgetItem* Add(const QString& key, const QString& text, const QString& icon);
+    const QList<QTreeWidgetItem*>& Rows() const { return rows_; }
+    void AddToList();
+
+private:
+    QTreeWidget* list_;
+    bool checks_;     // the list's rows show check boxes
+    bool listEmpty_;  // no key to look for in the list itself
+    QList<QTreeWidgetItem*> rows_;
+    QSet<QString> keys_;
+};
+
 // The day list rows. `icon` is the action's small icon; `datesEmpty` leaves
 // the date cells empty (the undated section).
-QTreeWidgetItem* AddActionRow(QTreeWidget* list, const ActionRec& a, bool withTime, const QString& icon,
+QTreeWidgetItem* AddActionRow(DayRows& rows, const ActionRec& a, bool withTime, const QString& icon,
                               bool datesEmpty = false);
-void AddCalInfoRow(QTreeWidget* list, const CalInfoRec& c);
-void AddSpecialDayRow(QTreeWidget* list, const SpecialDayRec& s, bool lunar);
+void AddCalInfoRow(DayRows& rows, const CalInfoRec& c);
+void AddSpecialDayRow(DayRows& rows, const SpecialDayRec& s, bool lunar);
 // `lunarMonthDay` is the chosen day's lunar "mm-dd" (for lunar ones).
-void AddAnniversaryRow(QTreeWidget* list, const AnniversaryRec& a, bool lunar, const QString& lunarMonthDay);
+void AddAnniversaryRow(DayRows& rows, const AnniversaryRec& a, bool lunar, const QString& lunarMonthDay);
 
 // The lunar "mm-dd" of a solar day, from the lunar month and day numbers;
 // empty outside the lunar table.

@@ -17,34 +17,48 @@ QString dayText(const QDate& d)
     return d.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-ActionRec readAction(const db::Recordset& rs)
-{
-    ActionRec a;
-    a.nullNo = rs.IsNull("NaNo");
-    a.NaNo = static_cast<qint32>(rs.Long("NaNo"));
-    a.NaTitle = rs.Text("NaTitle");
-    a.NaMemo = rs.Text("NaMemo");
-    a.NaPrjLinkNo = static_cast<qint32>(rs.Long("NaPrjLinkNo"));
-    a.NaContLinkNo = static_cast<qint32>(rs.Long("NaContLinkNo"));
-    a.NaPlace = static_cast<qint32>(rs.Long("NaPlace"));
-    a.NaCompleteChk = static_cast<int>(rs.Long("NaCompleteChk"));
-    a.NaDatedChk = static_cast<int>(rs.Long("NaDatedChk"));
-    a.NaTimedChk = static_cast<int>(rs.Long("NaTimedChk"));
-    a.NaPrivateChk = static_cast<int>(rs.Long("NaPrivateChk"));
-    a.NaStartDueDate = rs.Text("NaStartDueDate");
-    a.NaStartTime = rs.Text("NaStartTime");
-    a.NaOrder = static_cast<qint32>(rs.Long("NaOrder"));
-    return a;
-}
+// What the action lists show; the memo only as whether there is one, and the
+// linked project's facts with the action instead of a look-up a row.
+const QString kActionFields = QStringLiteral(
+    "NaNo, NaTitle, (NaMemo <> '') AS NaHasMemo, NaPrjLinkNo, NaContLinkNo, NaPlace, NaCompleteChk, "
+    "NaDatedChk, NaTimedChk, NaPrivateChk, NaStartDueDate, NaStartTime, NaOrder, "
+    "PrjTitle, PrjStatus, PrjPrivateChk");
 
 ActionSection actions(const QString& where, const QString& order, const QVariantList& params, bool undated = false)
 {
     db::Recordset rs = DB().OpenRecordset(
-        QStringLiteral("SELECT * FROM TNextActionTable WHERE %1 ORDER BY %2").arg(where, order), params);
+        QStringLiteral("SELECT %1 FROM TNextActionTable LEFT JOIN TProjectTable ON PrjNo = NaPrjLinkNo "
+                       "WHERE %2 ORDER BY %3")
+            .arg(kActionFields, where, order),
+        params);
+    // The column numbers, in the order of kActionFields.
+    enum { No, Title, HasMemo, PrjLinkNo, ContLinkNo, Place, CompleteChk, DatedChk, TimedChk, PrivateChk,
+           StartDueDate, StartTime, Order, PrjTitle, PrjStatus, PrjPrivate };
     ActionSection s;
     s.undated = undated;
-    for (; !rs.Eof(); rs.MoveNext())
-        s.rows.push_back(readAction(rs));
+    s.rows.reserve(static_cast<std::size_t>(rs.RecordCount()));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        ActionRec a;
+        a.nullNo = rs.IsNull(No);
+        a.NaNo = static_cast<qint32>(rs.Long(No));
+        a.NaTitle = rs.Text(Title);
+        a.NaHasMemo = rs.Long(HasMemo) == 1;
+        a.NaPrjLinkNo = static_cast<qint32>(rs.Long(PrjLinkNo));
+        a.NaContLinkNo = static_cast<qint32>(rs.Long(ContLinkNo));
+        a.NaPlace = static_cast<qint32>(rs.Long(Place));
+        a.NaCompleteChk = static_cast<int>(rs.Long(CompleteChk));
+        a.NaDatedChk = static_cast<int>(rs.Long(DatedChk));
+        a.NaTimedChk = static_cast<int>(rs.Long(TimedChk));
+        a.NaPrivateChk = static_cast<int>(rs.Long(PrivateChk));
+        a.NaStartDueDate = rs.Text(StartDueDate);
+        a.NaStartTime = rs.Text(StartTime);
+        a.NaOrder = static_cast<qint32>(rs.Long(Order));
+        a.prjRead = true;
+        a.PrjTitle = rs.Text(PrjTitle);
+        a.PrjStatus = rs.Text(PrjStatus);
+        a.PrjPrivateChk = static_cast<int>(rs.Long(PrjPrivate));
+        s.rows.push_back(std::move(a));
+    }
     return s;
 }
 
@@ -187,9 +201,9 @@ bool ActionLeftOut(const ActionRec& a, int privateView)
 {
     if (a.NaPrivateChk == 1 && privateView == 3)
         return true;
-    if (a.NaCompleteChk == 0 && GetPrjStatus(a.NaPrjLinkNo) == kOnHold)
+    if (a.NaCompleteChk == 0 && (a.prjRead ? a.PrjStatus : GetPrjStatus(a.NaPrjLinkNo)) == kOnHold)
         return true;
-    return privateView == 3 && GetPrjPrivateChk(a.NaPrjLinkNo) == 1;
+    return privateView == 3 && (a.prjRead ? a.PrjPrivateChk : GetPrjPrivateChk(a.NaPrjLinkNo)) == 1;
 }
 
 long CountInbox()

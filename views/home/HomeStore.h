@@ -16,7 +16,7 @@ namespace dl::home {
 struct ActionRec {
     qint32 NaNo = 0;
     QString NaTitle;
-    QString NaMemo;
+    bool NaHasMemo = false;  // the memo is not empty
     qint32 NaPrjLinkNo = 0;
     qint32 NaContLinkNo = 0;
     qint32 NaPlace = 0;
@@ -28,6 +28,12 @@ struct ActionRec {
     QString NaStartTime;     // "HH:mm" or empty
     qint32 NaOrder = 0;
     bool nullNo = false;     // NaNo has no value
+    // The linked project's facts, read with the action when prjRead (else
+    // looked up by NaPrjLinkNo); empty and 0 without a project.
+    bool prjRead = false;
+    QString PrjTitle;
+    QString PrjStatus;
+    int PrjPrivateChk = 0;
 };
 
 struct CalInfoRec {

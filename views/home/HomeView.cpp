@@ -628,30 +628,32 @@ void HomeView::SetTimedNextAction()
         const QString lunarDay = LunarMonthDay(day);
         colorTitles(lblTNA, {lblTNATitle, lblTNATitle2, lblTNATitle3}, day == today);
         vlblPrj->setProperty("BackColor", static_cast<int>(day == today ? kColumnToday : kColumnOther));
+        DayRows rows(lvTNA);
         for (const auto& s : SpecialDays(monthDay, false))
-            AddSpecialDayRow(lvTNA, s, false);
+            AddSpecialDayRow(rows, s, false);
         if (!lunarDay.isEmpty())
             for (const auto& s : SpecialDays(lunarDay, true))
-                AddSpecialDayRow(lvTNA, s, true);
+                AddSpecialDayRow(rows, s, true);
         for (const auto& a : Anniversaries(monthDay, false))
             if (!(a.ContPrivateChk == 1 && PrivateView == 3))
-                AddAnniversaryRow(lvTNA, a, false, {});
+                AddAnniversaryRow(rows, a, false, {});
         if (!lunarDay.isEmpty())
             for (const auto& a : Anniversaries(lunarDay, true))
                 if (!(a.ContPrivateChk == 1 && PrivateView == 3))
-                    AddAnniversaryRow(lvTNA, a, true, lunarDay);
+                    AddAnniversaryRow(rows, a, true, lunarDay);
         for (const auto& c : CalInfos(day))
             if (!(c.CiPrivateChk == 1 && PrivateView == 3))
-                AddCalInfoRow(lvTNA, c);
+                AddCalInfoRow(rows, c);
         long count = 0;
         for (const auto& section : TimedActions(day, today, Pref.HomeDayAct, ContextFromText(cmbAt->currentText()))) {
             count += static_cast<long>(section.rows.size());
             for (const auto& a : section.rows)
                 if (!ActionLeftOut(a, PrivateView))
-                    AddActionRow(lvTNA, a, true,
+                    AddActionRow(rows, a, true,
                                  a.NaPlace == kLkCall ? QStringLiteral("icoTel") : QStringLiteral("icoTAction2"));
         }
-        ColorActionList(lvTNA);
+        ColorActionRows(rows.Rows());
+        rows.AddToList();
         lblTNA->setText(QStringLiteral(" 시간이 있는 다음행동 ( %1 )").arg(count));
         finishFill(lvTNA);
     } catch (const DlError& e) {
@@ -667,14 +669,16 @@ void HomeView::SetNextAction()
         const QDate today = Today();
         colorTitles(lblNA, {lblNATitle, lblNATitle2, lblNATitle3}, day == today);
         lvNA->clear();
+        DayRows rows(lvNA);
         for (const auto& section :
              NextActions(day, today, Pref.HomeDayAct, Pref.NoDatedAct, ContextFromText(cmbAt->currentText())))
             for (const auto& a : section.rows)
                 if (!ActionLeftOut(a, PrivateView))
-                    AddActionRow(lvNA, a, false,
+                    AddActionRow(rows, a, false,
                                  a.NaPlace == kLkCall ? QStringLiteral("icoTel") : QStringLiteral("icoAction2"),
                                  section.undated);
-        ColorActionList(lvNA);
+        ColorActionRows(rows.Rows());
+        rows.AddToList();
         lblNA->setText(QStringLiteral(" 다음행동 ( %1 )").arg(lvNA->topLevelItemCount()));
         finishFill(lvNA);
     } catch (const DlError& e) {
@@ -690,11 +694,13 @@ void HomeView::SetWaitingFor()
         const QDate today = Today();
         colorTitles(lblWF, {lblWFTitle, lblWFTitle2, lblWFTitle3}, day == today);
         lvWF->clear();
+        DayRows rows(lvWF);
         for (const auto& section : WaitingFor(day, today, Pref.HomeDayWF))
             for (const auto& a : section.rows)
                 if (!ActionLeftOut(a, PrivateView))
-                    AddActionRow(lvWF, a, true, QStringLiteral("icoWAction2"));
-        ColorActionList(lvWF);
+                    AddActionRow(rows, a, true, QStringLiteral("icoWAction2"));
+        ColorActionRows(rows.Rows());
+        rows.AddToList();
         lblWF->setText(QStringLiteral(" 대기중항목 -Waiting For ( %1 )").arg(lvWF->topLevelItemCount()));
         finishFill(lvWF);
     } catch (const DlError& e) {

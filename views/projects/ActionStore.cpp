@@ -12,42 +12,91 @@ namespace {
 
 const QString kAll = QStringLiteral("모두");
 
-// Every action field, with the names the lists show, in one pass.
-const QString kActionSelect = QStringLiteral(
-    "SELECT a.*, p.PrjTitle AS JPrjTitle, p.PrjStatus AS JPrjStatus, p.PrjPrivateChk AS JPrjPrivate, "
-    "c.LkCatName AS JCatName, pl.LkCatName AS JPlaceName, ct.ContLook AS JContLook, "
-    "ct.ContPrivateChk AS JContPrivate "
+// The joined names every action reading carries; the linked contact's only
+// where they are shown.
+const QString kActionJoinsNoContact = QStringLiteral(
+    "p.PrjTitle AS JPrjTitle, p.PrjStatus AS JPrjStatus, p.PrjPrivateChk AS JPrjPrivate, "
+    "c.LkCatName AS JCatName, pl.LkCatName AS JPlaceName ");
+const QString kActionTables = QStringLiteral(
     "FROM TNextActionTable a "
     "LEFT JOIN TProjectTable p ON p.PrjNo = a.NaPrjLinkNo "
     "LEFT JOIN TLookUpTable c ON c.LkNo = a.NaCat "
-    "LEFT JOIN TLookUpTable pl ON pl.LkNo = a.NaPlace "
-    "LEFT JOIN TContactTable ct ON ct.ContNo = a.NaContLinkNo ");
+    "LEFT JOIN TLookUpTable pl ON pl.LkNo = a.NaPlace ");
+const QString kActionJoins = kActionJoinsNoContact +
+                             QStringLiteral(", ct.ContLook AS JContLook, ct.ContPrivateChk AS JContPrivate ") +
+                             kActionTables +
+                             QStringLiteral("LEFT JOIN TContactTable ct ON ct.ContNo = a.NaContLinkNo ");
 
-ActionRow readRow(const db::Recordset& rs)
+// One action with its memo, for the detail panels.
+const QString kActionSelect = QStringLiteral("SELECT a.*, (a.NaMemo <> '') AS JHasMemo, ") + kActionJoins;
+
+// What the lists show: the memo only as whether there is one, so that long
+// memos are never copied for a row that shows an icon for them. The
+// next-action view's list shows no contact names (kActionListSelectNoContact).
+const QString kActionListFields =
+    QStringLiteral("SELECT a.NaNo, a.NaTitle, a.NaPrjLinkNo, a.NaContLinkNo, a.NaCat, a.NaPlace, "
+                   "a.NaCompleteChk, a.NaDatedChk, a.NaTimedChk, a.NaPrivateChk, a.NaStartDueDate, "
+                   "a.NaStartTime, a.NaEndTime, a.NaOrder, (a.NaMemo <> '') AS JHasMemo, ");
+const QString kActionListSelect = kActionListFields + kActionJoins;
+const QString kActionListSelectNoContact = kActionListFields + kActionJoinsNoContact + kActionTables;
+
+// The column numbers of one result, found once for all its rows.
+struct ActionColumns {
+    explicit ActionColumns(const db::Recordset& rs)
+        : NaNo(rs.Column(QStringLiteral("NaNo"))), NaTitle(rs.Column(QStringLiteral("NaTitle"))),
+          NaMemo(optional(rs, QStringLiteral("NaMemo"))),
+          HasMemo(rs.Column(QStringLiteral("JHasMemo"))), NaPrjLinkNo(rs.Column(QStringLiteral("NaPrjLinkNo"))),
+          NaContLinkNo(rs.Column(QStringLiteral("NaContLinkNo"))), NaCat(rs.Column(QStringLiteral("NaCat"))),
+          NaPlace(rs.Column(QStringLiteral("NaPlace"))), NaCompleteChk(rs.Column(QStringLiteral("NaCompleteChk"))),
+          NaDatedChk(rs.Column(QStringLiteral("NaDatedChk"))), NaTimedChk(rs.Column(QStringLiteral("NaTimedChk"))),
+          NaPrivateChk(rs.Column(QStringLiteral("NaPrivateChk"))),
+          NaStartDueDate(rs.Column(QStringLiteral("NaStartDueDate"))),
+          NaStartTime(rs.Column(QStringLiteral("NaStartTime"))), NaEndTime(rs.Column(QStringLiteral("NaEndTime"))),
+          NaOrder(rs.Column(QStringLiteral("NaOrder"))), PrjTitle(rs.Column(QStringLiteral("JPrjTitle"))),
+          PrjStatus(rs.Column(QStringLiteral("JPrjStatus"))), PrjPrivate(rs.Column(QStringLiteral("JPrjPrivate"))),
+          CatName(rs.Column(QStringLiteral("JCatName"))), PlaceName(rs.Column(QStringLiteral("JPlaceName"))),
+          ContLook(optional(rs, QStringLiteral("JContLook"))), ContPrivate(optional(rs, QStringLiteral("JContPrivate")))
+    {
+    }
+    // The number of a field the result may leave out, or -1.
+    static int optional(const db::Recordset& rs, const QString& name)
+    {
+        return rs.FieldNames().contains(name, Qt::CaseInsensitive) ? rs.Column(name) : -1;
+    }
+    int NaNo, NaTitle, NaMemo, HasMemo, NaPrjLinkNo, NaContLinkNo, NaCat, NaPlace, NaCompleteChk, NaDatedChk,
+        NaTimedChk, NaPrivateChk, NaStartDueDate, NaStartTime, NaEndTime, NaOrder, PrjTitle, PrjStatus, PrjPrivate,
+        CatName, PlaceName, ContLook, ContPrivate;
+};
+
+ActionRow readRow(const db::Recordset& rs, const ActionColumns& c)
 {
     ActionRow r;
-    r.NaNo = static_cast<qint32>(rs.Long("NaNo"));
-    r.NaTitle = rs.Text("NaTitle");
-    r.NaMemo = rs.Text("NaMemo");
-    r.NaPrjLinkNo = static_cast<qint32>(rs.Long("NaPrjLinkNo"));
-    r.NaContLinkNo = static_cast<qint32>(rs.Long("NaContLinkNo"));
-    r.NaCat = static_cast<qint32>(rs.Long("NaCat"));
-    r.NaPlace = static_cast<qint32>(rs.Long("NaPlace"));
-    r.NaCompleteChk = static_cast<int>(rs.Long("NaCompleteChk"));
-    r.NaDatedChk = static_cast<int>(rs.Long("NaDatedChk"));
-    r.NaTimedChk = static_cast<int>(rs.Long("NaTimedChk"));
-    r.NaPrivateChk = static_cast<int>(rs.Long("NaPrivateChk"));
-    r.NaStartDueDate = rs.Text("NaStartDueDate");
-    r.NaStartTime = rs.Text("NaStartTime");
-    r.NaEndTime = rs.Text("NaEndTime");
-    r.NaOrder = static_cast<qint32>(rs.Long("NaOrder"));
-    r.PrjTitle = rs.Text("JPrjTitle");
-    r.PrjStatus = rs.Text("JPrjStatus");
-    r.PrjPrivateChk = static_cast<int>(rs.Long("JPrjPrivate"));
-    r.CatName = rs.Text("JCatName");
-    r.PlaceName = rs.Text("JPlaceName");
-    r.ContLook = rs.Text("JContLook");
-    r.ContPrivateChk = static_cast<int>(rs.Long("JContPrivate"));
+    r.NaNo = static_cast<qint32>(rs.Long(c.NaNo));
+    r.NaTitle = rs.Text(c.NaTitle);
+    if (c.NaMemo >= 0)
+        r.NaMemo = rs.Text(c.NaMemo);
+    r.NaHasMemo = rs.Long(c.HasMemo) == 1;
+    r.NaPrjLinkNo = static_cast<qint32>(rs.Long(c.NaPrjLinkNo));
+    r.NaContLinkNo = static_cast<qint32>(rs.Long(c.NaContLinkNo));
+    r.NaCat = static_cast<qint32>(rs.Long(c.NaCat));
+    r.NaPlace = static_cast<qint32>(rs.Long(c.NaPlace));
+    r.NaCompleteChk = static_cast<int>(rs.Long(c.NaCompleteChk));
+    r.NaDatedChk = static_cast<int>(rs.Long(c.NaDatedChk));
+    r.NaTimedChk = static_cast<int>(rs.Long(c.NaTimedChk));
+    r.NaPrivateChk = static_cast<int>(rs.Long(c.NaPrivateChk));
+    r.NaStartDueDate = rs.Text(c.NaStartDueDate);
+    r.NaStartTime = rs.Text(c.NaStartTime);
+    r.NaEndTime = rs.Text(c.NaEndTime);
+    r.NaOrder = static_cast<qint32>(rs.Long(c.NaOrder));
+    r.PrjTitle = rs.Text(c.PrjTitle);
+    r.PrjStatus = rs.Text(c.PrjStatus);
+    r.PrjPrivateChk = static_cast<int>(rs.Long(c.PrjPrivate));
+    r.CatName = rs.Text(c.CatName);
+    r.PlaceName = rs.Text(c.PlaceName);
+    if (c.ContLook >= 0)
+        r.ContLook = rs.Text(c.ContLook);
+    if (c.ContPrivate >= 0)
+        r.ContPrivateChk = static_cast<int>(rs.Long(c.ContPrivate));
     return r;
 }
 
@@ -86,13 +135,13 @@ std::vector<ActionRow> LoadActionList(const ActionFilter& filter, const QDate& t
     QStringList queries;
     QList<QVariantList> queryParams;
     if (!filter.done) {
-        queries << kActionSelect + "WHERE a.NaDatedChk = 1 AND a.NaCompleteChk = 0" + cond + order;
-        queries << kActionSelect + "WHERE a.NaDatedChk = 0 AND a.NaCompleteChk = 0" + cond + order;
+        queries << kActionListSelectNoContact + "WHERE a.NaDatedChk = 1 AND a.NaCompleteChk = 0" + cond + order;
+        queries << kActionListSelectNoContact + "WHERE a.NaDatedChk = 0 AND a.NaCompleteChk = 0" + cond + order;
         queryParams << params << params;
     } else {
         QVariantList p = params;
         p << today.addDays(-3).toString(QStringLiteral("yyyy-MM-dd")) << today.toString(QStringLiteral("yyyy-MM-dd"));
-        queries << kActionSelect +
+        queries << kActionListSelectNoContact +
                        QStringLiteral("WHERE a.NaStartDueDate >= ?%1 AND a.NaStartDueDate <= ?%2 AND a.NaCompleteChk = 1")
                            .arg(p.size() - 1)
                            .arg(p.size()) +
@@ -102,10 +151,11 @@ std::vector<ActionRow> LoadActionList(const ActionFilter& filter, const QDate& t
     std::vector<ActionRow> rows;
     for (int q = 0; q < queries.size(); ++q) {
         auto rs = DB().OpenRecordset(queries[q], queryParams[q]);
+        const ActionColumns columns(rs);
         for (; !rs.Eof(); rs.MoveNext()) {
-            if (rs.IsNull("NaNo"))
+            if (rs.IsNull(columns.NaNo))
                 continue;
-            ActionRow r = readRow(rs);
+            ActionRow r = readRow(rs, columns);
             if (r.NaPrivateChk == 1 && filter.privateHidden)
                 continue;
             if (r.NaCompleteChk == 0 && r.PrjStatus == QStringLiteral("보류중"))
@@ -120,16 +170,17 @@ std::vector<ActionRow> LoadActionList(const ActionFilter& filter, const QDate& t
 
 std::vector<ActionRow> LoadProjectActions(qint32 prjNo, bool all, bool privateHidden)
 {
-    QString sql = kActionSelect + "WHERE a.NaPrjLinkNo = ?1";
+    QString sql = kActionListSelect + "WHERE a.NaPrjLinkNo = ?1";
     if (!all)
         sql += " AND a.NaCompleteChk = 0";
     sql += " ORDER BY a.NaStartDueDate, a.NaOrder, a.NaStartTime";
     std::vector<ActionRow> rows;
     auto rs = DB().OpenRecordset(sql, {prjNo});
+    const ActionColumns columns(rs);
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (rs.IsNull("NaNo"))
+        if (rs.IsNull(columns.NaNo))
             continue;
-        ActionRow r = readRow(rs);
+        ActionRow r = readRow(rs, columns);
         if (r.NaPrivateChk == 1 && privateHidden)
             continue;
         rows.push_back(std::move(r));
@@ -142,7 +193,7 @@ std::optional<ActionRow> LoadAction(qint32 naNo)
     const auto rs = DB().OpenRecordset(kActionSelect + "WHERE a.NaNo = ?1", {naNo});
     if (rs.RecordCount() == 0)
         return std::nullopt;
-    return readRow(rs);
+    return readRow(rs, ActionColumns(rs));
 }
 
 void DeleteAction(qint32 naNo)
@@ -177,8 +228,15 @@ void SwapProjectOrder(qint32 a, qint32 b)
 
 QString ShortDate(const QString& stored)
 {
+    if (stored.isEmpty())
+        return {};
     const QDate d = StoredDate(stored);
-    return d.isValid() ? ShortDateText(d) : QString();
+    if (!d.isValid())
+        return {};
+    // A valid date stored as "yyyy-MM-dd": the short form is a part of it.
+    if (stored.size() == 10 && stored.at(4) == u'-' && stored.at(7) == u'-')
+        return stored.mid(2);
+    return ShortDateText(d);
 }
 
 } // namespace dl::projects

@@ -16,7 +16,8 @@ namespace dl::projects {
 struct ActionRow {
     qint32 NaNo = 0;
     QString NaTitle;
-    QString NaMemo;
+    QString NaMemo;          // read for one action only; the lists leave it empty
+    bool NaHasMemo = false;  // the memo is not empty
     qint32 NaPrjLinkNo = 0;
     qint32 NaContLinkNo = 0;
     qint32 NaCat = 0;
@@ -50,7 +51,8 @@ struct ActionFilter {
 // time and manual order, then the open undated ones; or, with `done`, the
 // actions completed from three days before `today` to `today`. Private
 // actions, actions of private projects (both while private items are hidden)
-// and open actions of projects on hold are left out. Throws DlError.
+// and open actions of projects on hold are left out. The rows carry no
+// contact name (ContLook, ContPrivateChk). Throws DlError.
 std::vector<ActionRow> LoadActionList(const ActionFilter& filter, const QDate& today);
 
 // The actions of one project in the project view's order (date, manual

@@ -313,6 +313,7 @@ void ActionView::SetActionList()
     }
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(rows.size()));
+    QTreeWidgetItem* current = nullptr;  // the row of IngActionNo
     for (const ActionRow& r : rows) {
         QString title = r.NaTitle;
         if (Pref.APrjShow && r.NaPrjLinkNo != 0)
@@ -324,7 +325,7 @@ void ActionView::SetActionList()
         row->setText(1, ShortDate(r.NaStartDueDate));
         SetRowData(row, 1, r.NaStartDueDate);
         row->setTextAlignment(1, Qt::AlignCenter);
-        if (!r.NaMemo.isEmpty())
+        if (r.NaHasMemo)
             row->setIcon(2, ListIcon(QStringLiteral("icoMemo2")));
         row->setText(3, QString::number(r.NaContLinkNo));
         if (r.NaContLinkNo != 0)
@@ -335,12 +336,14 @@ void ActionView::SetActionList()
         row->setText(7, r.PlaceName);
         row->setText(8, r.CatName);
         SetActionRowTick(row, r.NaCompleteChk == 1);
+        if (!current && r.NaNo == IngActionNo)
+            current = row;
         items << row;
     }
+    ColorActionRows(items);
     lvList->addTopLevelItems(items);
-    ColorActionList(lvList);
     lblCount->setText(QStringLiteral("( %1 )").arg(lvList->topLevelItemCount()));
-    FinishActionList(lvList, IngActionNo);
+    FinishActionListAt(lvList, current);
 }
 
 void ActionView::SetActionDetail()

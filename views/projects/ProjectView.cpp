@@ -473,7 +473,7 @@ void ProjectView::SetActionList()
         row->setText(1, ShortDate(r.NaStartDueDate));
         SetRowData(row, 1, r.NaStartDueDate);
         row->setTextAlignment(1, Qt::AlignCenter);
-        if (!r.NaMemo.isEmpty())
+        if (r.NaHasMemo)
             row->setIcon(2, ListIcon(QStringLiteral("icoMemo2")));
         row->setText(3, r.PlaceName);
         SetActionRowTick(row, r.NaCompleteChk == 1);
@@ -487,11 +487,11 @@ void ProjectView::SetActionList()
             contacts << c;
         }
     }
+    ColorActionRows(items);
     lvAct->addTopLevelItems(items);
     lvCont->addTopLevelItems(contacts);
     writeCounts(true);
     FinishActionList(lvAct, IngActionNo);
-    ColorActionList(lvAct);
 }
 
 void ProjectView::SetActionDetail()

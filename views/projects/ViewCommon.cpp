@@ -142,13 +142,33 @@ void AcceptRowTick(QTreeWidget* list, QTreeWidgetItem* row)
     SetCurrentRowQuietly(list, row);
 }
 
-void FinishActionList(QTreeWidget* list, qint32 n)
+namespace {
+
+void finishLook(QTreeWidget* list)
 {
     if (Pref.LvLineColor)
         SetListStripe(list);
     SetGridLines(list, Pref.LvGridLine);
+}
+
+} // namespace
+
+void FinishActionList(QTreeWidget* list, qint32 n)
+{
+    finishLook(list);
     if (!SelectRowByNumber(list, n) && list->topLevelItemCount() > 0)
         SetCurrentRowQuietly(list, list->topLevelItem(0));
+}
+
+void FinishActionListAt(QTreeWidget* list, QTreeWidgetItem* rowOfN)
+{
+    finishLook(list);
+    if (rowOfN) {
+        SetCurrentRowQuietly(list, rowOfN);
+        list->scrollToItem(rowOfN);
+    } else if (list->topLevelItemCount() > 0) {
+        SetCurrentRowQuietly(list, list->topLevelItem(0));
+    }
 }
 
 void ShowReviewLaterView()

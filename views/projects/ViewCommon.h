@@ -72,6 +72,9 @@ void AcceptRowTick(QTreeWidget* list, QTreeWidgetItem* row);
 // After a list is filled: stripes and grid lines as set, and the row of
 // number n current again (else the first row).
 void FinishActionList(QTreeWidget* list, qint32 n);
+// The same when the fill met the row of number n itself (nullptr: not in the
+// list), which spares a look through the new rows.
+void FinishActionListAt(QTreeWidget* list, QTreeWidgetItem* rowOfN);
 
 // Brings a view of the main window to the front (tab selection belongs to
 // the main window: through its View menu commands).

@@ -117,27 +117,54 @@ void addSpecialDays(DayFill& fill, const QString& md, int lunar)
     }
 }
 
-void addAnniversaries(DayFill& fill, const QString& md, bool lunar, const GridOptions& opt)
+const QString kAnniversarySelect = QStringLiteral(
+    "SELECT ContNo, ContLook, ContPrivateChk, ContSday1, ContSday1t, ContSday1m, ContSday1Title, "
+    "ContSday2, ContSday2t, ContSday2m, ContSday2Title FROM TContactTable ");
+
+std::vector<Anniversaries::Contact> readContacts(const QString& sql, const QVariantList& params)
 {
-    auto rs = DB().OpenRecordset(
-        QStringLiteral("SELECT ContNo, ContLook, ContPrivateChk, ContSday1, ContSday1t, ContSday1m, ContSday1Title, "
-                       "ContSday2, ContSday2t, ContSday2m, ContSday2Title FROM TContactTable "
-                       "WHERE substr(ContSday1, -5) = ?1 OR substr(ContSday2, -5) = ?1 ORDER BY ContLook"),
-        {md});
-    const int wantM = lunar ? 1 : 0;
+    auto rs = DB().OpenRecordset(sql, params);
+    std::vector<Anniversaries::Contact> out;
+    out.reserve(static_cast<std::size_t>(rs.RecordCount()));
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (rs.Long("ContPrivateChk") == 1 && opt.privateView == 3)
+        Anniversaries::Contact c;
+        c.no = rs.Long(0);
+        c.look = rs.Text(1);
+        c.isPrivate = rs.Long(2) == 1;
+        for (int n = 0; n < 2; ++n) {
+            c.days[n].date = rs.Text(3 + 4 * n);
+            c.days[n].on = rs.Long(4 + 4 * n) == 1;
+            c.days[n].lunar = static_cast<int>(rs.Long(5 + 4 * n));
+            c.days[n].title = rs.Text(6 + 4 * n);
+        }
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+void addAnniversaries(DayFill& fill, const QString& md, bool lunar, const GridOptions& opt,
+                      const Anniversaries* read)
+{
+    const std::vector<Anniversaries::Contact>* contacts = read ? read->Of(md) : nullptr;
+    std::vector<Anniversaries::Contact> own;
+    if (!contacts) {
+        own = readContacts(kAnniversarySelect +
+                               "WHERE substr(ContSday1, -5) = ?1 OR substr(ContSday2, -5) = ?1 ORDER BY ContLook",
+                           {md});
+        contacts = &own;
+    }
+    const int wantM = lunar ? 1 : 0;
+    for (const Anniversaries::Contact& c : *contacts) {
+        if (c.isPrivate && opt.privateView == 3)
             continue;
-        const qint64 contNo = rs.Long("ContNo");
-        const QString look = QStringLiteral(" [") + rs.Text("ContLook") + QLatin1Char(']');
+        const QString look = QStringLiteral(" [") + c.look + QLatin1Char(']');
         for (int n = 1; n <= 2; ++n) {
-            const QString f = QStringLiteral("ContSday%1").arg(n);
-            if (rs.Text(f).right(5) != md || rs.Long(f + "t") != 1 || rs.Long(f + "m") != wantM)
+            const Anniversaries::Contact::Day& day = c.days[n - 1];
+            if (day.date.right(5) != md || !day.on || day.lunar != wantM)
                 continue;
             WeekRow r;
-            r.key = QStringLiteral("NC%1%2").arg(lunar ? n + 2 : n).arg(contNo);
-            const QString title = rs.Text(f + "Title");
-            r.text = lunar ? title + QStringLiteral(" (음력 ") + md + QStringLiteral(") ") + look : title + look;
+            r.key = QStringLiteral("NC%1%2").arg(lunar ? n + 2 : n).arg(c.no);
+            r.text = lunar ? day.title + QStringLiteral(" (음력 ") + md + QStringLiteral(") ") + look : day.title + look;
             r.icon = QStringLiteral("icoInfo4");
             fill.rows.push_back(r);
         }
@@ -188,7 +215,39 @@ QString LunarLine(const QDate& day)
     return l.left(4) + QLatin1Char('/') + l.mid(5, 2) + QLatin1Char('/') + l.mid(8, 2) + QStringLiteral(" (음력)");
 }
 
-DayFill LoadDayRows(const QDate& day, const QString& category, const GridOptions& opt)
+Anniversaries::Anniversaries(const std::vector<QDate>& days)
+{
+    for (const QDate& day : days) {
+        const QString md = day.toString(QStringLiteral("MM-dd"));
+        if (!monthDays_.contains(md))
+            monthDays_ << md;
+        const QString lmd = LunarMonthDay(day);
+        if (!lmd.isEmpty() && !monthDays_.contains(lmd))
+            monthDays_ << lmd;
+    }
+    if (monthDays_.isEmpty())
+        return;
+    QStringList marks;
+    QVariantList params;
+    for (const QString& md : monthDays_) {
+        params << md;
+        marks << QStringLiteral("?%1").arg(params.size());
+    }
+    const QString in = marks.join(QStringLiteral(", "));
+    contacts_ = readContacts(kAnniversarySelect + QStringLiteral("WHERE substr(ContSday1, -5) IN (%1) OR "
+                                                                 "substr(ContSday2, -5) IN (%1) ORDER BY ContLook")
+                                                      .arg(in),
+                             params);
+}
+
+const std::vector<Anniversaries::Contact>* Anniversaries::Of(const QString& monthDay) const
+{
+    // Every contact read is looked at again by the day's own test, as a
+    // contact read for one day is: those of other days fall out there.
+    return monthDays_.contains(monthDay) ? &contacts_ : nullptr;
+}
+
+DayFill LoadDayRows(const QDate& day, const QString& category, const GridOptions& opt, const Anniversaries* read)
 {
     DayFill fill;
     const std::optional<qint32> cat = filterCategory(category);
@@ -199,9 +258,9 @@ DayFill LoadDayRows(const QDate& day, const QString& category, const GridOptions
     addSpecialDays(fill, md, 0);
     if (!lmd.isEmpty())
         addSpecialDays(fill, lmd, 1);
-    addAnniversaries(fill, md, false, opt);
+    addAnniversaries(fill, md, false, opt, read);
     if (!lmd.isEmpty())
-        addAnniversaries(fill, lmd, true, opt);
+        addAnniversaries(fill, lmd, true, opt, read);
     addCalInfo(fill, d, cat, opt);
     addActions(fill.rows, QStringLiteral("NaStartDueDate = ?1 AND NaTimedChk = 1"), {d},
                QStringLiteral("NaStartDueDate, NaStartTime, NaOrder"), cat, opt, true, true);

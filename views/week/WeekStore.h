@@ -49,11 +49,37 @@ struct GridOptions {
     static GridOptions Current();
 };
 
+// The contacts whose solar or lunar anniversaries fall on some days, read in
+// one pass over the contacts (in name order) for a fill of several days.
+class Anniversaries {
+public:
+    explicit Anniversaries(const std::vector<QDate>& days);
+    struct Contact {
+        qint64 no = 0;
+        QString look;
+        bool isPrivate = false;
+        struct Day {
+            QString date;  // "yyyy-mm-dd" or "mm-dd"
+            bool on = false;
+            int lunar = 0;
+            QString title;
+        } days[2];
+    };
+    // The contacts read, or nothing when `monthDay` is not one of the days'.
+    const std::vector<Contact>* Of(const QString& monthDay) const;
+
+private:
+    QStringList monthDays_;
+    std::vector<Contact> contacts_;
+};
+
 // The rows of one day, in list order: solar then lunar special days, solar
 // then lunar contact anniversaries, calendar entries, timed actions, other
 // actions. `category` is the filter text ("모두": no filter). A date outside
-// the lunar table gives no lunar rows.
-DayFill LoadDayRows(const QDate& day, const QString& category, const GridOptions& opt = GridOptions::Current());
+// the lunar table gives no lunar rows. The anniversaries come from `read`
+// when it covers the day.
+DayFill LoadDayRows(const QDate& day, const QString& category, const GridOptions& opt = GridOptions::Current(),
+                    const Anniversaries* read = nullptr);
 // The undated, untimed actions.
 std::vector<WeekRow> LoadUndatedRows(const QString& category, const GridOptions& opt = GridOptions::Current());
 

@@ -413,8 +413,7 @@ void frmWeek::VelCalendar1_Click()
     const QDate d(vtxtYear->Text().toInt(), cmbMonth->currentText().toInt(), VelCalendar1->SelDate());
     lblSelDate->setText(iso(d));
     SetWeekDates();
-    for (int i = 0; i < 8; ++i)
-        SetWeekGrid(i);
+    SetAllWeekGrid();
     writeBanner();
 }
 
@@ -564,11 +563,25 @@ void frmWeek::SetColumn()
 
 void frmWeek::SetAllWeekGrid()
 {
+    // The contacts are read once for the seven days, not once a day.
+    std::vector<QDate> days;
+    for (int i = 0; i < 7; ++i) {
+        const QDate d = QDate::fromString(Tag(lvWeek[i]), QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid())
+            days.push_back(d);
+    }
+    std::optional<Anniversaries> read;
+    try {
+        read.emplace(days);
+    } catch (const DlError& e) {
+        ReportErrorStop(e);
+        return;
+    }
     for (int i = 0; i < 8; ++i)
-        SetWeekGrid(i);
+        SetWeekGrid(i, &*read);
 }
 
-void frmWeek::SetWeekGrid(int index)
+void frmWeek::SetWeekGrid(int index, const Anniversaries* read)
 {
     if (index < 0 || index > 7)
         return;
@@ -584,7 +597,7 @@ void frmWeek::SetWeekGrid(int index)
             const QDate d = QDate::fromString(Tag(list), QStringLiteral("yyyy-MM-dd"));
             if (!d.isValid())
                 return;
-            fill = LoadDayRows(d, category);
+            fill = LoadDayRows(d, category, GridOptions::Current(), read);
         }
     } catch (const DlError& e) {
         ReportErrorStop(e);

@@ -21,6 +21,9 @@ class VelTextBox;
 }
 
 namespace dl {
+namespace week {
+class Anniversaries;
+}
 
 // The week view: seven day lists (Sunday to Saturday) and the undated list,
 // the month calendar with its navigation, the date banner and the lunar
@@ -47,7 +50,8 @@ public:
     void DeleteCurrentItem();
     void VelCalendar1_Click();
     void lvWeek_DblClick(int index);
-    void SetWeekGrid(int index);
+    // `read`: the week's anniversaries when they were read for all its days.
+    void SetWeekGrid(int index, const week::Anniversaries* read = nullptr);
 
     // Handlers also run by tests and the menus.
     void vbtn_Click(int index);

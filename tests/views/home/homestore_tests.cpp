@@ -143,6 +143,17 @@ TEST_F(HomeStoreTest, LeftOutRules)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ActionLeftOut(c.a, c.privateView), c.out) << c.a.NaNo;
+
+    // Project facts read with the action are taken as they are (project 9
+    // is not in the file).
+    ActionRec read = rec(8, 9, 0, 0);
+    read.prjRead = true;
+    read.PrjStatus = "보류중";
+    EXPECT_TRUE(ActionLeftOut(read, 1));
+    read.PrjStatus = "진행중";
+    read.PrjPrivateChk = 1;
+    EXPECT_TRUE(ActionLeftOut(read, 3));
+    EXPECT_FALSE(ActionLeftOut(read, 1));
 }
 
 TEST_F(HomeStoreTest, AnniversariesByCalendarAndShowFlag)
@@ -242,4 +253,35 @@ TEST(HomeRowKeys, AKeyTakenInTheListRaises35602UntilItsRowIsGone)
     list.clear();
     AddKeyedRow(&list, "ID2", "after clear", {});
     EXPECT_EQ(dl::FindRowByKey(&list, "ID2")->text(kTitle), "after clear");
+}
+
+// A fill's rows go into the list together; a key met twice in one fill is
+// refused as in the list itself, and the rows made before stay.
+TEST(HomeRowKeys, RowsOfOneFillRefuseAKeyTakenInTheFillOrTheList)
+{
+    QTreeWidget list;
+    list.setObjectName("lvTNA");
+    AddKeyedRow(&list, "ID1", "in the list", {});
+    const auto refused = [&](DayRows& rows, const QString& key) {
+        try {
+            rows.Add(key, "again", {});
+        } catch (const dl::DlError& e) {
+            EXPECT_EQ(e.Number(), 35602);
+            EXPECT_EQ(e.Source(), "lvTNA");
+            return true;
+        }
+        return false;
+    };
+    {
+        DayRows rows(&list);
+        rows.Add("NC15", "first", {});
+        EXPECT_TRUE(refused(rows, "ID1"));
+        EXPECT_TRUE(refused(rows, "NC15"));
+        rows.Add("CI3", "second", {});
+        EXPECT_EQ(list.topLevelItemCount(), 1);  // nothing added yet
+    }
+    ASSERT_EQ(list.topLevelItemCount(), 3);
+    EXPECT_EQ(list.topLevelItem(1)->text(kTitle), "first");
+    EXPECT_EQ(list.topLevelItem(2)->text(kTitle), "second");
+    EXPECT_EQ(dl::FindRowByKey(&list, "CI3"), list.topLevelItem(2));
 }

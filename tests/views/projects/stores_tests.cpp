@@ -6,6 +6,8 @@
 #include "ProjectStore.h"
 #include "SharedState.h"
 
+#include <map>
+
 using namespace dl;
 using namespace dl::projects;
 
@@ -102,6 +104,30 @@ TEST_F(ActionStoreTest, MoveToTodayAndOrderSwapWriteAllOrNothing)
     EXPECT_EQ(field("SELECT NaOrder FROM TNextActionTable WHERE NaNo = ?1", 11), 2);
     EXPECT_THROW(SwapActionOrder(2, 999), DlError);
     EXPECT_EQ(field("SELECT NaOrder FROM TNextActionTable WHERE NaNo = ?1", 2), 1);
+}
+
+// The lists read only whether an action has a memo; one action read for the
+// detail panel brings the memo itself.
+TEST_F(ActionStoreTest, ListsTellWhetherThereIsAMemoAndOneActionBringsIt)
+{
+    DB().Execute("UPDATE TNextActionTable SET NaMemo = '메모' WHERE NaNo = 1");
+    DB().Execute("UPDATE TNextActionTable SET NaMemo = NULL WHERE NaNo = 3");
+    DB().Execute("UPDATE TNextActionTable SET NaMemo = ' ' WHERE NaNo = 13");
+    std::map<qint32, bool> hasMemo;
+    for (const ActionRow& r : LoadActionList({}, today())) {
+        hasMemo[r.NaNo] = r.NaHasMemo;
+        EXPECT_TRUE(r.NaMemo.isEmpty()) << r.NaNo;
+    }
+    EXPECT_EQ(hasMemo, (std::map<qint32, bool>{{1, true}, {2, false}, {3, false}, {4, false}, {7, false},
+                                              {8, false}, {11, false}, {12, false}, {13, true}}));
+    const auto ofProject = LoadProjectActions(1, true, false);
+    ASSERT_EQ(ofProject.size(), 1u);
+    EXPECT_TRUE(ofProject[0].NaHasMemo);
+    const auto one = LoadAction(1);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->NaMemo, "메모");
+    EXPECT_TRUE(one->NaHasMemo);
+    EXPECT_FALSE(LoadAction(3)->NaHasMemo);
 }
 
 TEST(ListTextTest, TimesAndDatesAsTheListsShowThem)

@@ -232,3 +232,35 @@ TEST_F(WeekStore, SpecialDaysByCategoryInMonthDayOrder)
         nos.push_back(r.SdayNo);
     EXPECT_EQ(nos, (std::vector<qint32>{2, 1}));
 }
+
+// The week's fill reads the contacts once for all seven days; each day must
+// show the same anniversary rows as a day read on its own.
+TEST_F(WeekStore, AnniversariesReadForTheWeekGiveEachDayItsOwnRows)
+{
+    // The week of Sunday 2008-12-14; 2008-12-18 is lunar 11-21, 12-14 lunar 11-17.
+    contact(5, "홍길동", "1970-12-18", 0, "생일", "1999-11-21", 1, "결혼");
+    contact(6, "가나다", "1980-12-14", 0, "생일", "12-20", 0, "기념일");
+    contact(7, "비밀", "1975-12-16", 0, "생일", "", 0, "", 1);
+    contact(8, "숨김", "1975-12-17", 0, "생일", "", 0, "", 0, 0);
+    contact(9, "양력표시", "1990-11-17", 0, "생일");  // lunar 11-17 falls on 12-14, but it is solar
+    contact(10, "다음주", "1990-12-25", 0, "생일");
+    std::vector<QDate> days;
+    for (int i = 0; i < 7; ++i)
+        days.push_back(QDate(2008, 12, 14).addDays(i));
+    for (const int privateView : {1, 3}) {
+        GridOptions o;
+        o.privateView = privateView;
+        const Anniversaries read(days);
+        QStringList weekKeys;
+        for (const QDate& d : days) {
+            const DayFill together = LoadDayRows(d, "모두", o, &read);
+            const DayFill alone = LoadDayRows(d, "모두", o);
+            EXPECT_EQ(keys(together.rows), keys(alone.rows)) << d.toString().toStdString();
+            EXPECT_EQ(texts(together.rows), texts(alone.rows)) << d.toString().toStdString();
+            weekKeys << keys(together.rows);
+        }
+        const QStringList expected = privateView == 3 ? QStringList{"NC16", "NC15", "NC45", "NC26"}
+                                                      : QStringList{"NC16", "NC17", "NC15", "NC45", "NC26"};
+        EXPECT_EQ(weekKeys, expected) << privateView;
+    }
+}
