@@ -77,36 +77,44 @@ std::vector<SearchHit> RunSearchQuery(const QString& text, const SearchScope& sc
         QStringList match;
         for (const QString& f : k.fields)
             match << f + QStringLiteral(" LIKE ?1 ESCAPE '\\'");
-        QStringList columns{QString::fromLatin1(k.keyField), QString::fromLatin1(k.textField),
-                            QString::fromLatin1(k.nullField)};
-        if (k.dateField)
-            columns << QString::fromLatin1(k.dateField);
-        if (k.privateField)
-            columns << QString::fromLatin1(k.privateField);
-        columns.removeDuplicates();
-        QString where = QStringLiteral("(%1)").arg(match.join(QStringLiteral(" OR ")));
+        // Only what a hit shows (and the private flag when it counts):
+        // key, text, date, flag, by position.
+        const QString date = k.dateField ? QString::fromLatin1(k.dateField) : QStringLiteral("NULL");
+        const bool testPrivate = privateHidden && k.privateField;
+        const QString flag = testPrivate ? QString::fromLatin1(k.privateField) : QStringLiteral("NULL");
+        // A record whose null-tested field is Null is no hit.
+        QString where = QStringLiteral("(%1) AND %2 IS NOT NULL")
+                            .arg(match.join(QStringLiteral(" OR ")), QString::fromLatin1(k.nullField));
         // An action of a private project is hidden with its project, as in
         // every list of actions.
         if (privateHidden && qstrcmp(k.code, "NA") == 0)
             where += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM TProjectTable p WHERE p.PrjNo = NaPrjLinkNo "
                                     "AND NaPrjLinkNo <> 0 AND p.PrjPrivateChk = 1)");
-        auto rs = db.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
-                                       .arg(columns.join(QStringLiteral(", ")), QString::fromLatin1(k.table), where,
+        // Every table is read from first to last and its hits sorted
+        // afterwards ("+" keeps an index on the order field out): walking
+        // such an index would fetch every record by its row number, which
+        // costs more than the sort. Equal fields keep the records' stored
+        // order.
+        auto rs = db.OpenRecordset(QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6 ORDER BY +%7, rowid")
+                                       .arg(QString::fromLatin1(k.keyField), QString::fromLatin1(k.textField), date,
+                                            flag, QString::fromLatin1(k.table), where,
                                             QString::fromLatin1(k.orderField)),
                                    {pattern});
+        const QString code = QString::fromLatin1(k.code);
+        const QString type = QString::fromUtf8(k.typeLabel);
+        const bool journal = qstrcmp(k.code, "DJ") == 0;
+        hits.reserve(hits.size() + static_cast<std::size_t>(rs.RecordCount()));
         for (; !rs.Eof(); rs.MoveNext()) {
-            if (rs.IsNull(QString::fromLatin1(k.nullField)))
-                continue;
-            if (privateHidden && k.privateField && rs.Long(QString::fromLatin1(k.privateField)) == 1)
+            if (testPrivate && !rs.Field(3).isNull() && rs.Field(3).toLongLong() == 1)
                 continue;
             SearchHit hit;
-            hit.key = QString::fromLatin1(k.code) + rs.Text(QString::fromLatin1(k.keyField));
-            hit.subject = rs.Text(QString::fromLatin1(k.textField));
-            if (qstrcmp(k.code, "DJ") == 0)
+            hit.key = code + rs.Field(0).toString();
+            hit.subject = rs.Field(1).toString();
+            if (journal)
                 hit.subject += QString::fromUtf8("일자 Journal");
-            hit.type = QString::fromUtf8(k.typeLabel);
-            hit.date = k.dateField ? rs.Text(QString::fromLatin1(k.dateField)) : QString();
-            hits.push_back(hit);
+            hit.type = type;
+            hit.date = rs.Field(2).toString();
+            hits.push_back(std::move(hit));
         }
     }
     return hits;

@@ -216,25 +216,29 @@ void frmSearch::RunSearch()
         return;
     const QString text = txtSearch->text();
     LastSearchText() = text;
+    // The list is emptied and filled with its painting held: one layout and
+    // one paint for all the hits.
+    lvList->setUpdatesEnabled(false);
     lvList->clear();
     SearchScope scope;
     scope.all = opt1[0]->isChecked();
     for (int i = 0; i < kSearchKinds; ++i)
         scope.kinds[static_cast<std::size_t>(i)] = Check1[i]->isChecked();
     try {
+        const std::vector<SearchHit> hits = RunSearchQuery(text, scope, PrivateView == 3);
         QList<QTreeWidgetItem*> rows;
-        for (const SearchHit& hit : RunSearchQuery(text, scope, PrivateView == 3)) {
-            auto* row = new QTreeWidgetItem;
+        rows.reserve(static_cast<qsizetype>(hits.size()));
+        for (const SearchHit& hit : hits) {
+            auto* row = new QTreeWidgetItem(QStringList{hit.subject, hit.type, hit.date});
             SetRowKey(row, hit.key);
-            row->setText(0, hit.subject);
-            row->setText(1, hit.type);
-            row->setText(2, hit.date);
             rows << row;
         }
         lvList->addTopLevelItems(rows);
     } catch (const DlError& e) {
+        lvList->setUpdatesEnabled(true);
         ReportErrorStop(e);
     }
+    lvList->setUpdatesEnabled(true);
     const int count = lvList->topLevelItemCount();
     lblRCount->setText(u("총검색항목: ") + QString::number(count) + u(" 개"));
     if (count == 0)

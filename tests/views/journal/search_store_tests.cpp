@@ -144,3 +144,25 @@ TEST_F(SearchStoreTest, PrivateRecordsHiddenJournalAlwaysListed)
     ASSERT_EQ(hidden.size(), 1u);
     EXPECT_EQ(hidden[0].key, "DJ2024-05-06");
 }
+
+TEST_F(SearchStoreTest, LettersMatchInEitherCaseAndEqualDatesKeepTheStoredOrder)
+{
+    // Stored out of number order; three share a date.
+    addAction(7, "Weekly REPORT", "2024-05-02");
+    addAction(3, "report 초안", "2024-05-02");
+    addAction(9, "리포트", "2024-05-01");
+    exec("UPDATE TNextActionTable SET NaMemo = 'rePort 메모' WHERE NaNo = 9");
+    addAction(5, "ReportÉ", "2024-05-02");
+    addAction(6, "Reporté", "2024-05-02");
+    SearchScope scope;
+    scope.kinds[0] = true;
+    const auto keysOf = [&](const QString& text) {
+        QStringList k;
+        for (const auto& h : RunSearchQuery(text, scope, false))
+            k << h.key;
+        return k;
+    };
+    EXPECT_EQ(keysOf("report"), (QStringList{"NA9", "NA7", "NA3", "NA5", "NA6"}));
+    // Only the letters A to Z fold; other letters match as typed.
+    EXPECT_EQ(keysOf(QString::fromUtf8("REPORTé")), QStringList{"NA6"});
+}
