@@ -22,6 +22,13 @@ bool LoadKoreanTranslations(QApplication& app)
     return QApplication::installTranslator(translator.release());
 }
 
+void PrepareApplication(QApplication& app)
+{
+    QApplication::setApplicationName(QStringLiteral("Dayloom"));
+    LoadKoreanTranslations(app);
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
 StartResult StartProgram()
 {
     static const bool registered = [] {

@@ -5,12 +5,7 @@ int main(int argc, char** argv)
 {
     // Its event delivery reports any error a handler lets out; the run goes on.
     dl::Application app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dayloom"));
-    dl::LoadKoreanTranslations(app);
-
-    // Boxes and the sign-in window close before the main window is shown;
-    // that must not end the program.
-    QApplication::setQuitOnLastWindowClosed(false);
+    dl::PrepareApplication(app);
     switch (dl::StartProgram()) {
     case dl::StartResult::Running: break;
     // The user chose to end the start.

@@ -22,6 +22,7 @@
 #include "BenchCommon.h"
 #include "DataFile.h"
 #include "ListRows.h"
+#include "Application.h"
 #include "Program.h"
 #include "SharedState.h"
 #include "Startup.h"
@@ -379,11 +380,9 @@ int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    // As the program's own main does.
-    QApplication::setApplicationName(QStringLiteral("Dayloom"));
-    dl::LoadKoreanTranslations(app);
-    QApplication::setQuitOnLastWindowClosed(false);
+    // The program's own application object, set up as its main does.
+    dl::Application app(argc, argv);
+    dl::PrepareApplication(app);
     const double beforeStart = bench::ProcessAgeSeconds();
     const std::optional<Options> options = parse(QCoreApplication::arguments().mid(1));
     if (!options) {

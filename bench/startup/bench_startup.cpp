@@ -10,6 +10,7 @@
 #include "BenchCommon.h"
 #include "Clock.h"
 #include "DataGen.h"
+#include "Application.h"
 #include "Program.h"
 #include "Startup.h"
 #include "UpdateCheck.h"
@@ -29,11 +30,9 @@ int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    // As the program's own main does.
-    QApplication::setApplicationName(QStringLiteral("Dayloom"));
-    dl::LoadKoreanTranslations(app);
-    QApplication::setQuitOnLastWindowClosed(false);
+    // The program's own application object, set up as its main does.
+    dl::Application app(argc, argv);
+    dl::PrepareApplication(app);
     const double beforeData = dl::bench::ProcessAgeSeconds();
 
     QTemporaryDir dir;

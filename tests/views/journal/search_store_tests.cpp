@@ -55,6 +55,17 @@ protected:
         exec("INSERT INTO TNoteTable (NtNo, NtTitle, NtMemo, NtCat, NtDate) VALUES (19, '메모', '열쇠', 26, "
              "'2024-05-07')");
     }
+
+    // The keys of the next actions a search for `text` finds, in the list's order.
+    static QStringList keysOf(const QString& text)
+    {
+        SearchScope scope;
+        scope.kinds[0] = true;
+        QStringList keys;
+        for (const auto& h : RunSearchQuery(text, scope, false))
+            keys << h.key;
+        return keys;
+    }
 };
 
 struct KindCase {
@@ -113,14 +124,6 @@ TEST_F(SearchStoreTest, WildcardsMatchOnlyThemselves)
     addAction(4, "axb 규칙", "");
     addAction(5, "경로 c:\\temp", "");
     addAction(6, "작은'따옴표", "");
-    SearchScope scope;
-    scope.kinds[0] = true;
-    const auto keysOf = [&](const QString& text) {
-        QStringList k;
-        for (const auto& h : RunSearchQuery(text, scope, false))
-            k << h.key;
-        return k;
-    };
     EXPECT_EQ(keysOf("0%"), QStringList{"NA1"});
     EXPECT_EQ(keysOf("a_b"), QStringList{"NA3"});
     EXPECT_EQ(keysOf(":\\t"), QStringList{"NA5"});
@@ -154,14 +157,6 @@ TEST_F(SearchStoreTest, LettersMatchInEitherCaseAndEqualDatesKeepTheStoredOrder)
     exec("UPDATE TNextActionTable SET NaMemo = 'rePort 메모' WHERE NaNo = 9");
     addAction(5, "ReportÉ", "2024-05-02");
     addAction(6, "Reporté", "2024-05-02");
-    SearchScope scope;
-    scope.kinds[0] = true;
-    const auto keysOf = [&](const QString& text) {
-        QStringList k;
-        for (const auto& h : RunSearchQuery(text, scope, false))
-            k << h.key;
-        return k;
-    };
     EXPECT_EQ(keysOf("report"), (QStringList{"NA9", "NA7", "NA3", "NA5", "NA6"}));
     // Only the letters A to Z fold; other letters match as typed.
     EXPECT_EQ(keysOf(QString::fromUtf8("REPORTé")), QStringList{"NA6"});
