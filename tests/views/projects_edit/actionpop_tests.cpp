@@ -597,7 +597,7 @@ TEST_F(ActionPopTest, AltDInANewWindowDoesNothing)
 
 TEST_F(ActionPopTest, NewButtonTurnsAnEditIntoANewAction)
 {
-    addAction(8, "Original");
+    addAction(8, "First");
     PopMode = 1;
     auto w = open([](frmActionPop& a) { a.IngActionID = 8; });
     altKey(w.get(), Qt::Key_A);
@@ -607,7 +607,7 @@ TEST_F(ActionPopTest, NewButtonTurnsAnEditIntoANewAction)
     w->vtxtSubject->SetText("Copy");
     click(w->vbtn[0]);
     EXPECT_EQ(count("TNextActionTable"), 2);
-    EXPECT_EQ(field("TNextActionTable", "NaNo", 8, "NaTitle").toString(), "Original");
+    EXPECT_EQ(field("TNextActionTable", "NaNo", 8, "NaTitle").toString(), "First");
     EXPECT_EQ(field("TNextActionTable", "NaNo", 9, "NaTitle").toString(), "Copy");
 }
 
