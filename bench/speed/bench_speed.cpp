@@ -12,7 +12,8 @@
 //   - saving a new next action from its editing window (the save button of
 //     frmActionPop, answered through the modal seam) until the lists show it;
 //   - ticking a row done in the next-action view (space on the row);
-//   - a search over the nine kinds in the search window (Enter in its box);
+//   - a search over the nine kinds in the search window (Enter in its box),
+//     and apart the first search of a window just opened;
 //   - two list fills (the next-action view's list and the home view's
 //     next-action list) at 1x, 4x and 10x their rows, in µs a row.
 // --tenfold says the file is ten times the ten-year file (dl_datagen --scale
@@ -52,6 +53,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 using namespace dl;
@@ -291,43 +293,78 @@ public:
 
     // The search window (as the journal view and the tool menu open it), over
     // all nine kinds, for a word many records hold; Enter runs the search.
+    // The window reads the records it searches in the turns of the event
+    // loop after it opens, while the user types: the timed searches start
+    // once those turns (and the views' idle fills) have run. Apart, with no
+    // target: Enter pressed at once in a window just opened on the text kept
+    // from the search before, which reads the records first.
     void search() const
     {
+        const QString word = QStringLiteral("회의");
+        // Opens the window, chooses every kind and types the word; then
+        // `run` presses Enter as often as it likes.
+        const auto inWindow = [&](bool typeFirst, const std::function<void(journal::frmSearch*)>& run) {
+            bool opened = false;
+            Windows::OnNextModal([&](QDialog* dlg) {
+                auto* s = qobject_cast<journal::frmSearch*>(dlg);
+                if (!s)
+                    return;
+                opened = true;
+                if (typeFirst) {
+                    QTest::mouseClick(s->opt1[0], Qt::LeftButton);  // every kind
+                    s->txtSearch->setFocus();
+                    s->txtSearch->clear();
+                    QInputMethodEvent typed;
+                    typed.setCommitString(word);
+                    QApplication::sendEvent(s->txtSearch, &typed);
+                    idle();
+                    for (int turn = 0; turn < 50; ++turn)
+                        QCoreApplication::processEvents();
+                }
+                run(s);
+                s->reject();
+            });
+            RunCommand("mnuTool_Find");
+            settle();
+            return opened;
+        };
+        const auto enter = [](journal::frmSearch* s) {
+            QElapsedTimer t;
+            t.start();
+            QTest::keyClick(s->txtSearch, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            s->repaint();
+            return t.nsecsElapsed() / 1e6;
+        };
+
         std::vector<double> times;
         int hits = 0;
-        const int total = rounds(5);
-        Windows::OnNextModal([&](QDialog* dlg) {
-            auto* s = qobject_cast<journal::frmSearch*>(dlg);
-            if (!s)
-                return;
-            QTest::mouseClick(s->opt1[0], Qt::LeftButton);  // every kind
-            s->txtSearch->setFocus();
-            s->txtSearch->clear();
-            QInputMethodEvent typed;
-            typed.setCommitString(QStringLiteral("회의"));
-            QApplication::sendEvent(s->txtSearch, &typed);
+        const bool opened = inWindow(true, [&](journal::frmSearch* s) {
             double spent = 0;
+            const int total = rounds(5);
             for (int r = 0; r < total && (r == 0 || spent < 10000); ++r) {
-                QElapsedTimer t;
-                t.start();
-                QTest::keyClick(s->txtSearch, Qt::Key_Return);
-                QCoreApplication::processEvents();
-                s->repaint();
-                times.push_back(t.nsecsElapsed() / 1e6);
+                times.push_back(enter(s));
                 spent += times.back();
             }
             hits = s->lvList->topLevelItemCount();
-            s->reject();
         });
-        RunCommand("mnuTool_Find");
-        settle();
-        if (times.empty()) {
+        if (!opened || times.empty()) {
             std::fprintf(stderr, "the search window did not open\n");
             return;
         }
         std::sort(times.begin(), times.end());
         figure("search over the nine kinds (search window)", times[times.size() / 2], "ms", 50,
                bench::RoundsNote(static_cast<int>(times.size())) + QStringLiteral("; %1 hits").arg(hits));
+
+        std::vector<double> first;
+        const int total = rounds(3);
+        for (int r = 0; r < total; ++r)
+            inWindow(false, [&](journal::frmSearch* s) { first.push_back(enter(s)); });
+        if (first.empty())
+            return;
+        std::sort(first.begin(), first.end());
+        figure("search, Enter at once in a window just opened", first[first.size() / 2], "ms", -1,
+               bench::RoundsNote(static_cast<int>(first.size())) + QStringLiteral("; reads the records first"));
     }
 
     // A list's own fill (the view's procedure) with a tenth, four tenths and

@@ -3,6 +3,11 @@
 #include "SharedState.h"
 #include "db/Database.h"
 
+#include <QSet>
+
+#include <algorithm>
+#include <functional>
+
 namespace dl::journal {
 
 const std::array<SearchKind, kSearchKinds>& SearchKinds()
@@ -53,70 +58,196 @@ bool SearchTextAcceptable(const QString& text)
     return !text.trimmed().isEmpty() && text.size() >= 2;
 }
 
-QString ContainsPattern(const QString& text)
+namespace {
+
+// One record of a kind as a hit shows it.
+struct IndexedRecord {
+    QString key;
+    QString subject;
+    QString date;
+    bool isPrivate = false;
+    qint32 project = 0;  // next actions: the linked project
+};
+
+// The searched fields of one kind, read once: the records in the list's
+// order, and their fields' text as UTF-8 with the letters A to Z folded to
+// lower case, each field followed by a zero byte. A text without a zero byte
+// found in it therefore lies inside one field of one record.
+struct KindIndex {
+    bool read = false;
+    std::vector<IndexedRecord> records;
+    QByteArray text;
+    std::vector<qsizetype> ends;  // where each record's text ends
+};
+
+struct SearchIndex {
+    quint64 serial = 0;
+    qint64 changes = -1;
+    std::array<KindIndex, kSearchKinds> kinds;
+    QSet<qint32> privateProjects;
+    bool projectsRead = false;
+};
+
+SearchIndex& Index()
 {
-    QString escaped;
-    escaped.reserve(text.size() + 8);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            escaped += QLatin1Char('\\');
-        escaped += c;
+    static SearchIndex index;
+    return index;
+}
+
+void FoldInto(QByteArray& out, const QString& text)
+{
+    const qsizetype from = out.size();
+    out += text.toUtf8();
+    for (qsizetype i = from; i < out.size(); ++i) {
+        const char c = out[i];
+        if (c >= 'A' && c <= 'Z')
+            out[i] = static_cast<char>(c - 'A' + 'a');
     }
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+// The index up to date with the data file: everything read is dropped once
+// the file has been written to (or another file opened).
+SearchIndex& CurrentIndex()
+{
+    SearchIndex& index = Index();
+    const db::Database& db = DB();
+    if (index.serial != db.Serial() || index.changes != db.ChangeCount()) {
+        index = SearchIndex();
+        index.serial = db.Serial();
+        index.changes = db.ChangeCount();
+    }
+    return index;
+}
+
+void ReadKind(SearchIndex& index, int i)
+{
+    KindIndex& kind = index.kinds[static_cast<std::size_t>(i)];
+    if (kind.read)
+        return;
+    const SearchKind& k = SearchKinds()[static_cast<std::size_t>(i)];
+    const bool actions = qstrcmp(k.code, "NA") == 0;
+    db::Database& db = DB();
+    if (actions && !index.projectsRead) {
+        // An action of a private project is hidden with its project.
+        auto rs = db.OpenRecordset(QStringLiteral("SELECT PrjNo FROM TProjectTable WHERE PrjPrivateChk = 1"));
+        for (; !rs.Eof(); rs.MoveNext())
+            index.privateProjects.insert(static_cast<qint32>(rs.Long(0)));
+        index.projectsRead = true;
+    }
+    const QString date = k.dateField ? QString::fromLatin1(k.dateField) : QStringLiteral("NULL");
+    const QString flag = k.privateField ? QString::fromLatin1(k.privateField) : QStringLiteral("NULL");
+    const QString project = actions ? QStringLiteral("NaPrjLinkNo") : QStringLiteral("NULL");
+    // A record whose null-tested field is Null is never a hit. Every table
+    // is read from first to last and sorted afterwards ("+" keeps an index
+    // on the order field out: walking it would fetch every record by its row
+    // number, which costs more than the sort). Equal fields keep the
+    // records' stored order.
+    auto rs = db.OpenRecordset(QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM %7 WHERE %8 IS NOT NULL "
+                                              "ORDER BY +%9, rowid")
+                                   .arg(QString::fromLatin1(k.keyField), QString::fromLatin1(k.textField), date, flag,
+                                        project, k.fields.join(QStringLiteral(", ")), QString::fromLatin1(k.table),
+                                        QString::fromLatin1(k.nullField), QString::fromLatin1(k.orderField)));
+    const QString code = QString::fromLatin1(k.code);
+    const bool journal = qstrcmp(k.code, "DJ") == 0;
+    const int fieldCount = static_cast<int>(k.fields.size());
+    kind.records.reserve(static_cast<std::size_t>(rs.RecordCount()));
+    kind.ends.reserve(static_cast<std::size_t>(rs.RecordCount()));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        IndexedRecord r;
+        r.key = code + rs.Field(0).toString();
+        r.subject = rs.Field(1).toString();
+        if (journal)
+            r.subject += QString::fromUtf8("일자 Journal");
+        r.date = rs.Field(2).toString();
+        r.isPrivate = !rs.Field(3).isNull() && rs.Field(3).toLongLong() == 1;
+        r.project = static_cast<qint32>(rs.Field(4).toLongLong());
+        for (int f = 0; f < fieldCount; ++f) {
+            const QVariant& v = rs.Field(5 + f);
+            if (!v.isNull())
+                FoldInto(kind.text, v.toString());
+            kind.text += '\0';
+        }
+        kind.ends.push_back(kind.text.size());
+        kind.records.push_back(std::move(r));
+    }
+    kind.read = true;
+}
+
+bool InScope(const SearchScope& scope, int i)
+{
+    return scope.all || scope.kinds[static_cast<std::size_t>(i)];
+}
+
+} // namespace
+
+void PrepareSearchIndex(const SearchScope& scope)
+{
+    while (PrepareSearchIndexStep(scope)) {
+    }
+}
+
+bool PrepareSearchIndexStep(const SearchScope& scope)
+{
+    SearchIndex& index = CurrentIndex();
+    for (int i = 0; i < kSearchKinds; ++i)
+        if (InScope(scope, i) && !index.kinds[static_cast<std::size_t>(i)].read) {
+            ReadKind(index, i);
+            return true;
+        }
+    return false;
+}
+
+void DropSearchIndex()
+{
+    Index() = SearchIndex();
 }
 
 std::vector<SearchHit> RunSearchQuery(const QString& text, const SearchScope& scope, bool privateHidden)
 {
-    std::vector<SearchHit> hits;
-    db::Database& db = DB();
-    const QString pattern = ContainsPattern(text);
+    SearchIndex& index = CurrentIndex();
+    for (int i = 0; i < kSearchKinds; ++i)
+        if (InScope(scope, i))
+            ReadKind(index, i);
+    // The engine's text ends at a zero character; so does the text searched.
+    QByteArray needle;
+    FoldInto(needle, text.left(text.indexOf(QChar(0))));
+    if (needle.isEmpty())
+        return {};
+    const std::boyer_moore_horspool_searcher searcher(needle.cbegin(), needle.cend());
+    // The records found, kind by kind; the hits are made once they are counted.
+    std::vector<std::pair<int, const IndexedRecord*>> found;
     for (int i = 0; i < kSearchKinds; ++i) {
-        if (!scope.all && !scope.kinds[static_cast<std::size_t>(i)])
+        if (!InScope(scope, i))
             continue;
+        const KindIndex& kind = index.kinds[static_cast<std::size_t>(i)];
         const SearchKind& k = SearchKinds()[static_cast<std::size_t>(i)];
-        QStringList match;
-        for (const QString& f : k.fields)
-            match << f + QStringLiteral(" LIKE ?1 ESCAPE '\\'");
-        // Only what a hit shows (and the private flag when it counts):
-        // key, text, date, flag, by position.
-        const QString date = k.dateField ? QString::fromLatin1(k.dateField) : QStringLiteral("NULL");
         const bool testPrivate = privateHidden && k.privateField;
-        const QString flag = testPrivate ? QString::fromLatin1(k.privateField) : QStringLiteral("NULL");
-        // A record whose null-tested field is Null is no hit.
-        QString where = QStringLiteral("(%1) AND %2 IS NOT NULL")
-                            .arg(match.join(QStringLiteral(" OR ")), QString::fromLatin1(k.nullField));
-        // An action of a private project is hidden with its project, as in
-        // every list of actions.
-        if (privateHidden && qstrcmp(k.code, "NA") == 0)
-            where += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM TProjectTable p WHERE p.PrjNo = NaPrjLinkNo "
-                                    "AND NaPrjLinkNo <> 0 AND p.PrjPrivateChk = 1)");
-        // Every table is read from first to last and its hits sorted
-        // afterwards ("+" keeps an index on the order field out): walking
-        // such an index would fetch every record by its row number, which
-        // costs more than the sort. Equal fields keep the records' stored
-        // order.
-        auto rs = db.OpenRecordset(QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6 ORDER BY +%7, rowid")
-                                       .arg(QString::fromLatin1(k.keyField), QString::fromLatin1(k.textField), date,
-                                            flag, QString::fromLatin1(k.table), where,
-                                            QString::fromLatin1(k.orderField)),
-                                   {pattern});
-        const QString code = QString::fromLatin1(k.code);
-        const QString type = QString::fromUtf8(k.typeLabel);
-        const bool journal = qstrcmp(k.code, "DJ") == 0;
-        hits.reserve(hits.size() + static_cast<std::size_t>(rs.RecordCount()));
-        for (; !rs.Eof(); rs.MoveNext()) {
-            if (testPrivate && !rs.Field(3).isNull() && rs.Field(3).toLongLong() == 1)
+        const bool withProject = privateHidden && qstrcmp(k.code, "NA") == 0;
+        const char* const begin = kind.text.cbegin();
+        const char* const end = kind.text.cend();
+        const char* from = begin;
+        while (from < end) {
+            const char* at = std::search(from, end, searcher);
+            if (at == end)
+                break;
+            // The record the text was found in; the search goes on after it.
+            const auto last = std::upper_bound(kind.ends.cbegin(), kind.ends.cend(), at - begin);
+            from = begin + *last;
+            const IndexedRecord& rec = kind.records[static_cast<std::size_t>(last - kind.ends.cbegin())];
+            if (testPrivate && rec.isPrivate)
                 continue;
-            SearchHit hit;
-            hit.key = code + rs.Field(0).toString();
-            hit.subject = rs.Field(1).toString();
-            if (journal)
-                hit.subject += QString::fromUtf8("일자 Journal");
-            hit.type = type;
-            hit.date = rs.Field(2).toString();
-            hits.push_back(std::move(hit));
+            if (withProject && rec.project != 0 && index.privateProjects.contains(rec.project))
+                continue;
+            found.emplace_back(i, &rec);
         }
     }
+    std::vector<SearchHit> hits;
+    hits.reserve(found.size());
+    std::array<QString, kSearchKinds> types;
+    for (int i = 0; i < kSearchKinds; ++i)
+        types[static_cast<std::size_t>(i)] = QString::fromUtf8(SearchKinds()[static_cast<std::size_t>(i)].typeLabel);
+    for (const auto& [kind, rec] : found)
+        hits.push_back({rec->key, rec->subject, types[static_cast<std::size_t>(kind)], rec->date});
     return hits;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 // The search across nine kinds of record: the kinds, the stored scope and
-// the queries. The search text reaches the engine only as a bound LIKE
-// pattern whose wildcards are escaped, so it is always matched as typed.
+// the search itself. A search matches the text as typed, anywhere in one
+// field, letters A to Z in either case (what "LIKE '%text%'" with its
+// wildcards escaped matches). It runs over an index of the searched fields
+// held in memory while the data file is unchanged: one pass over the text of
+// each kind instead of a query that reads every record again.
 
 #include <QString>
 #include <QStringList>
@@ -43,9 +46,6 @@ QString SearchScopeText(const SearchScope& scope);
 
 // The length test: not blank, and at least two characters as typed.
 bool SearchTextAcceptable(const QString& text);
-// The LIKE pattern of a text, for "LIKE ? ESCAPE '\'": the text anywhere,
-// with "\", "%" and "_" standing for themselves.
-QString ContainsPattern(const QString& text);
 
 struct SearchHit {
     QString key;      // code + record number (journal: code + date)
@@ -54,8 +54,19 @@ struct SearchHit {
     QString date;
 };
 // The hits of every kind in the scope, kind by kind in order. Private records
-// are left out while `privateHidden`; journal days never are.
+// are left out while `privateHidden`; journal days never are. Reads (and
+// keeps) the index of the kinds in the scope when the data file has changed
+// since it was read.
 std::vector<SearchHit> RunSearchQuery(const QString& text, const SearchScope& scope, bool privateHidden);
+// Reads the index of the kinds in the scope now unless it is up to date, so
+// that the next search finds it ready.
+void PrepareSearchIndex(const SearchScope& scope);
+// Reads the index of one kind of the scope not read yet; false once every
+// kind of the scope is read (the search window reads one a turn of the event
+// loop while the user types).
+bool PrepareSearchIndexStep(const SearchScope& scope);
+// Lets the index go (when the search window closes).
+void DropSearchIndex();
 
 // The text last searched in this run (not stored).
 QString& LastSearchText();

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -126,6 +127,22 @@ void frmSearch::Form_Load()
     txtSearch->setText(LastSearchText());
     txtSearch->selectAll();
     txtSearch->setFocus(Qt::OtherFocusReason);
+    prepareIndex();
+}
+
+// The records to search are read while the user types, one kind a turn of
+// the event loop; a failure is left for the search itself to report.
+void frmSearch::prepareIndex()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (unloaded_)
+            return;
+        try {
+            if (PrepareSearchIndexStep(currentScope()))
+                prepareIndex();
+        } catch (const DlError&) {
+        }
+    });
 }
 
 void frmSearch::SetColumn()
@@ -144,6 +161,15 @@ void frmSearch::LoadSearchScope()
         Check1[i]->setChecked(s.kinds[static_cast<std::size_t>(i)]);
 }
 
+SearchScope frmSearch::currentScope() const
+{
+    SearchScope s;
+    s.all = opt1[0]->isChecked();
+    for (int i = 0; i < kSearchKinds; ++i)
+        s.kinds[static_cast<std::size_t>(i)] = Check1[i]->isChecked();
+    return s;
+}
+
 void frmSearch::SetScopeEnabled()
 {
     const bool limited = opt1[1]->isChecked();
@@ -156,11 +182,8 @@ void frmSearch::Form_Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
-    SearchScope s;
-    s.all = opt1[0]->isChecked();
-    for (int i = 0; i < kSearchKinds; ++i)
-        s.kinds[static_cast<std::size_t>(i)] = Check1[i]->isChecked();
-    const QString scope = SearchScopeText(s);
+    DropSearchIndex();
+    const QString scope = SearchScopeText(currentScope());
     WriteINI(QStringLiteral("1"), QStringLiteral("Search"), scope);
     Pref.SearchOpt = scope;
 }
@@ -220,10 +243,7 @@ void frmSearch::RunSearch()
     // one paint for all the hits.
     lvList->setUpdatesEnabled(false);
     lvList->clear();
-    SearchScope scope;
-    scope.all = opt1[0]->isChecked();
-    for (int i = 0; i < kSearchKinds; ++i)
-        scope.kinds[static_cast<std::size_t>(i)] = Check1[i]->isChecked();
+    const SearchScope scope = currentScope();
     try {
         const std::vector<SearchHit> hits = RunSearchQuery(text, scope, PrivateView == 3);
         QList<QTreeWidgetItem*> rows;

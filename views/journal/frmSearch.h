@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SearchStore.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -51,6 +53,8 @@ private:
     void txtSearch_KeyPress();
     void txtSearch_Change();
     bool passesLengthTest();
+    SearchScope currentScope() const;
+    void prepareIndex();
 
     bool unloaded_ = false;
 };

@@ -32,11 +32,6 @@ TEST(SearchTextTest, LengthTest)
     EXPECT_TRUE(SearchTextAcceptable("회의"));
 }
 
-TEST(SearchTextTest, PatternEscapesTheWildcards)
-{
-    EXPECT_EQ(ContainsPattern("50%_a\\b"), "%50\\%\\_a\\\\b%");
-}
-
 class SearchStoreTest : public JournalFixture {
 protected:
     // One record of every kind whose text holds "열쇠".
@@ -160,4 +155,41 @@ TEST_F(SearchStoreTest, LettersMatchInEitherCaseAndEqualDatesKeepTheStoredOrder)
     EXPECT_EQ(keysOf("report"), (QStringList{"NA9", "NA7", "NA3", "NA5", "NA6"}));
     // Only the letters A to Z fold; other letters match as typed.
     EXPECT_EQ(keysOf(QString::fromUtf8("REPORTé")), QStringList{"NA6"});
+}
+
+// The search runs over what it read of the file: a text found only across
+// two fields is no hit, and whatever is written afterwards (a new record, a
+// changed one, one deleted, a flag turned private, a rollback) is what the
+// next search finds.
+TEST_F(SearchStoreTest, MatchesStayInsideOneFieldAndFollowEveryWrite)
+{
+    addAction(1, "문 열", "");
+    exec("UPDATE TNextActionTable SET NaMemo = '쇠 상자' WHERE NaNo = 1");
+    addAction(2, "상자 열쇠", "");
+    EXPECT_EQ(keysOf("열쇠"), QStringList{"NA2"});
+    EXPECT_EQ(keysOf("상자"), (QStringList{"NA1", "NA2"}));
+
+    addAction(3, "새 열쇠", "");
+    EXPECT_EQ(keysOf("열쇠"), (QStringList{"NA2", "NA3"}));
+    exec("UPDATE TNextActionTable SET NaTitle = '자물쇠' WHERE NaNo = 2");
+    EXPECT_EQ(keysOf("열쇠"), QStringList{"NA3"});
+    exec("DELETE FROM TNextActionTable WHERE NaNo = 3");
+    EXPECT_TRUE(keysOf("열쇠").isEmpty());
+
+    addAction(4, "비밀 열쇠", "");
+    SearchScope scope;
+    scope.kinds[0] = true;
+    EXPECT_EQ(RunSearchQuery("열쇠", scope, true).size(), 1u);
+    exec("UPDATE TNextActionTable SET NaPrivateChk = 1 WHERE NaNo = 4");
+    EXPECT_TRUE(RunSearchQuery("열쇠", scope, true).empty());
+
+    exec("BEGIN");
+    exec("UPDATE TNextActionTable SET NaTitle = '열쇠 둘' WHERE NaNo = 1");
+    EXPECT_EQ(keysOf("열쇠 둘"), QStringList{"NA1"});
+    exec("ROLLBACK");
+    EXPECT_TRUE(keysOf("열쇠 둘").isEmpty());
+
+    // Read ahead of the search, the index is the same.
+    PrepareSearchIndex(scope);
+    EXPECT_EQ(keysOf("열쇠"), QStringList{"NA4"});
 }
