@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -220,7 +221,22 @@ const WindowCase kWindows[] = {
     {"frmDataBackup", "mnuFile_DBBackup", {}},
     {"frmDataRestore", "mnuFile_DBRestore", {}},
     {"frmDataInfo", "mnuFile_DataInfo", {}},
-    {"frmSearch", "mnuTool_Find", {}},
+    // With its list full of hits and their dates.
+    {"frmSearch", nullptr, [](LayoutFixture& f) {
+         dl::Windows::OnNextModal([&f](QDialog* dlg) {
+             auto* every = dlg->findChild<QRadioButton*>(QStringLiteral("opt1_0"));
+             auto* text = dlg->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
+             auto* hits = dlg->findChild<QTreeWidget*>(QStringLiteral("lvList"));
+             ASSERT_TRUE(every && text && hits);
+             every->setChecked(true);
+             text->setText(QStringLiteral("회의"));
+             QTest::keyClick(text, Qt::Key_Return);
+             settle();
+             EXPECT_EQ(hits->topLevelItemCount(), 30);
+             f.seen[dlg->objectName()] = dl::test::LayoutProblems(dlg);
+         });
+         dl::RunCommand(QStringLiteral("mnuTool_Find"));
+     }},
     {"frmLogin", nullptr, [](LayoutFixture& f) {
          dl::frmLogin login;
          f.lookAt(login);

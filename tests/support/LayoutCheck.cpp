@@ -136,7 +136,7 @@ void CheckColumns(const QTreeView* list, bool sideways, QStringList& problems)
     const QAbstractItemModel* model = list->model();
     if (!model)
         return;
-    static const QRegularExpression shortDate(QStringLiteral("^\\d{2}-\\d{2}-\\d{2}$|^\\d{2}/\\d{2}$"));
+    static const QRegularExpression shownDate(QStringLiteral("^(\\d{2}|\\d{4})-\\d{2}-\\d{2}$|^\\d{2}/\\d{2}$"));
     const int viewportWidth = list->viewport()->width();
     const QFontMetrics cellFm(list->font());
     for (int c = 0; c < model->columnCount(); ++c) {
@@ -161,7 +161,7 @@ void CheckColumns(const QTreeView* list, bool sideways, QStringList& problems)
         for (int r = 0; r < std::min(model->rowCount(), 500); ++r) {
             const QModelIndex cell = model->index(r, c);
             const QString text = cell.data().toString();
-            if (!shortDate.match(text).hasMatch())
+            if (!shownDate.match(text).hasMatch())
                 continue;
             const int iconRoom = cell.data(Qt::DecorationRole).isNull() ? 0 : list->iconSize().width() + 4;
             const int need = TextRoom(list, cellFm, text, QStyle::PM_FocusFrameHMargin, 2 + iconRoom);

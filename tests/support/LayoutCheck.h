@@ -4,8 +4,7 @@
 // controls they work with (buttons, text boxes, lists, combo boxes, check
 // buttons, pickers, tab bars and the family's controls) that overlap one
 // another, that reach outside the window or the frame holding them, and
-// list columns too narrow for their header text or for a short date they
-// show. Each problem is one line naming the controls by object name.
+// list columns too narrow for their header text or for a date they show. Each problem is one line naming the controls by object name.
 
 #include <QStringList>
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -151,6 +152,11 @@ void frmSearch::SetColumn()
     SetColumnTw(lvList, 0, QStringLiteral("Subject"), 4000);
     SetColumnTw(lvList, 1, QStringLiteral("Type"), 1000);
     SetColumnTw(lvList, 2, QStringLiteral("Date"), 1100);
+    // A full date is wider than 1100 twips in some fonts: the column grows
+    // to hold one, the subject column gives up the room.
+    const int dateRoom = lvList->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00"))
+                         + 2 * lvList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lvList) + 4;
+    lvList->setColumnWidth(2, std::max(lvList->columnWidth(2), dateRoom));
 }
 
 void frmSearch::LoadSearchScope()
@@ -333,7 +339,7 @@ void frmSearch::Form_Resize()
     const double cw = PixelsToTwips(width());
     const double ch = PixelsToTwips(height());
     if (PlaceTw(lvList, 120, 2350, cw - 240, ch - 2750))
-        lvList->setColumnWidth(0, TwipsToPixels(cw - 240 - 2325));
+        lvList->setColumnWidth(0, TwipsToPixels(cw - 240 - 1225) - lvList->columnWidth(2));
     PlaceTw(Label2, cw - 4250, ch - 300, 4215, 255);
 }
 
