@@ -55,7 +55,7 @@ bool HasField(const QString& table, const QString& field, Layout layout)
     return true;
 }
 
-void WriteDataFile(const QString& path, const FileSpec& older, const TableRows& rows)
+void WriteDataFile(const QString& path, const OlderFileLayout& older, const TableRows& rows)
 {
     auto file = dl::db::Database::Create(path, older.password);
     dl::db::Transaction tx(*file);

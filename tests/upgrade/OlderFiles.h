@@ -40,7 +40,7 @@ struct InfoRow {
     QVariant PrivateChk;
 };
 
-struct FileSpec {
+struct OlderFileLayout {
     Layout layout = Layout::V20;
     QString password;
     std::optional<InfoRow> info;               // DBInfoTable with this row (none for 1.0)
@@ -52,7 +52,7 @@ struct FileSpec {
 
 // Writes the file (it must not exist) and fills it with the rows; fields a
 // table lacks are skipped.
-void WriteDataFile(const QString& path, const FileSpec& file, const TableRows& rows = {});
+void WriteDataFile(const QString& path, const OlderFileLayout& file, const TableRows& rows = {});
 
 // A handful of rows for every table, as an older file holds them: English
 // default names, lookup kinds "IB", "SM" and "RV", categories that point at

@@ -96,9 +96,9 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    FileSpec fileOf(Layout layout) const
+    OlderFileLayout fileOf(Layout layout) const
     {
-        FileSpec s;
+        OlderFileLayout s;
         s.layout = layout;
         s.password = password;
         if (layout == Layout::V11 || layout == Layout::V20)
@@ -118,7 +118,7 @@ protected:
         return layout == Layout::V10 ? data("gtd_data.mdb") : data("DLData.gmd");
     }
 
-    void writeOlder(const FileSpec& s, const TableRows& rows = SampleRows())
+    void writeOlder(const OlderFileLayout& s, const TableRows& rows = SampleRows())
     {
         WriteDataFile(olderPath(s.layout), s, rows);
     }
@@ -356,7 +356,7 @@ TEST_F(StoreliftTest, CurrentFileIsLeftAsItIs)
 
 struct UnreadCase {
     const char* name;
-    std::function<void(FileSpec&)> change;
+    std::function<void(OlderFileLayout&)> change;
     QString message;  // the one box shown, or empty for none
 };
 
@@ -371,7 +371,7 @@ class UnreadVersion : public StoreliftTest, public ::testing::WithParamInterface
 // window stays open for another try.
 TEST_P(UnreadVersion, LeavesFileAndWindow)
 {
-    FileSpec s = fileOf(Layout::V20);
+    OlderFileLayout s = fileOf(Layout::V20);
     GetParam().change(s);
     writeOlder(s);
     const QByteArray before = bytes(data("DLData.gmd"));
@@ -399,13 +399,13 @@ TEST_P(UnreadVersion, LeavesFileAndWindow)
 INSTANTIATE_TEST_SUITE_P(
     Versions, UnreadVersion,
     ::testing::Values(
-        UnreadCase{"NoInfoTable", [](FileSpec& s) { s.infoTable = false; }, QString()},
-        UnreadCase{"OtherVersion", [](FileSpec& s) { s.info->DBVer = QStringLiteral("1.9"); }, QString()},
-        UnreadCase{"EmptyVersion", [](FileSpec& s) { s.info->DBVer = QStringLiteral("  "); }, QString()},
-        UnreadCase{"NoRowOne", [](FileSpec& s) { s.info->DBNo = 2; }, QString()},
-        UnreadCase{"NullVersion", [](FileSpec& s) { s.info->DBVer = QVariant(); },
+        UnreadCase{"NoInfoTable", [](OlderFileLayout& s) { s.infoTable = false; }, QString()},
+        UnreadCase{"OtherVersion", [](OlderFileLayout& s) { s.info->DBVer = QStringLiteral("1.9"); }, QString()},
+        UnreadCase{"EmptyVersion", [](OlderFileLayout& s) { s.info->DBVer = QStringLiteral("  "); }, QString()},
+        UnreadCase{"NoRowOne", [](OlderFileLayout& s) { s.info->DBNo = 2; }, QString()},
+        UnreadCase{"NullVersion", [](OlderFileLayout& s) { s.info->DBVer = QVariant(); },
                    QStringLiteral("94; Null을 잘못 사용했습니다.")},
-        UnreadCase{"OtherPassword", [](FileSpec& s) { s.password = QStringLiteral("another key"); },
+        UnreadCase{"OtherPassword", [](OlderFileLayout& s) { s.password = QStringLiteral("another key"); },
                    QStringLiteral("3031; ")}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -428,7 +428,7 @@ TEST_F(StoreliftTest, MissingTemplateTouchesNoDataFile)
 struct FailureCase {
     const char* name;
     Layout layout;
-    std::function<void(FileSpec& older, bool& customTemplate)> change;
+    std::function<void(OlderFileLayout& older, bool& customTemplate)> change;
     QString messageStart;
     QString messageEnd;
     int lastProgress;     // the progress bar when the failure came
@@ -447,7 +447,7 @@ class FailedUpgrade : public StoreliftTest, public ::testing::WithParamInterface
 TEST_P(FailedUpgrade, KeepsTheOlderFile)
 {
     const FailureCase& c = GetParam();
-    FileSpec older = fileOf(c.layout);
+    OlderFileLayout older = fileOf(c.layout);
     bool customTemplate = false;
     c.change(older, customTemplate);
     writeOlder(older);
@@ -455,7 +455,7 @@ TEST_P(FailedUpgrade, KeepsTheOlderFile)
         // A template whose review table has no category field either: the copy
         // goes through and the conversion of the categories fails.
         ASSERT_TRUE(QFile::remove(program + "/tdlupg.emp"));
-        FileSpec t = fileOf(Layout::V21);
+        OlderFileLayout t = fileOf(Layout::V21);
         t.dropFields["TFReviewTable"] = QStringList{"FrCat"};
         WriteDataFile(program + "/tdlupg.emp", t);
     }
@@ -483,23 +483,23 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, FailedUpgrade,
     ::testing::Values(
         FailureCase{"V20TableMissing", Layout::V20,
-                    [](FileSpec& s, bool&) { s.dropTables << "TSmTable"; },
+                    [](OlderFileLayout& s, bool&) { s.dropTables << "TSmTable"; },
                     QStringLiteral("3078; 입력 테이블 또는 쿼리 'TSmTable'을(를) 찾을 수 없습니다."), kNotDoneGmd, 84,
                     {"DLData.gmd"}},
         FailureCase{"V10TableMissing", Layout::V10,
-                    [](FileSpec& s, bool&) { s.dropTables << "TContactTable"; },
+                    [](OlderFileLayout& s, bool&) { s.dropTables << "TContactTable"; },
                     QStringLiteral("3078; 입력 테이블 또는 쿼리 'ContactTable'을(를) 찾을 수 없습니다."), kNotDoneMdb,
                     23, {"gtd_data.mdb"}},
         FailureCase{"V11ColumnUnknown", Layout::V11,
-                    [](FileSpec& s, bool&) { s.extraFields["TNoteTable"] = QStringList{"NtColour"}; },
+                    [](OlderFileLayout& s, bool&) { s.extraFields["TNoteTable"] = QStringList{"NtColour"}; },
                     QStringLiteral("3000; "), kNotDoneGmd, 69, {"DLData.gmd"}},
         FailureCase{"V11ConversionFails", Layout::V11,
-                    [](FileSpec& s, bool& custom) {
+                    [](OlderFileLayout& s, bool& custom) {
                         s.dropFields["TFReviewTable"] = QStringList{"FrCat"};
                         custom = true;
                     },
                     QStringLiteral("3265; "), kNotDoneGmd, 100, {"DLData.gmd"}},
-        FailureCase{"V10NameTaken", Layout::V10, [](FileSpec&, bool&) {},
+        FailureCase{"V10NameTaken", Layout::V10, [](OlderFileLayout&, bool&) {},
                     QStringLiteral("58; 'DLData.gmd' 파일이 이미 있습니다."), kNotDoneMdb, 100,
                     {"DLData.gmd", "gtd_data.mdb"}}),
     [](const auto& info) { return std::string(info.param.name); });
