@@ -122,6 +122,49 @@ qint64 Recordset::Long(int index) const
     return v.isNull() ? 0 : v.toLongLong();
 }
 
+// ---- RowView --------------------------------------------------------------
+
+int RowView::type(int index) const
+{
+    if (index < 0 || index >= cols_)
+        throw makeError(kErrItemNotFound, QStringLiteral("이 컬렉션에 %1번 항목이 없습니다.").arg(index));
+    return sqlite3_column_type(stmt_, index);
+}
+
+bool RowView::IsNull(int index) const
+{
+    return type(index) == SQLITE_NULL;
+}
+
+QString RowView::Text(int index) const
+{
+    if (type(index) != SQLITE_TEXT)
+        return columnValue(stmt_, index).toString();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+    return QString::fromUtf8(text, sqlite3_column_bytes(stmt_, index));
+}
+
+qint64 RowView::Long(int index) const
+{
+    if (type(index) == SQLITE_INTEGER)
+        return sqlite3_column_int64(stmt_, index);
+    return columnValue(stmt_, index).toLongLong();
+}
+
+QByteArrayView RowView::Utf8(int index) const
+{
+    if (type(index) == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+        const QByteArrayView bytes(text, sqlite3_column_bytes(stmt_, index));
+        // Reading text as a QString drops a leading byte order mark and
+        // replaces bytes that are no UTF-8; other text comes back unchanged.
+        if (bytes.isValidUtf8() && !bytes.startsWith("\xEF\xBB\xBF"))
+            return bytes;
+    }
+    converted_ = Text(index).toUtf8();
+    return converted_;
+}
+
 // ---- Database -------------------------------------------------------------
 
 Database::~Database()
@@ -347,6 +390,25 @@ Recordset Database::OpenRecordset(const QString& sql, const QVariantList& params
     if (rc != SQLITE_DONE)
         fail(rc);
     return rs;
+}
+
+void Database::ForEachRow(const QString& sql, const QVariantList& params,
+                          const std::function<void(const RowView&)>& each)
+{
+    sqlite3_stmt* stmt = prepare(sql);
+    bind(stmt, params);
+    const RowView row(stmt, sqlite3_column_count(stmt));
+    int rc;
+    try {
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            each(row);
+    } catch (...) {
+        release(stmt);
+        throw;
+    }
+    release(stmt);
+    if (rc != SQLITE_DONE)
+        fail(rc);
 }
 
 quint64 Database::nextSerial()

@@ -2,12 +2,15 @@
 
 #include "DlError.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -89,6 +92,28 @@ private:
     std::size_t pos_ = 0;
 };
 
+// The current row of a query read by Database::ForEachRow, valid only during
+// the call it is given to. Fields by column number (3265 for an unknown one),
+// each read as Recordset::Field(index) would give it.
+class RowView {
+public:
+    int FieldCount() const { return cols_; }
+    bool IsNull(int index) const;
+    QString Text(int index) const;  // Field(index).toString(): Null gives ""
+    qint64 Long(int index) const;   // Field(index).toLongLong(): Null gives 0
+    // Text(index).toUtf8(), read in place where the engine's text already is
+    // those bytes. Valid until the next Utf8 call or the end of the call.
+    QByteArrayView Utf8(int index) const;
+
+private:
+    friend class Database;
+    RowView(sqlite3_stmt* stmt, int cols) : stmt_(stmt), cols_(cols) {}
+    int type(int index) const;
+    sqlite3_stmt* stmt_;
+    int cols_;
+    mutable QByteArray converted_;
+};
+
 // One table opened for finding a row by its PrimaryKey and for adding and
 // changing rows. Edits write by key: a row deleted meanwhile is reported, and
 // nothing else is ever overwritten.
@@ -143,6 +168,9 @@ public:
     static std::unique_ptr<Database> Create(const QString& path, const QString& password);
 
     Recordset OpenRecordset(const QString& sql, const QVariantList& params = {});
+    // Runs a query and hands each row to `each` as it is read, without
+    // keeping it; fails as OpenRecordset does (after the rows read so far).
+    void ForEachRow(const QString& sql, const QVariantList& params, const std::function<void(const RowView&)>& each);
     // Runs a statement that returns no rows; returns the number of rows changed.
     long Execute(const QString& sql, const QVariantList& params = {});
     Table OpenTable(const QString& name) { return Table(*this, name); }

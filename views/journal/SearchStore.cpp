@@ -94,14 +94,15 @@ SearchIndex& Index()
     return index;
 }
 
-void FoldInto(QByteArray& out, const QString& text)
+void FoldInto(QByteArray& out, QByteArrayView utf8)
 {
     const qsizetype from = out.size();
-    out += text.toUtf8();
+    out.append(utf8);
+    char* const data = out.data();
     for (qsizetype i = from; i < out.size(); ++i) {
-        const char c = out[i];
+        const char c = data[i];
         if (c >= 'A' && c <= 'Z')
-            out[i] = static_cast<char>(c - 'A' + 'a');
+            data[i] = static_cast<char>(c - 'A' + 'a');
     }
 }
 
@@ -142,35 +143,36 @@ void ReadKind(SearchIndex& index, int i)
     // on the order field out: walking it would fetch every record by its row
     // number, which costs more than the sort). Equal fields keep the
     // records' stored order.
-    auto rs = db.OpenRecordset(QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM %7 WHERE %8 IS NOT NULL "
-                                              "ORDER BY +%9, rowid")
-                                   .arg(QString::fromLatin1(k.keyField), QString::fromLatin1(k.textField), date, flag,
-                                        project, k.fields.join(QStringLiteral(", ")), QString::fromLatin1(k.table),
-                                        QString::fromLatin1(k.nullField), QString::fromLatin1(k.orderField)));
+    const QString sql = QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM %7 WHERE %8 IS NOT NULL "
+                                       "ORDER BY +%9, rowid")
+                            .arg(QString::fromLatin1(k.keyField), QString::fromLatin1(k.textField), date, flag,
+                                 project, k.fields.join(QStringLiteral(", ")), QString::fromLatin1(k.table),
+                                 QString::fromLatin1(k.nullField), QString::fromLatin1(k.orderField));
     const QString code = QString::fromLatin1(k.code);
     const bool journal = qstrcmp(k.code, "DJ") == 0;
+    const QString journalSubject = QString::fromUtf8("일자 Journal");
     const int fieldCount = static_cast<int>(k.fields.size());
-    kind.records.reserve(static_cast<std::size_t>(rs.RecordCount()));
-    kind.ends.reserve(static_cast<std::size_t>(rs.RecordCount()));
-    for (; !rs.Eof(); rs.MoveNext()) {
+    // Filled aside: a read that fails part way leaves the kind unread.
+    KindIndex read;
+    db.ForEachRow(sql, {}, [&](const db::RowView& row) {
         IndexedRecord r;
-        r.key = code + rs.Field(0).toString();
-        r.subject = rs.Field(1).toString();
+        r.key = code + row.Text(0);
+        r.subject = row.Text(1);
         if (journal)
-            r.subject += QString::fromUtf8("일자 Journal");
-        r.date = rs.Field(2).toString();
-        r.isPrivate = !rs.Field(3).isNull() && rs.Field(3).toLongLong() == 1;
-        r.project = static_cast<qint32>(rs.Field(4).toLongLong());
+            r.subject += journalSubject;
+        r.date = row.Text(2);
+        r.isPrivate = !row.IsNull(3) && row.Long(3) == 1;
+        r.project = static_cast<qint32>(row.Long(4));
         for (int f = 0; f < fieldCount; ++f) {
-            const QVariant& v = rs.Field(5 + f);
-            if (!v.isNull())
-                FoldInto(kind.text, v.toString());
-            kind.text += '\0';
+            if (!row.IsNull(5 + f))
+                FoldInto(read.text, row.Utf8(5 + f));
+            read.text += '\0';
         }
-        kind.ends.push_back(kind.text.size());
-        kind.records.push_back(std::move(r));
-    }
-    kind.read = true;
+        read.ends.push_back(read.text.size());
+        read.records.push_back(std::move(r));
+    });
+    read.read = true;
+    kind = std::move(read);
 }
 
 bool InScope(const SearchScope& scope, int i)
@@ -210,7 +212,7 @@ std::vector<SearchHit> RunSearchQuery(const QString& text, const SearchScope& sc
             ReadKind(index, i);
     // The engine's text ends at a zero character; so does the text searched.
     QByteArray needle;
-    FoldInto(needle, text.left(text.indexOf(QChar(0))));
+    FoldInto(needle, text.left(text.indexOf(QChar(0))).toUtf8());
     if (needle.isEmpty())
         return {};
     const std::boyer_moore_horspool_searcher searcher(needle.cbegin(), needle.cend());

@@ -10,7 +10,9 @@
 
 #include <sqlite3.h>
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 using namespace dl;
 using dl::db::Database;
@@ -171,6 +173,162 @@ TEST_F(DatabaseTest, ClosedDatabaseReportsInsteadOfCrashing)
 {
     CloseDataFile();
     EXPECT_EQ(errorNumber([] { DB(); }), db::kErrObjectClosed);
+}
+
+namespace {
+
+// One field as a row read by ForEachRow gives it.
+struct StreamedField {
+    bool null = false;
+    QString text;
+    qint64 number = 0;
+    QByteArray utf8;
+};
+
+std::vector<StreamedField> streamFirstColumn(const QString& sql, const QVariantList& params = {})
+{
+    std::vector<StreamedField> fields;
+    DB().ForEachRow(sql, params, [&](const db::RowView& row) {
+        fields.push_back({row.IsNull(0), row.Text(0), row.Long(0), row.Utf8(0).toByteArray()});
+    });
+    return fields;
+}
+
+} // namespace
+
+TEST_F(DatabaseTest, StreamedRowsReadEveryStorageClassAsTheRecordsetDoes)
+{
+    struct Case {
+        const char* name;
+        QString sql;
+        QVariantList params;
+        QString text;
+        bool null;
+    };
+    const Case cases[] = {
+        {"multi-byte text", "SELECT ?1", {QString::fromUtf8("열쇠 Äb ☃ 😀")}, QString::fromUtf8("열쇠 Äb ☃ 😀"), false},
+        {"empty text", "SELECT ''", {}, "", false},
+        {"digits as text", "SELECT ?1", {"0042"}, "0042", false},
+        {"null", "SELECT ?1", {QVariant()}, "", true},
+        {"integer past a double's precision", "SELECT ?1", {qlonglong(9007199254740993LL)}, "9007199254740993",
+         false},
+        {"negative integer", "SELECT -7", {}, "-7", false},
+        {"real", "SELECT ?1", {2.5}, "2.5", false},
+        {"whole real", "SELECT 3.0", {}, "3", false},
+        {"large real", "SELECT 1e20", {}, "1e+20", false},
+        {"blob", "SELECT ?1", {QByteArray("bytes")}, "bytes", false},
+        // Text the engine holds as bytes that are not plain UTF-8.
+        {"leading byte order mark", "SELECT CAST(x'EFBBBF61' AS TEXT)", {}, "a", false},
+        {"byte that is no UTF-8", "SELECT CAST(x'61FF62' AS TEXT)", {}, QString::fromUtf8("a\xEF\xBF\xBD" "b"), false},
+        {"zero byte inside", "SELECT CAST(x'610062' AS TEXT)", {}, QString("a") + QChar(0) + "b", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto fields = streamFirstColumn(c.sql, c.params);
+        ASSERT_EQ(fields.size(), 1u);
+        const StreamedField& f = fields[0];
+        EXPECT_EQ(f.null, c.null);
+        EXPECT_EQ(f.text, c.text);
+        EXPECT_EQ(f.utf8, c.text.toUtf8());
+        const auto rs = DB().OpenRecordset(c.sql, c.params);
+        EXPECT_EQ(f.text, rs.Field(0).toString());
+        EXPECT_EQ(f.text.isNull(), rs.Field(0).toString().isNull());
+        EXPECT_EQ(f.number, rs.Field(0).toLongLong());
+    }
+    EXPECT_EQ(streamFirstColumn("SELECT 9007199254740993")[0].number, 9007199254740993LL);
+    EXPECT_EQ(streamFirstColumn("SELECT '12'")[0].number, 12);
+}
+
+TEST_F(DatabaseTest, StreamedRowsComeInOrderWithTheParametersBound)
+{
+    DB().Execute("INSERT INTO TNoteTable (NtNo, NtTitle, NtMemo) VALUES (1, '하나', 'x'), (2, '둘', NULL), "
+                 "(3, 'three', 'z'), (4, '넷', 'w')");
+    QStringList seen;
+    DB().ForEachRow("SELECT NtNo, NtTitle, NtMemo FROM TNoteTable WHERE NtNo BETWEEN ?1 AND ?2 ORDER BY NtNo DESC",
+                    {2, 3}, [&](const db::RowView& row) {
+                        EXPECT_EQ(row.FieldCount(), 3);
+                        seen << QString::number(row.Long(0)) + ":" + QString::fromUtf8(row.Utf8(1)) + ":" +
+                                    (row.IsNull(2) ? "null" : row.Text(2));
+                    });
+    EXPECT_EQ(seen, QStringList({"3:three:z", QString::fromUtf8("2:둘:null")}));
+    int rows = 0;
+    DB().ForEachRow("SELECT * FROM TNoteTable WHERE NtNo > ?1", {10}, [&](const db::RowView&) { ++rows; });
+    EXPECT_EQ(rows, 0);
+}
+
+TEST_F(DatabaseTest, StreamedQueriesFailAsTheRecordsetDoes)
+{
+    const auto none = [](const db::RowView&) {};
+    struct Case {
+        const char* sql;
+        long number;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM NoSuchTable", db::kErrTableNotFound},
+        {"SELECT NoSuchField FROM TNoteTable", db::kErrItemNotFound},
+        {"SELEC 1", db::kErrGeneral},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(errorNumber([&] { DB().ForEachRow(c.sql, {}, none); }), c.number);
+        EXPECT_EQ(errorNumber([&] { DB().OpenRecordset(c.sql); }), c.number);
+    }
+
+    // A statement that fails part way hands over the rows before it, then fails.
+    const QString overflow = "WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 5) "
+                             "SELECT CASE WHEN v < 3 THEN v ELSE abs(-9223372036854775807 - 1) END FROM n";
+    std::vector<qint64> before;
+    EXPECT_EQ(errorNumber([&] {
+                  DB().ForEachRow(overflow, {}, [&](const db::RowView& row) { before.push_back(row.Long(0)); });
+              }),
+              db::kErrGeneral);
+    EXPECT_EQ(before, (std::vector<qint64>{1, 2}));
+
+    // A field past the last one.
+    EXPECT_EQ(errorNumber([&] {
+                  DB().ForEachRow("SELECT 1", {}, [](const db::RowView& row) { row.Text(1); });
+              }),
+              db::kErrItemNotFound);
+}
+
+TEST_F(DatabaseTest, StreamedQueryStoppedByItsCallerLeavesNoStatementRunning)
+{
+    DB().Execute("CREATE TABLE t (x)");
+    DB().Execute("INSERT INTO t VALUES (1), (2), (3)");
+    const QString sql = "SELECT x FROM t";
+    EXPECT_THROW(DB().ForEachRow(sql, {}, [](const db::RowView&) { throw std::runtime_error("stop"); }),
+                 std::runtime_error);
+    // A statement still running would keep the table locked.
+    EXPECT_NO_THROW(DB().Execute("DROP TABLE t"));
+}
+
+TEST_F(DatabaseTest, DamagedPageReadPartWayIs3049)
+{
+    const QString path = dir.file("damaged.gmd");
+    const QString password = DataFilePassword();
+    {
+        auto file = Database::Create(path, password);
+        file->Execute("CREATE TABLE t (x TEXT)");
+        db::Transaction tx(*file);
+        for (int i = 0; i < 200; ++i)
+            file->Execute("INSERT INTO t VALUES (?1)", {QString(100, QChar('a' + i % 26))});
+        tx.Commit();
+    }
+    {
+        // The last page, a leaf of the table, goes bad.
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_GT(f.size(), 8 * db::kCipherPageSize);
+        ASSERT_TRUE(f.seek(f.size() - db::kCipherPageSize + 500));
+        f.write(QByteArray(16, '\x5a'));
+    }
+    auto file = Database::Open(path, password, false);
+    int rows = 0;
+    EXPECT_EQ(errorNumber([&] { file->ForEachRow("SELECT x FROM t", {}, [&](const db::RowView&) { ++rows; }); }),
+              db::kErrDamaged);
+    EXPECT_GT(rows, 0);
+    EXPECT_LT(rows, 200);
+    EXPECT_EQ(errorNumber([&] { file->OpenRecordset("SELECT x FROM t"); }), db::kErrDamaged);
 }
 
 TEST(OpenDataFile, MissingFileIsShownWithTheStopIcon)
