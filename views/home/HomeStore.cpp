@@ -26,39 +26,37 @@ const QString kActionFields = QStringLiteral(
 
 ActionSection actions(const QString& where, const QString& order, const QVariantList& params, bool undated = false)
 {
-    db::Recordset rs = DB().OpenRecordset(
-        QStringLiteral("SELECT %1 FROM TNextActionTable LEFT JOIN TProjectTable ON PrjNo = NaPrjLinkNo "
-                       "WHERE %2 ORDER BY %3")
-            .arg(kActionFields, where, order),
-        params);
     // The column numbers, in the order of kActionFields.
     enum { No, Title, HasMemo, PrjLinkNo, ContLinkNo, Place, CompleteChk, DatedChk, TimedChk, PrivateChk,
            StartDueDate, StartTime, Order, PrjTitle, PrjStatus, PrjPrivate };
     ActionSection s;
     s.undated = undated;
-    s.rows.reserve(static_cast<std::size_t>(rs.RecordCount()));
-    for (; !rs.Eof(); rs.MoveNext()) {
-        ActionRec a;
-        a.nullNo = rs.IsNull(No);
-        a.NaNo = static_cast<qint32>(rs.Long(No));
-        a.NaTitle = rs.Text(Title);
-        a.NaHasMemo = rs.Long(HasMemo) == 1;
-        a.NaPrjLinkNo = static_cast<qint32>(rs.Long(PrjLinkNo));
-        a.NaContLinkNo = static_cast<qint32>(rs.Long(ContLinkNo));
-        a.NaPlace = static_cast<qint32>(rs.Long(Place));
-        a.NaCompleteChk = static_cast<int>(rs.Long(CompleteChk));
-        a.NaDatedChk = static_cast<int>(rs.Long(DatedChk));
-        a.NaTimedChk = static_cast<int>(rs.Long(TimedChk));
-        a.NaPrivateChk = static_cast<int>(rs.Long(PrivateChk));
-        a.NaStartDueDate = rs.Text(StartDueDate);
-        a.NaStartTime = rs.Text(StartTime);
-        a.NaOrder = static_cast<qint32>(rs.Long(Order));
-        a.prjRead = true;
-        a.PrjTitle = rs.Text(PrjTitle);
-        a.PrjStatus = rs.Text(PrjStatus);
-        a.PrjPrivateChk = static_cast<int>(rs.Long(PrjPrivate));
-        s.rows.push_back(std::move(a));
-    }
+    // Rows are taken as they are read: a day of a large file lists many.
+    DB().ForEachRow(QStringLiteral("SELECT %1 FROM TNextActionTable LEFT JOIN TProjectTable ON PrjNo = NaPrjLinkNo "
+                                   "WHERE %2 ORDER BY %3")
+                        .arg(kActionFields, where, order),
+                    params, [&s](const db::RowView& row) {
+                        ActionRec a;
+                        a.nullNo = row.IsNull(No);
+                        a.NaNo = static_cast<qint32>(row.Long(No));
+                        a.NaTitle = row.Text(Title);
+                        a.NaHasMemo = row.Long(HasMemo) == 1;
+                        a.NaPrjLinkNo = static_cast<qint32>(row.Long(PrjLinkNo));
+                        a.NaContLinkNo = static_cast<qint32>(row.Long(ContLinkNo));
+                        a.NaPlace = static_cast<qint32>(row.Long(Place));
+                        a.NaCompleteChk = static_cast<int>(row.Long(CompleteChk));
+                        a.NaDatedChk = static_cast<int>(row.Long(DatedChk));
+                        a.NaTimedChk = static_cast<int>(row.Long(TimedChk));
+                        a.NaPrivateChk = static_cast<int>(row.Long(PrivateChk));
+                        a.NaStartDueDate = row.Text(StartDueDate);
+                        a.NaStartTime = row.Text(StartTime);
+                        a.NaOrder = static_cast<qint32>(row.Long(Order));
+                        a.prjRead = true;
+                        a.PrjTitle = row.Text(PrjTitle);
+                        a.PrjStatus = row.Text(PrjStatus);
+                        a.PrjPrivateChk = static_cast<int>(row.Long(PrjPrivate));
+                        s.rows.push_back(std::move(a));
+                    });
     return s;
 }
 
