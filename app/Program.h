@@ -12,7 +12,7 @@ bool LoadKoreanTranslations(QApplication& app);
 
 // Sets up the application object as the program runs it: its name, the
 // Korean texts, and no quitting when a box or the sign-in window closes before
-// the main window is shown.
+// the main window is shown; and the memory allocator's settings.
 void PrepareApplication(QApplication& app);
 
 // Installs the shell, registers every module in the build and runs Main.
