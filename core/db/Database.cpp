@@ -151,6 +151,26 @@ qint64 RowView::Long(int index) const
     return columnValue(stmt_, index).toLongLong();
 }
 
+QStringList RowView::FieldNames() const
+{
+    QStringList names;
+    for (int i = 0; i < cols_; ++i)
+        names << QString::fromUtf8(sqlite3_column_name(stmt_, i));
+    return names;
+}
+
+int RowView::Column(const QString& name) const
+{
+    const QStringList names = FieldNames();
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i] == name)
+            return i;
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    throw makeError(kErrItemNotFound, QStringLiteral("이 컬렉션에 '%1' 항목이 없습니다.").arg(name));
+}
+
 QByteArrayView RowView::Utf8(int index) const
 {
     if (type(index) == SQLITE_TEXT) {

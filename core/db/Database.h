@@ -104,6 +104,10 @@ public:
     // Text(index).toUtf8(), read in place where the engine's text already is
     // those bytes. Valid until the next Utf8 call or the end of the call.
     QByteArrayView Utf8(int index) const;
+    // The result's field names, and a field's number by its name
+    // (case-insensitive; 3265 for an unknown field), as the Recordset has them.
+    QStringList FieldNames() const;
+    int Column(const QString& name) const;
 
 private:
     friend class Database;

@@ -7,6 +7,8 @@
 
 #include <QTime>
 
+#include <optional>
+
 namespace dl::projects {
 namespace {
 
@@ -42,7 +44,9 @@ const QString kActionListSelectNoContact = kActionListFields + kActionJoinsNoCon
 
 // The column numbers of one result, found once for all its rows.
 struct ActionColumns {
-    explicit ActionColumns(const db::Recordset& rs)
+    // `Result`: a Recordset, or a row the data store hands over.
+    template <class Result>
+    explicit ActionColumns(const Result& rs)
         : NaNo(rs.Column(QStringLiteral("NaNo"))), NaTitle(rs.Column(QStringLiteral("NaTitle"))),
           NaMemo(optional(rs, QStringLiteral("NaMemo"))),
           HasMemo(rs.Column(QStringLiteral("JHasMemo"))), NaPrjLinkNo(rs.Column(QStringLiteral("NaPrjLinkNo"))),
@@ -59,7 +63,8 @@ struct ActionColumns {
     {
     }
     // The number of a field the result may leave out, or -1.
-    static int optional(const db::Recordset& rs, const QString& name)
+    template <class Result>
+    static int optional(const Result& rs, const QString& name)
     {
         return rs.FieldNames().contains(name, Qt::CaseInsensitive) ? rs.Column(name) : -1;
     }
@@ -68,7 +73,8 @@ struct ActionColumns {
         CatName, PlaceName, ContLook, ContPrivate;
 };
 
-ActionRow readRow(const db::Recordset& rs, const ActionColumns& c)
+template <class Result>
+ActionRow readRow(const Result& rs, const ActionColumns& c)
 {
     ActionRow r;
     r.NaNo = static_cast<qint32>(rs.Long(c.NaNo));
@@ -149,21 +155,25 @@ std::vector<ActionRow> LoadActionList(const ActionFilter& filter, const QDate& t
         queryParams << p;
     }
     std::vector<ActionRow> rows;
+    const QString onHold = QStringLiteral("보류중");
     for (int q = 0; q < queries.size(); ++q) {
-        auto rs = DB().OpenRecordset(queries[q], queryParams[q]);
-        const ActionColumns columns(rs);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            if (rs.IsNull(columns.NaNo))
-                continue;
-            ActionRow r = readRow(rs, columns);
+        // Rows are taken as they are read; the column numbers are found on
+        // the first.
+        std::optional<ActionColumns> columns;
+        DB().ForEachRow(queries[q], queryParams[q], [&](const db::RowView& row) {
+            if (!columns)
+                columns.emplace(row);
+            if (row.IsNull(columns->NaNo))
+                return;
+            ActionRow r = readRow(row, *columns);
             if (r.NaPrivateChk == 1 && filter.privateHidden)
-                continue;
-            if (r.NaCompleteChk == 0 && r.PrjStatus == QStringLiteral("보류중"))
-                continue;
+                return;
+            if (r.NaCompleteChk == 0 && r.PrjStatus == onHold)
+                return;
             if (r.PrjPrivateChk == 1 && filter.privateHidden)
-                continue;
+                return;
             rows.push_back(std::move(r));
-        }
+        });
     }
     return rows;
 }

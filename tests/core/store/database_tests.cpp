@@ -291,6 +291,24 @@ TEST_F(DatabaseTest, StreamedQueriesFailAsTheRecordsetDoes)
               db::kErrItemNotFound);
 }
 
+// Fields found by name as the Recordset finds them: any case, the first of
+// two that share a name, 3265 for a name the result does not have.
+TEST_F(DatabaseTest, StreamedRowsFindFieldsByNameAsTheRecordsetDoes)
+{
+    const QString sql = "SELECT 1 AS NaNo, 2 AS Twice, 3 AS twice, 4 AS JHasMemo";
+    const auto rs = DB().OpenRecordset(sql);
+    int rows = 0;
+    DB().ForEachRow(sql, {}, [&](const db::RowView& row) {
+        ++rows;
+        EXPECT_EQ(row.FieldNames(), rs.FieldNames());
+        for (const char* name : {"NaNo", "nano", "Twice", "TWICE", "twice", "jhasmemo"})
+            EXPECT_EQ(row.Column(name), rs.Column(name)) << name;
+        EXPECT_EQ(row.Long(row.Column("TWICE")), 2);
+        EXPECT_EQ(errorNumber([&] { row.Column("NaTitle"); }), db::kErrItemNotFound);
+    });
+    EXPECT_EQ(rows, 1);
+}
+
 TEST_F(DatabaseTest, StreamedQueryStoppedByItsCallerLeavesNoStatementRunning)
 {
     DB().Execute("CREATE TABLE t (x)");
