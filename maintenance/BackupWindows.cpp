@@ -299,11 +299,7 @@ void PerformRestore(const RestorePlan& plan)
             ReportError(e);
         }
     }
-    const ShellHooks& h = GetShellHooks();
-    if (h.loadViews)
-        h.loadViews();
-    if (h.showHome)
-        h.showHome();
+    ReloadViews();
     if (replaced)
         MsgBox(plan.strDate + QStringLiteral(" 에 백업된 데이터로 복구가 완료되었습니다."), vbOKOnly, AppTitle());
 }

@@ -13,9 +13,7 @@ BusyPointerFn& slot()
 
 BusyPointerFn SetBusyPointer(BusyPointerFn fn)
 {
-    BusyPointerFn previous = std::move(slot());
-    slot() = std::move(fn);
-    return previous;
+    return std::exchange(slot(), std::move(fn));
 }
 
 Busy::Busy()

@@ -2,6 +2,7 @@
 
 #include "DlError.h"
 
+#include <utility>
 
 namespace dl {
 namespace {
@@ -33,9 +34,7 @@ int MsgBox(const QString& text, int style, const QString& title)
 
 MsgBoxHandler SetMsgBoxPresenter(MsgBoxHandler presenter)
 {
-    MsgBoxHandler previous = std::move(presenterSlot());
-    presenterSlot() = std::move(presenter);
-    return previous;
+    return std::exchange(presenterSlot(), std::move(presenter));
 }
 
 std::vector<int> ButtonResults(int buttons)
@@ -61,9 +60,7 @@ int ClosedBoxResult(int buttons)
 
 MsgBoxHandler SetMsgBoxHandler(MsgBoxHandler handler)
 {
-    MsgBoxHandler previous = std::move(handlerSlot());
-    handlerSlot() = std::move(handler);
-    return previous;
+    return std::exchange(handlerSlot(), std::move(handler));
 }
 
 MsgBoxScript::MsgBoxScript()

@@ -2,6 +2,8 @@
 
 #include "SystemServices.h"
 
+#include <utility>
+
 namespace dl {
 namespace {
 OnlineProbe& probeSlot()
@@ -13,9 +15,7 @@ OnlineProbe& probeSlot()
 
 OnlineProbe SetOnlineProbe(OnlineProbe probe)
 {
-    OnlineProbe previous = std::move(probeSlot());
-    probeSlot() = std::move(probe);
-    return previous;
+    return std::exchange(probeSlot(), std::move(probe));
 }
 
 bool IsOnlineForUpdate()

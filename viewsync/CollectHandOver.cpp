@@ -1,7 +1,10 @@
 #include "CollectHandOver.h"
 
+#include "ListRows.h"
 #include "SharedState.h"
 #include "ViewRegistry.h"
+
+#include <QTreeWidget>
 
 namespace dl {
 namespace {
@@ -102,10 +105,21 @@ void CollectedItemRemoved(int fromFrmId, qint32 itemNo)
     struct Reset {
         ~Reset() { removedNo() = 0; }
     } reset;
-    // The list renews the home view itself; without a loaded list the home
-    // view is told here.
-    if (!CallViewProc(form, QStringLiteral("RemoveProcessedRow")))
-        CallViewProc(QStringLiteral("frmHome"), CollectedHomeProc(fromFrmId));
+    // The list renews the home view itself. Without that procedure a list
+    // loses the row of the item's number (whichever row is current), and the
+    // home view is told here.
+    if (CallViewProc(form, QStringLiteral("RemoveProcessedRow")))
+        return;
+    if (QTreeWidget* lv = ViewList(form, QStringLiteral("lvList"))) {
+        for (int i = 0; i < lv->topLevelItemCount(); ++i) {
+            const QString key = RowKey(lv->topLevelItem(i));
+            if (KeyNumber(key) == itemNo) {
+                RemoveRowByKey(lv, key);
+                break;
+            }
+        }
+    }
+    CallViewProc(QStringLiteral("frmHome"), CollectedHomeProc(fromFrmId));
 }
 
 qint32 RemovedCollectedItemNo()

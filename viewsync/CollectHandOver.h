@@ -44,7 +44,8 @@ bool CollectedItemPrivate(int fromFrmId, qint32 itemNo);
 // that writes the new record. Errors reach the caller.
 void DeleteCollectedItem(int fromFrmId, qint32 itemNo);
 // After the commit: the origin list drops the item's row and renews its
-// count, and the home view follows.
+// count, and the home view follows (a list without "RemoveProcessedRow"
+// loses the row of that number, and the home view is told directly).
 void CollectedItemRemoved(int fromFrmId, qint32 itemNo);
 qint32 RemovedCollectedItemNo();
 

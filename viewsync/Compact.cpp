@@ -69,11 +69,7 @@ bool CompactDataFile()
         // old one, which is still in place.
         if (!MyDB || !MyDB->IsOpen())
             OpenDataFile();
-        const ShellHooks& h = GetShellHooks();
-        if (h.loadViews)
-            h.loadViews();
-        if (h.showHome)
-            h.showHome();
+        ReloadViews();
     }
     if (compacted)
         MsgBox(QStringLiteral("데이터베이스 정리가 완료되었습니다."), vbOKOnly, QStringLiteral("데이터베이스 압축"));

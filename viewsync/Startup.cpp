@@ -347,6 +347,15 @@ void UnloadAllForms()
     Windows::UnloadFrom(1);
 }
 
+void ReloadViews()
+{
+    const ShellHooks& h = hooks();
+    if (h.loadViews)
+        h.loadViews();
+    if (h.showHome)
+        h.showHome();
+}
+
 bool ConfirmPassword(const QString& oriPass, const QString& prompt)
 {
     PassConfirmed = false;

@@ -98,6 +98,9 @@ QString GetDBPass();
 // Unloads every loaded window except the main window, last loaded first;
 // errors are ignored.
 void UnloadAllForms();
+// Loads every view again and brings the home view to the front, after the
+// windows were unloaded for a change of the data file.
+void ReloadViews();
 
 // Asks for the user's password in the confirmation window frmCFMPass, owned by
 // the main window: `oriPass` is the stored form to match, `prompt` goes into

@@ -1,5 +1,7 @@
 #include "VelError.h"
 
+#include <utility>
+
 namespace vel {
 
 namespace {
@@ -37,9 +39,7 @@ void ReportError(const VelError& error)
 
 ErrorHandler SetErrorHandler(ErrorHandler handler)
 {
-    ErrorHandler previous = std::move(handlerSlot());
-    handlerSlot() = std::move(handler);
-    return previous;
+    return std::exchange(handlerSlot(), std::move(handler));
 }
 
 void FailNextProcedure(const QString& source)

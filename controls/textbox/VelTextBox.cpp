@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 
 #include <cmath>
+#include <utility>
 
 namespace vel {
 
@@ -431,9 +432,7 @@ QLineEdit* VelTextBox::Maintxt() const { return maintxt_; }
 
 VelTextBox::SoundPlayer VelTextBox::SetSoundPlayer(SoundPlayer player)
 {
-    SoundPlayer previous = std::move(SoundSlot());
-    SoundSlot() = std::move(player);
-    return previous;
+    return std::exchange(SoundSlot(), std::move(player));
 }
 
 void VelTextBox::Refuse(const QString& property) const

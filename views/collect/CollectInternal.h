@@ -31,8 +31,5 @@ bool HandlePopKeys(QDialog* dlg, QObject* watched, QEvent* event, VelButton* con
 void OpenActionTarget(const CollectedItemHandOver& item);
 void OpenProjectTarget(const CollectedItemHandOver& item);
 void OpenCalendarTarget(const CollectedItemHandOver& item);
-// The number of the item being dropped while "RemoveProcessedRow" runs,
-// from whichever window called it (0 when none).
-qint32 ProcessedRowNumber();
 
 } // namespace dl::collect

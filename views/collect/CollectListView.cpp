@@ -236,7 +236,7 @@ CollectListView::CollectListView(Kind kind, QWidget* parent) : QWidget(parent), 
     RegisterViewProc(form, QStringLiteral("SelDelete"), [this] { SelDelete(); });
     RegisterViewProc(form, QStringLiteral("selDeleteNoMsg"), [this] { selDeleteNoMsg(); });
     RegisterViewProc(form, QStringLiteral("PopAfterDelete"), [this] { PopAfterDelete(); });
-    RegisterViewProc(form, QStringLiteral("RemoveProcessedRow"), [this] { RemoveProcessedRow(ProcessedRowNumber()); });
+    RegisterViewProc(form, QStringLiteral("RemoveProcessedRow"), [this] { RemoveProcessedRow(RemovedCollectedItemNo()); });
     if (review)
         RegisterViewProc(form, QStringLiteral("ReviewSelectFromOutside"), [this, form] {
             // The home view hands the item's number with the call.

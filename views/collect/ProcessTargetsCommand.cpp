@@ -16,9 +16,4 @@ void OpenProjectTarget(const CollectedItemHandOver& item)
     RunCommandWithItem(QStringLiteral("frmProjectPop_FromItem"), item);
 }
 
-qint32 ProcessedRowNumber()
-{
-    return RemovedCollectedItemNo();
-}
-
 } // namespace dl::collect

@@ -32,10 +32,4 @@ void OpenProjectTarget(const CollectedItemHandOver& item)
     ProjectPop::Open(a);
 }
 
-qint32 ProcessedRowNumber()
-{
-    const qint32 own = RemovedCollectedItemNo();
-    return own != 0 ? own : ProcessedItemNo();
-}
-
 } // namespace dl::collect

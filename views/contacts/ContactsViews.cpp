@@ -11,6 +11,8 @@
 
 #include <QFileDialog>
 
+#include <utility>
+
 namespace dl {
 
 void RegisterContactsViews()
@@ -66,9 +68,7 @@ std::optional<PickChoice> OpenPicker(const QString& nMode, const PickHandler& on
 
 FileChooser SetFileChooser(FileChooser chooser)
 {
-    FileChooser previous = std::move(fileChooser());
-    fileChooser() = std::move(chooser);
-    return previous;
+    return std::exchange(fileChooser(), std::move(chooser));
 }
 
 QString ChooseFile(const FileRequest& req, QWidget* owner)

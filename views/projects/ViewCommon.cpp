@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <utility>
+
 namespace dl::projects {
 namespace {
 
@@ -183,9 +185,7 @@ void ShowProjectViewTab()
 
 ColorChooser SetColorChooser(ColorChooser chooser)
 {
-    ColorChooser previous = std::move(colorChooser());
-    colorChooser() = std::move(chooser);
-    return previous;
+    return std::exchange(colorChooser(), std::move(chooser));
 }
 
 std::optional<QColor> ChooseColor(const QColor& initial, QWidget* owner)

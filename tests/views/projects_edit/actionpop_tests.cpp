@@ -1,5 +1,6 @@
 #include "EditFixture.h"
 
+#include "CollectHandOver.h"
 #include "DlError.h"
 #include "MsgBox.h"
 #include "OpenRequest.h"
@@ -375,7 +376,7 @@ TEST_F(ActionPopTest, AnInboxItemBecomesAnActionAndLeavesTheInboxInOneSave)
     addAction(9, "existing");
     fakeView("frmInbox");
     QStringList removed;
-    RegisterViewProc("frmInbox", "RemoveProcessedRow", [&] { removed << QString::number(ProcessedItemNo()); });
+    RegisterViewProc("frmInbox", "RemoveProcessedRow", [&] { removed << QString::number(RemovedCollectedItemNo()); });
     viewProc("frmHome", "SetNextAction");
     CurView = kViewInbox;
 
@@ -408,7 +409,7 @@ TEST_F(ActionPopTest, AnInboxItemBecomesAnActionAndLeavesTheInboxInOneSave)
     EXPECT_FALSE(field("TInboxTable", "IbNo", 3, "IbTitle").isValid());
     EXPECT_TRUE(field("TInboxTable", "IbNo", 4, "IbTitle").isValid());
     EXPECT_EQ(removed, QStringList{"3"});
-    EXPECT_EQ(ProcessedItemNo(), 0);
+    EXPECT_EQ(RemovedCollectedItemNo(), 0);
     EXPECT_TRUE(called.contains("frmHome.SetNextAction"));
 }
 

@@ -1,5 +1,6 @@
 #include "EditFixture.h"
 
+#include "CollectHandOver.h"
 #include "MsgBox.h"
 #include "Preferences.h"
 #include "ProjectsEdit.h"
@@ -171,7 +172,7 @@ TEST_F(ProjectPopTest, ACollectedItemBecomesAProjectAndLeavesItsList)
                  "VALUES (6, 'Learn piano', 'weekly', 1, '2026-02-01', 1)");
     QStringList removed;
     fakeView("frmSM");
-    RegisterViewProc("frmSM", "RemoveProcessedRow", [&] { removed << QString::number(ProcessedItemNo()); });
+    RegisterViewProc("frmSM", "RemoveProcessedRow", [&] { removed << QString::number(RemovedCollectedItemNo()); });
     CurView = kViewSomeday;
     auto w = std::make_unique<frmProjectPop>();
     w->FromFRMID = 3;

@@ -4,7 +4,6 @@
 #include "DlError.h"
 #include "EditShared.h"
 #include "EditStore.h"
-#include "ListRows.h"
 #include "Preferences.h"
 #include "SharedState.h"
 #include "ViewRegistry.h"
@@ -14,7 +13,6 @@
 
 #include <QHash>
 #include <QPointer>
-#include <QTreeWidget>
 
 #include <memory>
 
@@ -49,12 +47,6 @@ Owned<std::function<void(qint32, qint32)>>& prjSelect()
 {
     static Owned<std::function<void(qint32, qint32)>> s;
     return s;
-}
-
-qint32& processedItem()
-{
-    static qint32 n = 0;
-    return n;
 }
 
 } // namespace
@@ -106,21 +98,6 @@ bool PrjSelectFromOutside(qint32 prjNo, qint32 actNo)
     return true;
 }
 
-QString OriginForm(int fromFrmId)
-{
-    switch (fromFrmId) {
-    case 1: return QStringLiteral("frmInbox");
-    case 2: return QStringLiteral("frmReview");
-    case 3: return QStringLiteral("frmSM");
-    default: return QString();
-    }
-}
-
-qint32 ProcessedItemNo()
-{
-    return processedItem();
-}
-
 bool SetActionPopProject(qint32 prjNo, const QString& caption)
 {
     frmActionPop* w = frmActionPop::Current();
@@ -155,34 +132,6 @@ bool OriginItemPrivate(int fromFrmId, qint32 itemNo)
     } catch (const DlError& e) {
         ReportError(e);
         return false;
-    }
-}
-
-void DeleteOriginItem(int fromFrmId, qint32 itemNo)
-{
-    DeleteCollectedItem(fromFrmId, itemNo);
-}
-
-void DropProcessedRow(int fromFrmId, qint32 itemNo)
-{
-    const QString form = OriginForm(fromFrmId);
-    if (form.isEmpty())
-        return;
-    processedItem() = itemNo;
-    struct Reset {
-        ~Reset() { processedItem() = 0; }
-    } reset;
-    if (CallViewProc(form, QStringLiteral("RemoveProcessedRow")))
-        return;
-    QTreeWidget* lv = ViewList(form, QStringLiteral("lvList"));
-    if (!lv)
-        return;
-    for (int i = 0; i < lv->topLevelItemCount(); ++i) {
-        const QString key = RowKey(lv->topLevelItem(i));
-        if (KeyNumber(key) == itemNo) {
-            RemoveRowByKey(lv, key);
-            return;
-        }
     }
 }
 

@@ -93,14 +93,6 @@ bool SetViewNumber(const QString& form, const QString& name, qint32 value);
 void RegisterPrjSelectFromOutside(QObject* owner, std::function<void(qint32 prjNo, qint32 actNo)> select);
 bool PrjSelectFromOutside(qint32 prjNo, qint32 actNo);
 
-// After a collected item has been turned into a record, the item is deleted
-// in the same transaction as the save; then its view (frmInbox, frmReview or
-// frmSM) is told through its procedure "RemoveProcessedRow", during which
-// ProcessedItemNo() gives the item's number. A view without that procedure
-// has the row whose key number is the item's removed from its list "lvList".
-QString OriginForm(int fromFrmId);
-qint32 ProcessedItemNo();
-
 // ---- windows of other modules opened from here -----------------------------
 // Run by name through RunOpenRequest (core/OpenRequest.h) with these members;
 // an unregistered one does nothing:

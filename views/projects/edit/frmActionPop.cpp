@@ -1,6 +1,7 @@
 #include "frmActionPop.h"
 
 #include "Clock.h"
+#include "CollectHandOver.h"
 #include "DlError.h"
 #include "EditShared.h"
 #include "EditStore.h"
@@ -644,7 +645,7 @@ void frmActionPop::PopSave()
         t.SetField(QStringLiteral("NaPrivateChk"), vchkPrivate->Value() ? 1 : 0);
         t.Update();
         if (fromItem)
-            edit::DeleteOriginItem(FromFRMID, FromItemNo);
+            DeleteCollectedItem(FromFRMID, FromItemNo);
         tx.Commit();
     } catch (const DlError& e) {
         ReportError(e);
@@ -655,7 +656,7 @@ void frmActionPop::PopSave()
     // even when a view fails to rebuild (the failure is shown).
     try {
         if (fromItem)
-            edit::DropProcessedRow(FromFRMID, FromItemNo);
+            CollectedItemRemoved(FromFRMID, FromItemNo);
         RefreshAllViews();
         if (lblPrj->Number() != 0 && vchkCompleted->Value()) {
             CmbSetFlag = 1;

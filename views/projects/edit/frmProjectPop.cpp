@@ -1,6 +1,7 @@
 #include "frmProjectPop.h"
 
 #include "Clock.h"
+#include "CollectHandOver.h"
 #include "DlError.h"
 #include "EditShared.h"
 #include "EditStore.h"
@@ -346,7 +347,7 @@ void frmProjectPop::PopSave()
         t.SetField(QStringLiteral("PrjPrivateChk"), vchkPrivate->Value() ? 1 : 0);
         t.Update();
         if (fromItem)
-            edit::DeleteOriginItem(FromFRMID, FromItemNo);
+            DeleteCollectedItem(FromFRMID, FromItemNo);
         if (fromAction) {
             edit::LinkActionToProject(IngActID, prjNo);
         }
@@ -368,7 +369,7 @@ void frmProjectPop::PopSave()
     // rebuild (the failure is shown).
     try {
         if (fromItem)
-            edit::DropProcessedRow(FromFRMID, FromItemNo);
+            CollectedItemRemoved(FromFRMID, FromItemNo);
         CallViewProc(QStringLiteral("frmProject"), QStringLiteral("SetPrjList"));
         CallViewProc(QStringLiteral("frmProject"), QStringLiteral("SetPrjDetail"));
         CallViewProc(QStringLiteral("frmHome"), QStringLiteral("SetPrjList"));
