@@ -14,7 +14,8 @@ namespace vel {
 
 // The base of the family's interfaces. The name is the caption as the
 // control shows it (shortcut marks removed); a control without a caption
-// takes the accessible name its window gave it.
+// takes the accessible name its window gave it, else the text of the label
+// whose buddy it is.
 class VelAccessible : public QAccessibleWidget {
 public:
     VelAccessible(QWidget* control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
@@ -25,7 +26,7 @@ public:
             const QString shown = caption();
             if (!shown.isEmpty())
                 return shown;
-            return widget()->accessibleName();
+            return QAccessibleWidget::text(t);
         }
         return QAccessibleWidget::text(t);
     }
