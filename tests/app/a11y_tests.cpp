@@ -15,6 +15,7 @@
 #include "frmContIO.h"
 #include "frmMain.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -235,6 +236,59 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowNamesTest, ::testing::ValuesIn(kWind
                              const std::string command = info.param.command ? info.param.command : "";
                              return command.rfind(name, 0) == 0 ? command : name;
                          });
+
+// The preferences as a screen reader reads them: each box by its own label,
+// each drop-down list by the text beside it and its choice as its value.
+TEST_F(NamesFixture, PreferencesNameEachBoxByItsLabel)
+{
+    struct Read {
+        QString name;
+        QString value;
+        QString shown;  // a drop-down list's chosen entry
+    };
+    QHash<QString, Read> read;  // object name -> what assistive technology reads
+    dl::Windows::OnNextModal([&read](QDialog* dlg) {
+        settle();
+        auto* tabs = dlg->findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+        ASSERT_TRUE(tabs);
+        for (int i = 0; i < tabs->count(); ++i) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+            settle();
+            for (QWidget* w : dlg->findChildren<QWidget*>()) {
+                if (!w->isVisible() || w->objectName().isEmpty())
+                    continue;
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+                const auto* box = qobject_cast<QComboBox*>(w);
+                read[w->objectName()] = {iface->text(QAccessible::Name), iface->text(QAccessible::Value),
+                                         box ? box->currentText() : QString()};
+            }
+        }
+    });
+    ASSERT_TRUE(dl::RunCommand(QStringLiteral("mnuTool_Pref")));
+    settle();
+
+    const std::pair<const char*, const char*> names[] = {
+        {"Text1", "현재 비밀번호"},
+        {"Text2", "새 비밀번호"},
+        {"Text3", "비밀번호 확인"},
+        {"Combo1", "일 이후까지의 \"다음행동\" 항목 보여주기"},
+        {"Combo2", "일 이후까지의 \"추후확인\" 항목 보여주기"},
+        {"Combo3", "일 이후까지의 \"대기중항목\" 항목 보여주기"},
+        {"txtSep1", "형식"},
+        {"txtSep2", "프로젝트명"},
+        {"txtAPrjNo", "다음행동 화면 글자"},
+        {"txtDir", "백업할 기본 위치: "},
+        {"Combo4", "최대"},
+    };
+    for (const auto& [object, name] : names) {
+        ASSERT_TRUE(read.contains(QString::fromLatin1(object))) << object;
+        EXPECT_EQ(read.value(QString::fromLatin1(object)).name.toStdString(), name) << object;
+    }
+    // The choice is the value (the number of days shown in the box).
+    const Read combo = read.value(QStringLiteral("Combo1"));
+    EXPECT_EQ(combo.value, combo.shown);
+    EXPECT_FALSE(combo.value.isEmpty());
+}
 
 // The ten views inside the main window.
 using ViewNamesTest = NamesFixture;
