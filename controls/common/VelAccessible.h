@@ -64,6 +64,31 @@ struct AccessibleRegistrar {
     }
 };
 
+// Where the family's controls tell assistive technology of a change. The
+// platform drops every event while no assistive technology is active (and
+// always under the offscreen platform); a listener set here, a test's,
+// hears them whatever the platform.
+using AccessibleEventListener = void (*)(QAccessibleEvent* event);
+inline AccessibleEventListener& AccessibleListener()
+{
+    static AccessibleEventListener listener = nullptr;
+    return listener;
+}
+
+// Whether anyone hears of changes (the cost of an event need not be paid
+// otherwise).
+inline bool AnyoneListening()
+{
+    return QAccessible::isActive() || AccessibleListener();
+}
+
+inline void TellAssistiveTechnology(QAccessibleEvent* event)
+{
+    if (AccessibleEventListener listener = AccessibleListener())
+        listener(event);
+    QAccessible::updateAccessibility(event);
+}
+
 // Tells assistive technology that the checked state of `control` changed.
 inline void NotifyCheckedChanged(QWidget* control)
 {
