@@ -11,6 +11,7 @@
 #include "Startup.h"
 #include "ViewRegistry.h"
 #include "WeekDialogs.h"
+#include "VelCalendar.h"
 #include "Windows.h"
 #include "frmContIO.h"
 #include "frmMain.h"
@@ -309,6 +310,49 @@ TEST_F(ViewNamesTest, EveryControlOfEveryViewIsNamed)
         const QStringList problems = dl::test::UnnamedControls(main);
         EXPECT_TRUE(problems.isEmpty()) << tabs->tabText(i).toStdString() << ":\n"
                                         << problems.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The week's day lists are named by the dates over them, and follow the
+// week the user moves to.
+TEST_F(NamesFixture, WeekListsAreNamedByTheirDates)
+{
+    dl::frmMain* main = dl::frmMain::Instance();
+    ASSERT_TRUE(main);
+    main->showNormal();
+    main->resize(1280, 800);
+    auto* tabs = main->findChild<QTabBar*>("TabStrip1");
+    ASSERT_TRUE(tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    settle();
+    auto namesAndDates = [main] {
+        QStringList out;
+        for (int i = 0; i < 8; ++i) {
+            auto* list = main->findChild<QTreeWidget*>(QStringLiteral("lvWeek(%1)").arg(i));
+            auto* date = main->findChild<QWidget*>(QStringLiteral("vlblDate(%1)").arg(i));
+            if (!list || !date)
+                return QStringList{"missing"};
+            out << dl::test::AccessibleNameOf(list) + QStringLiteral(" = ") + date->property("Text").toString();
+        }
+        return out;
+    };
+    const QStringList shown = namesAndDates();
+    EXPECT_EQ(shown.first().toStdString(), "12/13 일 = 12/13 일");
+    EXPECT_EQ(shown.last().toStdString(), "날짜없음 = 날짜없음");
+
+    // A day of the next week on the calendar.
+    vel::VelCalendar* calendar = nullptr;
+    for (vel::VelCalendar* c : main->findChildren<vel::VelCalendar*>())
+        if (c->isVisible())
+            calendar = c;
+    ASSERT_TRUE(calendar);
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, calendar->cellRect(4, 4).center());  // Thursday the 24th
+    settle();
+    const QStringList moved = namesAndDates();
+    EXPECT_EQ(moved.first().toStdString(), "12/20 일 = 12/20 일");
+    for (const QString& pair : moved) {
+        const QStringList sides = pair.split(QStringLiteral(" = "));
+        EXPECT_EQ(sides.value(0), sides.value(1));
     }
 }
 
