@@ -91,6 +91,8 @@ class CalendarPick : public ShownCalendar, public ::testing::WithParamInterface<
 TEST_P(CalendarPick, PicksTheDayAsAClickDoes)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(cal);
+    ASSERT_NE(iface->valueInterface(), nullptr);
+    ASSERT_NE(iface->tableInterface(), nullptr);
     const int paints = cal->paintCount();
     GetParam().pick(iface);
     EXPECT_EQ(cal->SelDate(), 20);
