@@ -10,8 +10,8 @@
 #include "RegisterModules.h"
 #include "Startup.h"
 #include "ViewRegistry.h"
-#include "WeekDialogs.h"
 #include "VelCalendar.h"
+#include "WeekDialogs.h"
 #include "Windows.h"
 #include "frmContIO.h"
 #include "frmMain.h"
@@ -22,9 +22,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSet>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
