@@ -65,6 +65,7 @@ frmDataBackup::frmDataBackup(QWidget* owner) : QDialog(owner)
     txtDir->setObjectName("txtDir");
     txtDir->setReadOnly(true);
     row->addWidget(txtDir, 1);
+    txtDir->setAccessibleName(QStringLiteral("백업할 위치"));
     Command2 = sizedDots(frame);
     row->addWidget(Command2);
     root->addWidget(frame);
@@ -77,6 +78,7 @@ frmDataBackup::frmDataBackup(QWidget* owner) : QDialog(owner)
     lvList = MakeList(this, QStringLiteral("lvList"));
     lvList->setColumnCount(1);
     lvList->setHeaderLabels({QStringLiteral("FileName")});
+    lvList->setAccessibleName(QStringLiteral("FileName"));
     lvList->setColumnWidth(0, TwipsToPixels(5000));
     lvList->setSortingEnabled(true);
     lvList->sortByColumn(0, Qt::AscendingOrder);
@@ -183,6 +185,7 @@ frmDataRestore::frmDataRestore(QWidget* owner) : QDialog(owner)
     txtDir->setObjectName("txtDir");
     txtDir->setReadOnly(true);
     pick->addWidget(txtDir, 1);
+    txtDir->setAccessibleName(QStringLiteral("복구할 데이터파일"));
     Command2 = sizedDots(frame);
     pick->addWidget(Command2);
     grid->addLayout(pick, 0, 1);

@@ -82,8 +82,10 @@ CatNewReName::CatNewReName(CategoryWindow* owner, bool perKind) : QDialog(owner)
     setObjectName(perKind ? QStringLiteral("frmCatNewReName") : QStringLiteral("frmCat2NewReName"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* root = new QVBoxLayout(this);
-    root->addWidget(new QLabel(QStringLiteral("새로운 범주를 입력하십시오."), this));
+    auto* prompt = new QLabel(QStringLiteral("새로운 범주를 입력하십시오."), this);
+    root->addWidget(prompt);
     Text1 = new QLineEdit(this);
+    prompt->setBuddy(Text1);
     Text1->setObjectName("Text1");
     DropApostrophes(Text1);
     root->addWidget(Text1);
@@ -255,6 +257,7 @@ CategoryWindow::CategoryWindow(QWidget* owner, bool perKind, const QString& kind
         middle->addLayout(options);
     }
     lvList = MakeList(this, QStringLiteral("lvList"));
+    lvList->setAccessibleName(QStringLiteral("범주"));
     lvList->setColumnCount(1);
     lvList->setHeaderLabels({QStringLiteral("Cat")});
     lvList->setColumnWidth(0, TwipsToPixels(1840));

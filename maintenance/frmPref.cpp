@@ -218,7 +218,9 @@ void frmPref::buildView()
     };
     for (int i = 0; i < 3; ++i) {
         t->addWidget(days[i].first, i, 0);
-        t->addWidget(new QLabel(QString::fromUtf8(days[i].second), today), i, 1, 1, 3);
+        auto* label = new QLabel(QString::fromUtf8(days[i].second), today);
+        label->setBuddy(days[i].first);
+        t->addWidget(label, i, 1, 1, 3);
     }
     vchkNoDatedAct = MakeCheck(today, "vchkNoDatedAct", QStringLiteral("날짜가 지정되지않은 다음행동 보여주기"));
     t->addWidget(vchkNoDatedAct, 3, 0, 1, 4);
@@ -226,6 +228,7 @@ void frmPref::buildView()
     txtTPrjNo = lineEdit(today, "txtTPrjNo", 500);
     Label20 = new QLabel(QStringLiteral("글자"), today);
     Label20->setObjectName("Label20");
+    txtTPrjNo->setAccessibleName(today->title() + QLatin1Char(' ') + Label20->text());
     t->addWidget(vchkTodayPrj, 4, 0, 1, 2);
     t->addWidget(txtTPrjNo, 4, 2);
     t->addWidget(Label20, 4, 3);
@@ -239,6 +242,7 @@ void frmPref::buildView()
         box = lineEdit(frame, boxName, 500);
         label = new QLabel(QStringLiteral("글자"), frame);
         label->setObjectName(QString::fromLatin1(labelName));
+        box->setAccessibleName(caption + QLatin1Char(' ') + label->text());
         row->addWidget(check, 1);
         row->addWidget(box);
         row->addWidget(label);
@@ -251,9 +255,13 @@ void frmPref::buildView()
     auto* f = new QGridLayout(format);
     txtSep1 = lineEdit(format, "txtSep1", 400);
     txtSep2 = lineEdit(format, "txtSep2", 400);
-    f->addWidget(new QLabel(QStringLiteral("형식"), format), 0, 0);
+    auto* sepLabel1 = new QLabel(QStringLiteral("형식"), format);
+    sepLabel1->setBuddy(txtSep1);
+    auto* sepLabel2 = new QLabel(QStringLiteral("프로젝트명"), format);
+    sepLabel2->setBuddy(txtSep2);
+    f->addWidget(sepLabel1, 0, 0);
     f->addWidget(txtSep1, 0, 1);
-    f->addWidget(new QLabel(QStringLiteral("프로젝트명"), format), 0, 2);
+    f->addWidget(sepLabel2, 0, 2);
     f->addWidget(txtSep2, 0, 3);
     f->addWidget(new QLabel(QStringLiteral("다음행동"), format), 0, 4);
     f->addWidget(new QLabel(QStringLiteral("설정예"), format), 1, 0);
@@ -345,7 +353,9 @@ void frmPref::buildPass()
     QLineEdit* boxes[3] = {Text1, Text2, Text3};
     for (int i = 0; i < 3; ++i) {
         boxes[i]->setEchoMode(QLineEdit::Password);
-        c->addWidget(new QLabel(QString::fromUtf8(labels[i]), change), i, 0);
+        auto* label = new QLabel(QString::fromUtf8(labels[i]), change);
+        label->setBuddy(boxes[i]);
+        c->addWidget(label, i, 0);
         c->addWidget(boxes[i], i, 1);
     }
     Command1 = MakeButton(change, QStringLiteral("Command1"), QStringLiteral("비밀번호 저장"));
@@ -364,8 +374,10 @@ void frmPref::buildBackup()
     QWidget* p = page[3];
     auto* root = new QVBoxLayout(p);
     auto* dir = new QHBoxLayout;
-    dir->addWidget(new QLabel(QStringLiteral("백업할 기본 위치: "), p));
+    auto* dirLabel = new QLabel(QStringLiteral("백업할 기본 위치: "), p);
+    dir->addWidget(dirLabel);
     txtDir = lineEdit(p, "txtDir");
+    dirLabel->setBuddy(txtDir);
     txtDir->setReadOnly(true);
     dir->addWidget(txtDir, 1);
     Command2 = MakeButton(p, QStringLiteral("Command2"), QStringLiteral("..."));
@@ -375,10 +387,13 @@ void frmPref::buildBackup()
     VelCheckButton5 = MakeCheck(p, "VelCheckButton5", QStringLiteral("프로그램 종료시 데이터파일 백업"));
     root->addWidget(VelCheckButton5);
     auto* keep = new QHBoxLayout;
-    keep->addWidget(new QLabel(QStringLiteral("최대"), p));
+    auto* keepLabel = new QLabel(QStringLiteral("최대"), p);
+    keep->addWidget(keepLabel);
     Combo4 = combo(p, "Combo4");
+    keepLabel->setBuddy(Combo4);
     // A typed number is accepted; anything else is never written.
     Combo4->setEditable(true);
+    Combo4->lineEdit()->setAccessibleName(keepLabel->text());
     Combo4->setValidator(new QIntValidator(kBackupNoMin, kBackupNoMax, Combo4));
     for (int n = 10; n <= 90; n += 10)
         Combo4->addItem(QString::number(n));

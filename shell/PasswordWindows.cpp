@@ -40,6 +40,7 @@ PasswordWindow::PasswordWindow(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt:
 
     txtPassword_ = new QLineEdit(this);
     txtPassword_->setObjectName("txtPassword");
+    label2_->setBuddy(txtPassword_);
     txtPassword_->setEchoMode(QLineEdit::Password);
     txtPassword_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // '*'
     txtPassword_->setGeometry(twipsRect(240, 600, 4080, 330));

@@ -205,7 +205,6 @@ void VelButton::ReadProperties(const PropertyBag& bag)
     focusColor_ = bag.Read("FocusColor").toInt();
     readPointerAndToolTip(bag);
 
-    setAccessibleName(DisplayText(text_));
     updateShortcut();
     rebuildToolTip();
     paintNow();
@@ -223,7 +222,6 @@ void VelButton::set(const char* name)
 void VelButton::SetText(const QString& v)
 {
     text_ = v;
-    setAccessibleName(DisplayText(text_));
     updateShortcut();
     set("Text");
 }

@@ -7,6 +7,7 @@
 #include "VelRegistry.h"
 #include "VelToolTip.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCursor>
 #include <QDate>
@@ -17,6 +18,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vel {
@@ -529,6 +531,7 @@ void VelCalendar::setSelDate(int day)
         p_.SelDate = static_cast<quint8>(day);
         notify("SelDate");
         rfAllPaint();
+        tellSelectedDate();
     });
 }
 
@@ -564,6 +567,7 @@ void VelCalendar::setMonth(int month)
             p_.SelDate = static_cast<quint8>(rfGetNumDays(p_.Year, p_.Month));
         notify("Month");
         rfAllPaint();
+        tellShownMonth();
     });
 }
 
@@ -581,6 +585,7 @@ void VelCalendar::setYear(qint16 year)
     p_.Year = year;
     notify("Year");
     rfAllPaint();
+    tellShownMonth();
 }
 
 void VelCalendar::setDayTextLang(int value)
@@ -937,34 +942,35 @@ void VelCalendar::rfDrawWeek(QPainter& dc)
         if (!p_.DayTextFont)
             return;
         SelectPropertyFont(dc, *p_.DayTextFont);
-        static const char16_t* const kEnglish[] = {u"Sun", u"Mon", u"Tue", u"Wed", u"Thu", u"Fri", u"Sat"};
-        static const char16_t* const kKorean[] = {u"일", u"월", u"화", u"수", u"목", u"금", u"토"};
-        static const char16_t* const kChinese[] = {u"日", u"月", u"火", u"水", u"木", u"\uF90A", u"土"};
-        const QStringList pieces = p_.DayText.split(QLatin1Char(';'));
         const int w = geom_.cellWidth;
         const int flags = AlignFlags(p_.DayTextAlign);
-        for (int i = 0; i < 7; ++i) {
-            QString name;
-            switch (p_.DayTextLang) {
-            case cal::LANG_EN:
-                name = QString::fromUtf16(kEnglish[i]);
-                break;
-            case cal::LANG_KOREA:
-                name = QString::fromUtf16(kKorean[i]);
-                break;
-            case cal::LANG_CHINESE:
-                name = QString::fromUtf16(kChinese[i]);
-                break;
-            case cal::LANG_TEXT:
-                name = i < pieces.size() ? pieces[i] : QString();
-                break;
-            default:
-                break;
-            }
-            DrawTextRect(dc, p_.DayTextColor, i * w + 1, 0, i * w + w + 1, geom_.headerHeight, name,
+        for (int i = 0; i < 7; ++i)
+            DrawTextRect(dc, p_.DayTextColor, i * w + 1, 0, i * w + w + 1, geom_.headerHeight, weekdayName(i),
                          0, false, flags);
-        }
     });
+}
+
+QString VelCalendar::weekdayName(int column) const
+{
+    static const char16_t* const kEnglish[] = {u"Sun", u"Mon", u"Tue", u"Wed", u"Thu", u"Fri", u"Sat"};
+    static const char16_t* const kKorean[] = {u"일", u"월", u"화", u"수", u"목", u"금", u"토"};
+    static const char16_t* const kChinese[] = {u"日", u"月", u"火", u"水", u"木", u"\uF90A", u"土"};
+    if (column < 0 || column > 6)
+        return {};
+    switch (p_.DayTextLang) {
+    case cal::LANG_EN:
+        return QString::fromUtf16(kEnglish[column]);
+    case cal::LANG_KOREA:
+        return QString::fromUtf16(kKorean[column]);
+    case cal::LANG_CHINESE:
+        return QString::fromUtf16(kChinese[column]);
+    case cal::LANG_TEXT: {
+        const QStringList pieces = p_.DayText.split(QLatin1Char(';'));
+        return column < pieces.size() ? pieces[column] : QString();
+    }
+    default:
+        return {};
+    }
 }
 
 void VelCalendar::rfDrawCalendarLine(QPainter& dc)
@@ -1367,7 +1373,10 @@ void VelCalendar::mousePressEvent(QMouseEvent* event)
         column = cell->column;
         row = cell->row;
         if (event->button() == Qt::LeftButton && column <= 6 && row <= 6) {
+            const int was = p_.SelDate;
             p_.SelDate = grid_.day[column][row];
+            if (p_.SelDate != was)
+                tellSelectedDate();
             if (grid_.inMonth[column][row]) {
                 try {
                     rfAllPaint();
@@ -1453,15 +1462,183 @@ void VelCalendar::keyReleaseEvent(QKeyEvent* event)
     event->accept();
 }
 
-// ---- registration ----------------------------------------------------------------------
+// ---- assistive technology --------------------------------------------------------------
 
 namespace {
 
-// A pane named by the month it shows ("2026-12", unless the window named
-// it); its value is the selected date ("2026-12-17").
-class VelCalendarAccessible : public VelAccessible {
+// The shown month laid out; empty when the control shows no valid month.
+cal::DayGrid ShownGrid(const VelCalendar* calendar)
+{
+    try {
+        return cal::BuildDayGrid(calendar->Year(), calendar->Month());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+int ShownDays(const VelCalendar* calendar)
+{
+    try {
+        return cal::NumDays(calendar->Year(), calendar->Month());
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+// One cell of the month grid: a weekday caption over its column (row 0), or
+// a day cell (rows 1 to 6) named by the day it shows, empty outside the
+// month. A day cell is selected while it holds the selected date, and its
+// press action picks that day as a click on it does.
+class VelCalendarCell : public QAccessibleInterface, public QAccessibleTableCellInterface,
+                        public QAccessibleActionInterface {
 public:
-    explicit VelCalendarAccessible(VelCalendar* calendar) : VelAccessible(calendar, QAccessible::Pane) {}
+    VelCalendarCell(VelCalendar* calendar, int column, int row) : calendar_(calendar), column_(column), row_(row) {}
+
+    bool isValid() const override { return !calendar_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QAccessible::Role role() const override { return row_ == 0 ? QAccessible::ColumnHeader : QAccessible::Cell; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        if (row_ == 0)
+            return t == QAccessible::Name ? calendar_->weekdayName(column_) : QString();
+        const int d = day();
+        if (d == 0)
+            return {};
+        if (t == QAccessible::Name)
+            return QString::number(d);
+        if (t == QAccessible::Description)
+            return QDate(calendar_->Year(), calendar_->Month(), d).toString(Qt::ISODate);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect local = calendar_->cellRect(column_, row_);
+        return QRect(calendar_->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        s.invisible = !calendar_->isVisible();
+        s.disabled = !calendar_->isEnabled();
+        if (row_ > 0 && day() != 0) {
+            s.selectable = true;
+            s.selected = isSelected();
+        }
+        return s;
+    }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(calendar_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    // Table cell.
+    bool isSelected() const override
+    {
+        return isValid() && row_ > 0 && day() != 0 && day() == calendar_->SelDate();
+    }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_ == 0 ? -1 : row_ - 1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+    // Actions.
+    QStringList actionNames() const override
+    {
+        if (!isValid() || row_ == 0 || day() == 0 || !calendar_->isEnabled())
+            return {};
+        return {pressAction()};
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && !actionNames().isEmpty())
+            calendar_->pickDay(day());
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    int day() const
+    {
+        if (row_ == 0)
+            return 0;
+        const cal::DayGrid grid = ShownGrid(calendar_);
+        return grid.inMonth[column_][row_] ? grid.day[column_][row_] : 0;
+    }
+
+    QPointer<VelCalendar> calendar_;
+    int column_;
+    int row_;
+};
+
+class VelCalendarAccessible;
+
+// The table side of the calendar's interface: six week rows under seven
+// weekday columns; the selected cell is the one holding the selected date.
+class VelCalendarTable : public QAccessibleTableInterface {
+public:
+    explicit VelCalendarTable(VelCalendarAccessible* owner) : owner_(owner) {}
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override;
+    QString columnDescription(int column) const override;
+    QString rowDescription(int) const override { return {}; }
+    int columnCount() const override { return 7; }
+    int rowCount() const override { return 6; }
+    int selectedCellCount() const override { return selectedCells().size(); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override;
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    VelCalendarAccessible* owner_;
+};
+
+// The calendar as a table (above), named by the month it shows ("2026-12",
+// unless the window named it). Its value is the selected date
+// ("2026-12-17"); as a number it is the selected day of the shown month,
+// which assistive technology can set, step, or pick by a cell's press
+// action, as a click on the day does.
+class VelCalendarAccessible : public VelAccessible, public QAccessibleValueInterface {
+public:
+    explicit VelCalendarAccessible(VelCalendar* calendar) : VelAccessible(calendar, QAccessible::Table), table_(this) {}
+    ~VelCalendarAccessible() override
+    {
+        for (QAccessible::Id id : cells_)
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -1471,6 +1648,67 @@ public:
         }
         return VelAccessible::text(t);
     }
+    // A date of the shown month ("2026-12-20") as the value picks that day.
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t != QAccessible::Value) {
+            VelAccessible::setText(t, text);
+            return;
+        }
+        const QDate d = QDate::fromString(text.trimmed(), Qt::ISODate);
+        if (d.isValid() && d.year() == calendar()->Year() && d.month() == calendar()->Month())
+            pick(d.day());
+    }
+
+    // The weekday captions, then the day cells row by row.
+    int childCount() const override { return 7 * 7; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= 49)
+            return nullptr;
+        return cell(index % 7, index / 7);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (std::size_t i = 0; i < cells_.size(); ++i)
+            if (cells_[i] && QAccessible::accessibleInterface(cells_[i]) == child)
+                return static_cast<int>(i);
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint local = calendar()->mapFromGlobal(QPoint(x, y));
+        for (int row = 0; row < 7; ++row)
+            for (int column = 0; column < 7; ++column)
+                if (calendar()->cellRect(column, row).contains(local))
+                    return cell(column, row);
+        return nullptr;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(&table_);
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return VelAccessible::interface_cast(type);
+    }
+
+    // Value: the selected day of the shown month.
+    QVariant currentValue() const override { return calendar()->SelDate(); }
+    void setCurrentValue(const QVariant& value) override { pick(value.toInt()); }
+    QVariant maximumValue() const override { return ShownDays(calendar()); }
+    QVariant minimumValue() const override { return 1; }
+    QVariant minimumStepSize() const override { return 1; }
+
+    // The interface of the cell in column 0..6, row 0..6 (row 0: the captions).
+    QAccessibleInterface* cell(int column, int row) const
+    {
+        QAccessible::Id& id = cells_[static_cast<std::size_t>(row * 7 + column)];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new VelCalendarCell(calendar(), column, row));
+        return QAccessible::accessibleInterface(id);
+    }
+    VelCalendar* calendar() const { return static_cast<VelCalendar*>(widget()); }
 
 protected:
     QString caption() const override
@@ -1482,8 +1720,98 @@ protected:
     }
 
 private:
-    VelCalendar* calendar() const { return static_cast<VelCalendar*>(widget()); }
+    void pick(int day)
+    {
+        if (calendar()->isEnabled() && day >= 1 && day <= ShownDays(calendar()))
+            calendar()->pickDay(day);
+    }
+
+    VelCalendarTable table_;
+    mutable std::array<QAccessible::Id, 49> cells_{};
 };
+
+QAccessibleInterface* VelCalendarTable::cellAt(int row, int column) const
+{
+    if (row < 0 || row > 5 || column < 0 || column > 6)
+        return nullptr;
+    return owner_->cell(column, row + 1);
+}
+
+QString VelCalendarTable::columnDescription(int column) const
+{
+    return owner_->calendar()->weekdayName(column);
+}
+
+QList<QAccessibleInterface*> VelCalendarTable::selectedCells() const
+{
+    const VelCalendar* calendar = owner_->calendar();
+    int column = 0;
+    int row = 0;
+    const cal::DayGrid grid = ShownGrid(calendar);
+    if (calendar->SelDate() == 0 || !grid.find(calendar->SelDate(), column, row) || row == 0)
+        return {};
+    return {owner_->cell(column, row)};
+}
+
+QList<QAccessibleInterface*> VelCalendarCell::columnHeaderCells() const
+{
+    if (!isValid() || row_ == 0)
+        return {};
+    auto* table = dynamic_cast<VelCalendarAccessible*>(QAccessible::queryAccessibleInterface(calendar_.data()));
+    return table ? QList<QAccessibleInterface*>{table->cell(column_, 0)} : QList<QAccessibleInterface*>{};
+}
+
+void VelCalendar::pickDay(int day)
+{
+    if (day < 1 || day > ShownDays(this))
+        return;
+    const bool changed = p_.SelDate != day;
+    p_.SelDate = static_cast<quint8>(day);
+    try {
+        rfAllPaint();
+    } catch (const VelError& e) {
+        ReportError(e);
+    }
+    if (changed)
+        tellSelectedDate();
+    try {
+        emit Click();
+    } catch (const VelError& e) {
+        ReportError(e);
+    } catch (const std::exception&) {
+    }
+}
+
+void VelCalendar::tellSelectedDate()
+{
+    if (!AnyoneListening())
+        return;
+    QAccessibleValueChangeEvent value(this, static_cast<int>(p_.SelDate));
+    TellAssistiveTechnology(&value);
+    auto* table = dynamic_cast<VelCalendarAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (!table)
+        return;
+    const QList<QAccessibleInterface*> selected = table->tableInterface()->selectedCells();
+    if (!selected.isEmpty()) {
+        QAccessibleEvent event(selected.first(), QAccessible::Selection);
+        TellAssistiveTechnology(&event);
+    }
+}
+
+void VelCalendar::tellShownMonth()
+{
+    if (!AnyoneListening())
+        return;
+    if (accessibleName().isEmpty()) {
+        QAccessibleEvent name(this, QAccessible::NameChanged);
+        TellAssistiveTechnology(&name);
+    }
+    tellSelectedDate();
+}
+
+// ---- registration ----------------------------------------------------------------------
+
+namespace {
 
 const ControlRegistrar registrar(QString::fromLatin1(VelCalendar::kClassName), FactoryOf<VelCalendar>());
 const AccessibleRegistrar<VelCalendar, VelCalendarAccessible> accessibleRegistrar;

@@ -248,6 +248,19 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    friend class VelCalendarAccessible;
+    friend class VelCalendarCell;
+    friend class VelCalendarTable;
+
+    // Assistive technology: a day of the shown month picked as a click on
+    // it picks it (selected, drawn, then Click); the change of the selected
+    // date and of the shown month told to it.
+    void pickDay(int day);
+    void tellSelectedDate();
+    void tellShownMonth();
+    // The weekday caption drawn over column 0..6 (Sunday first).
+    QString weekdayName(int column) const;
+
     // Setters' shared steps.
     template <class Step>
     void setRanged(const char* property, int value, int low, int high, Step&& step);

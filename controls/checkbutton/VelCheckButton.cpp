@@ -240,7 +240,6 @@ void VelCheckButton::ReadProperties(const PropertyBag& bag)
         controlType_ = bag.Read("ControlType").toInt();
         autoSize_ = bag.Read("AutoSize").toBool();
 
-        setAccessibleName(text_);
         rebuildToolTip();
         paintAll();
         setEnabled(enabled_);

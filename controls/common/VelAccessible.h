@@ -14,7 +14,8 @@ namespace vel {
 
 // The base of the family's interfaces. The name is the caption as the
 // control shows it (shortcut marks removed); a control without a caption
-// takes the accessible name its window gave it.
+// takes the accessible name its window gave it, else the text of the label
+// whose buddy it is.
 class VelAccessible : public QAccessibleWidget {
 public:
     VelAccessible(QWidget* control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
@@ -25,7 +26,7 @@ public:
             const QString shown = caption();
             if (!shown.isEmpty())
                 return shown;
-            return widget()->accessibleName();
+            return QAccessibleWidget::text(t);
         }
         return QAccessibleWidget::text(t);
     }
@@ -62,6 +63,31 @@ struct AccessibleRegistrar {
         return control ? new Interface(control) : nullptr;
     }
 };
+
+// Where the family's controls tell assistive technology of a change. The
+// platform drops every event while no assistive technology is active (and
+// always under the offscreen platform); a listener set here, a test's,
+// hears them whatever the platform.
+using AccessibleEventListener = void (*)(QAccessibleEvent* event);
+inline AccessibleEventListener& AccessibleListener()
+{
+    static AccessibleEventListener listener = nullptr;
+    return listener;
+}
+
+// Whether anyone hears of changes (the cost of an event need not be paid
+// otherwise).
+inline bool AnyoneListening()
+{
+    return QAccessible::isActive() || AccessibleListener();
+}
+
+inline void TellAssistiveTechnology(QAccessibleEvent* event)
+{
+    if (AccessibleEventListener listener = AccessibleListener())
+        listener(event);
+    QAccessible::updateAccessibility(event);
+}
 
 // Tells assistive technology that the checked state of `control` changed.
 inline void NotifyCheckedChanged(QWidget* control)

@@ -198,7 +198,6 @@ void VelLabel::ReadProperties(const PropertyBag& bag)
         enabled_ = bag.Read("Enabled").toBool();
 
         rfGetIconWH();
-        setAccessibleName(text_);
         rebuildToolTip();
         paintAll();
         setEnabled(enabled_);

@@ -323,8 +323,15 @@ protected:
         QLineEdit::mouseMoveEvent(e);
     }
 
+    void showEvent(QShowEvent* e) override
+    {
+        QLineEdit::showEvent(e);
+        followOwnerName();
+    }
+
     void focusInEvent(QFocusEvent* e) override
     {
+        followOwnerName();
         QLineEdit::focusInEvent(e);
         if (owner_->maskShow_)
             guarded([this] { owner_->rfSelDrawMask(); });
@@ -367,6 +374,17 @@ private:
         case Qt::Key_Insert: return true;
         default: return false;
         }
+    }
+
+    // The editor takes the focus for the box, so a screen reader announces
+    // it: it carries the box's name (the window's name for the box or its
+    // label's text).
+    void followOwnerName()
+    {
+        const QAccessibleInterface* box = QAccessible::queryAccessibleInterface(owner_);
+        const QString name = box ? box->text(QAccessible::Name) : QString();
+        if (accessibleName() != name)
+            setAccessibleName(name);
     }
 
     template <class F>

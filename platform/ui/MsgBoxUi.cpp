@@ -1,6 +1,7 @@
 #include "DesktopPlatform.h"
 
 #include "Busy.h"
+#include "ComboAccessible.h"
 #include "MsgBox.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ int showBox(const MsgBoxCall& call)
 
 void InstallDesktopPlatform()
 {
+    InstallComboBoxAccessible();
     SetMsgBoxPresenter(showBox);
     SetBusyPointer([](bool busy) {
         if (busy)

@@ -148,6 +148,7 @@ CollectListView::CollectListView(Kind kind, QWidget* parent) : QWidget(parent), 
         PlaceTw(label6, 240, 135, 360, 210);
     cmbCat = new QComboBox(picBanner);
     cmbCat->setObjectName(QStringLiteral("cmbCat"));
+    label6->setBuddy(cmbCat);
     PlaceTw(cmbCat, 720, sm ? 120 : 90, 1695, 315);
     PlaceTw(picBanner, 0, 0, 14000, 495);
 
@@ -165,6 +166,7 @@ CollectListView::CollectListView(Kind kind, QWidget* parent) : QWidget(parent), 
     shpBorder->setObjectName(QStringLiteral("shpBorder"));
     shpBorder->setStyleSheet(QStringLiteral("QFrame#shpBorder { border: 1px solid rgb(192,192,255); }"));
     lvList = MakeReportList(this, QStringLiteral("lvList"));
+    lvList->setAccessibleName(u(vt.design));
     PlaceTw(lvList, 120, 855, 7000, 4000);
 
     VelButton1 = MakeButton(this, QStringLiteral("VelButton1"), QStringLiteral("추가(&A)"), [this] { VelButton1_Click(); });
@@ -187,6 +189,7 @@ CollectListView::CollectListView(Kind kind, QWidget* parent) : QWidget(parent), 
     PlaceTw(lblSubject, review ? 960 : 840, 240, review ? 5535 : 5655, 495);
     txtMemo = new QPlainTextEdit(fDetail);
     txtMemo->setObjectName(QStringLiteral("txtMemo"));
+    txtMemo->setAccessibleName(QStringLiteral("메모"));
     txtMemo->setReadOnly(true);
     QPalette mp = txtMemo->palette();
     mp.setColor(QPalette::Base, ColorFromWin(12648447));

@@ -108,25 +108,30 @@ ItemPop::ItemPop(Kind kind, QWidget* parent) : QDialog(parent), kind_(kind)
     PlaceTw(MakeLabel(this, QString(), QStringLiteral("제목")), 240, y + 40, 900, 255);
     vtxtTitle = new vel::VelTextBox(this);
     vtxtTitle->setObjectName(QStringLiteral("vtxtTitle"));
+    vtxtTitle->setAccessibleName(QStringLiteral("제목"));
     PlaceTw(vtxtTitle, 1200, y, 5760, 330);
     y += 450;
     PlaceTw(MakeLabel(this, QString(), QStringLiteral("메모")), 240, y, 900, 255);
     txtMemo = new QPlainTextEdit(this);
     txtMemo->setObjectName(QStringLiteral("txtMemo"));
+    txtMemo->setAccessibleName(QStringLiteral("메모"));
     txtMemo->setTabChangesFocus(true);
     PlaceTw(txtMemo, 1200, y, 5760, 2400);
     y += 2520;
     PlaceTw(MakeLabel(this, QString(), QStringLiteral("입력일자")), 240, y + 40, 900, 255);
     DTPicker1 = MakeDateBox(this, QStringLiteral("DTPicker1"));
+    DTPicker1->setAccessibleName(QStringLiteral("입력일자"));
     PlaceTw(DTPicker1, 1200, y, 1800, 330);
     PlaceTw(MakeLabel(this, QString(), QStringLiteral("범주")), 3360, y + 40, 600, 255);
     cmbCat = new QComboBox(this);
     cmbCat->setObjectName(QStringLiteral("cmbCat"));
+    cmbCat->setAccessibleName(QStringLiteral("범주"));
     PlaceTw(cmbCat, 3960, y, 3000, 330);
     y += 450;
     if (review) {
         PlaceTw(MakeLabel(this, QString(), QStringLiteral("추후확인")), 240, y + 40, 900, 255);
         DTPicker2 = MakeDateBox(this, QStringLiteral("DTPicker2"));
+        DTPicker2->setAccessibleName(QStringLiteral("추후확인"));
         PlaceTw(DTPicker2, 1200, y, 1800, 330);
         for (int i = 0; i < 4; ++i) {
             vbtnDay[i] = MakeButton(this, QStringLiteral("vbtnDay(%1)").arg(i), QString::fromUtf8(kDayCaptions[i]),

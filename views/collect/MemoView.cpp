@@ -59,10 +59,12 @@ MemoView::MemoView(QWidget* parent) : QWidget(parent)
     PlaceTw(MakeLabel(picBanner, QStringLiteral("Label4"), QStringLiteral("범주")), 240, 150, 360, 210);
     cmbCat = new QComboBox(picBanner);
     cmbCat->setObjectName(QStringLiteral("cmbCat"));
+    cmbCat->setAccessibleName(QStringLiteral("범주"));
     PlaceTw(cmbCat, 720, 90, 1695, 330);
     PlaceTw(MakeLabel(picBanner, QStringLiteral("Label5"), QStringLiteral("정렬방법")), 2640, 150, 735, 240);
     cmbSort = new QComboBox(picBanner);
     cmbSort->setObjectName(QStringLiteral("cmbSort"));
+    cmbSort->setAccessibleName(QStringLiteral("정렬방법"));
     PlaceTw(cmbSort, 3480, 90, 1575, 330);
     auto* image1 = new QLabel(picBanner);
     image1->setObjectName(QStringLiteral("Image1"));
@@ -83,6 +85,7 @@ MemoView::MemoView(QWidget* parent) : QWidget(parent)
     shpBorder->setObjectName(QStringLiteral("shpBorder"));
     shpBorder->setStyleSheet(QStringLiteral("QFrame#shpBorder { border: 1px solid rgb(192,192,255); }"));
     lvList = MakeReportList(this, QStringLiteral("lvList"));
+    lvList->setAccessibleName(QStringLiteral("메모"));
     PlaceTw(lvList, 120, 855, 7000, 4000);
     lblMove = MakeLabel(this, QStringLiteral("lblMove"));
     lblMove->setCursor(Qt::SizeHorCursor);
@@ -96,6 +99,7 @@ MemoView::MemoView(QWidget* parent) : QWidget(parent)
     }
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setAccessibleName(QStringLiteral("필터"));
     PlaceTw(txtSearch, 4000, 5000, 1455, 300);
     vbtnFilter = MakeButton(this, QStringLiteral("vbtnFilter"), QStringLiteral("필터"), [this] { vbtnFilter_Click(); });
     PlaceTw(vbtnFilter, 5500, 5000, 615, 300);
@@ -125,6 +129,7 @@ MemoView::MemoView(QWidget* parent) : QWidget(parent)
     PlaceTw(lblCat, 3480, 720, 1815, 255);
     txtMemo = new QPlainTextEdit(fDetail);
     txtMemo->setObjectName(QStringLiteral("txtMemo"));
+    txtMemo->setAccessibleName(QStringLiteral("메모 내용"));
     txtMemo->setReadOnly(true);
     QPalette mp = txtMemo->palette();
     mp.setColor(QPalette::Base, ColorFromWin(13565951));

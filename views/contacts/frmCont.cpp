@@ -102,10 +102,12 @@ frmCont::frmCont(QWidget* parent) : QWidget(parent)
     PlaceTw(MakeLabel(picBanner, "Label4", QStringLiteral("범주")), 240, 120, 450, 240);
     cmbCat = new QComboBox(picBanner);
     cmbCat->setObjectName("cmbCat");
+    cmbCat->setAccessibleName(QStringLiteral("범주"));
     PlaceTw(cmbCat, 700, 60, 1695, 315);
     PlaceTw(MakeLabel(picBanner, "Label5", QStringLiteral("정렬방법")), 2640, 120, 900, 240);
     cmbSort = new QComboBox(picBanner);
     cmbSort->setObjectName("cmbSort");
+    cmbSort->setAccessibleName(QStringLiteral("정렬방법"));
     PlaceTw(cmbSort, 3600, 60, 1695, 315);
 
     lblTitle = MakeLabel(this, "lblTitle", QStringLiteral("연락처"));
@@ -117,6 +119,7 @@ frmCont::frmCont(QWidget* parent) : QWidget(parent)
     shpBorder->setObjectName("shpBorder");
     shpBorder->setStyleSheet(QStringLiteral("QFrame#shpBorder { border: 1px solid rgb(192,192,255); }"));
     lvList = makeReportList(this, "lvList");
+    lvList->setAccessibleName(QStringLiteral("연락처"));
     PlaceTw(lvList, 120, 855, 6000, 4000);
 
     VelButton1 = MakeControl(kVelButton, this, "VelButton1", QStringLiteral("추가(&A)"));
@@ -124,6 +127,7 @@ frmCont::frmCont(QWidget* parent) : QWidget(parent)
     VelButton3 = MakeControl(kVelButton, this, "VelButton3", QStringLiteral("삭제(&D)"));
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName("txtSearch");
+    txtSearch->setAccessibleName(QStringLiteral("필터"));
     vbtnFilter = MakeControl(kVelButton, this, "vbtnFilter", QStringLiteral("필터"));
     VelButton5 = MakeControl(kVelButton, this, "VelButton5", QStringLiteral("취소"));
     PlaceTw(VelButton1, 120, 5000, 1095, 375);
@@ -153,6 +157,7 @@ frmCont::frmCont(QWidget* parent) : QWidget(parent)
     PlaceTw(line1, 120, 640, 5295, 15);
     txtContD = new QPlainTextEdit(fDetail);
     txtContD->setObjectName("txtContD");
+    txtContD->setAccessibleName(QStringLiteral("연락처 정보"));
     txtContD->setReadOnly(true);
     txtContD->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtContD->setBackgroundRole(QPalette::Button);
@@ -164,6 +169,7 @@ frmCont::frmCont(QWidget* parent) : QWidget(parent)
     shpBorder2->setObjectName("shpBorder2");
     shpBorder2->setStyleSheet(QStringLiteral("QFrame#shpBorder2 { border: 1px solid rgb(192,192,255); }"));
     lvContH = makeReportList(this, "lvContH");
+    lvContH->setAccessibleName(QStringLiteral("연락처에 연계된 기록"));
     QPalette hp = lvContH->palette();
     hp.setColor(QPalette::Base, ColorFromWin(0xCEFFFF));
     lvContH->setPalette(hp);

@@ -164,6 +164,8 @@ frmContIO_Out::frmContIO_Out(QWidget* parent) : QDialog(parent)
     cmbCat->setObjectName("cmbCat");
     top->addWidget(cmbCat);
     lvList = makeList(this);
+    cmbCat->setAccessibleName(QStringLiteral("범주"));
+    lvList->setAccessibleName(windowTitle());
     outer->addWidget(lvList, 1);
     outer->addLayout(buttonRow(this, vbtn, QStringLiteral("완료 (Enter)"), QStringLiteral("취소 (Esc)")));
     OnClick(vbtn[0], [this] { vbtn_Click(0); });
@@ -289,6 +291,7 @@ frmContIO_In::frmContIO_In(QWidget* parent) : QDialog(parent)
     auto* frame = new QGroupBox(this);
     auto* fl = new QVBoxLayout(frame);
     lvList = makeList(frame);
+    lvList->setAccessibleName(QStringLiteral("가져올 주소록 자료목록"));
     fl->addWidget(lvList, 1);
     Option1[1] = new QRadioButton(QStringLiteral("기존 주소록데이터에 추가하기(권장)"), frame);
     Option1[0] = new QRadioButton(QStringLiteral("기존 주소록데이터에 덮어쓰기"), frame);

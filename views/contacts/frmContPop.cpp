@@ -71,7 +71,9 @@ frmContPop::frmContPop(QWidget* parent) : QDialog(parent)
     outer->addLayout(grid);
     int row = 0;
     auto add = [&](const QString& text, QWidget* w, int col = 0, int span = 1) {
-        grid->addWidget(caption(this, text), row, col);
+        QLabel* label = caption(this, text);
+        label->setBuddy(w);
+        grid->addWidget(label, row, col);
         grid->addWidget(w, row, col + 1, 1, span);
     };
     cmbCat = new QComboBox(this);
@@ -89,6 +91,7 @@ frmContPop::frmContPop(QWidget* parent) : QDialog(parent)
     cmbLook->setEditable(true);
     cmbLook->setInsertPolicy(QComboBox::NoInsert);
     add(QStringLiteral("표시이름"), cmbLook, 0, 3);
+    cmbLook->lineEdit()->setAccessibleName(QStringLiteral("표시이름"));
     ++row;
     vtxtCell = makeBox(this, "vtxtCell");
     vtxtHTel = makeBox(this, "vtxtHTel");
@@ -126,6 +129,8 @@ frmContPop::frmContPop(QWidget* parent) : QDialog(parent)
         dates[i]->setPlaceholderText(QStringLiteral("예) 2008-02-02 형식으로 입력"));
         dates[i]->setToolTip(QStringLiteral("예) 2008-02-02 형식으로 입력"));
         add(QStringLiteral("기념일"), names[i]);
+        names[i]->setAccessibleName(QStringLiteral("기념일 %1").arg(i + 1));
+        dates[i]->setAccessibleName(QStringLiteral("기념일 %1 날짜").arg(i + 1));
         grid->addWidget(dates[i], row, 2);
         auto* checks = new QHBoxLayout;
         checks->addWidget(ms[i]);
@@ -136,6 +141,7 @@ frmContPop::frmContPop(QWidget* parent) : QDialog(parent)
     }
     txtMemo = new QPlainTextEdit(this);
     txtMemo->setObjectName("txtMemo");
+    txtMemo->setAccessibleName(QStringLiteral("메모"));
     txtMemo->setTabChangesFocus(true);
     outer->addWidget(txtMemo, 1);
 

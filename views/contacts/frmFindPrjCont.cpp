@@ -43,6 +43,7 @@ frmFindPrjCont::frmFindPrjCont(QWidget* parent) : QDialog(parent)
     outer->addLayout(top);
     txtFind = new QLineEdit(this);
     txtFind->setObjectName("txtFind");
+    txtFind->setAccessibleName(QStringLiteral("검색"));
     top->addWidget(txtFind, 1);
     const QString texts[4] = {QStringLiteral("검색"), QStringLiteral("취소(Esc)"), QStringLiteral("입력(&S)"),
                               QStringLiteral("  연락처 추가(&A)")};
@@ -58,6 +59,7 @@ frmFindPrjCont::frmFindPrjCont(QWidget* parent) : QDialog(parent)
     lvList->setRootIsDecorated(false);
     lvList->setColumnCount(1);
     lvList->headerItem()->setText(0, QStringLiteral("Subject"));
+    lvList->setAccessibleName(lvList->headerItem()->text(0));
     lvList->setColumnWidth(0, TwipsToPixels(4680));
     outer->addWidget(lvList, 1);
     lblNo = new QLabel(QStringLiteral("총 0 항목"), this);

@@ -153,10 +153,12 @@ void HomeView::buildControls()
     lblReviewTitle = makeLabel(this, "lblReviewTitle", QStringLiteral("      제목"), 120, 1800, 2655, 195, normal825);
     lblReviewTitle2 = makeLabel(this, "lblReviewTitle2", QStringLiteral("확인요망일"), 2880, 1800, 975, 195, normal825);
     lvReview = makeList(this, "lvReview", false, 120, 2040, 3975, 540, 9);
+    lvReview->setAccessibleName(QStringLiteral("추후확인"));
     lblPrj = makeLabel(this, "lblPrj", QStringLiteral("Project List"), 120, 2760, 3975, 240, bold9);
     lblPrjTitle = makeLabel(this, "lblPrjTitle", QStringLiteral("      제목"), 120, 3000, 2655, 195, normal825);
     lblPrjTitle2 = makeLabel(this, "lblPrjTitle2", QStringLiteral("   상태"), 2760, 3000, 1335, 195, normal825);
     lvPrj = makeList(this, "lvPrj", false, 120, 3240, 3975, 1860, 8.25);
+    lvPrj->setAccessibleName(QStringLiteral("프로젝트 리스트"));
     for (int i = 0; i < 2; ++i) {
         vbtnP[i] = CreateControl(kVelButton, this, QStringLiteral("vbtnP%1").arg(i));
         SetText(vbtnP[i], i == 0 ? QStringLiteral("▲") : QStringLiteral("▼"));
@@ -170,11 +172,13 @@ void HomeView::buildControls()
     lblTNATitle2 = makeLabel(this, "lblTNATitle2", QStringLiteral("기한"), 8160, 840, 855, 195, normal825);
     lblTNATitle3 = makeLabel(this, "lblTNATitle3", QString(), 9120, 840, 375, 195, normal825);
     lvTNA = makeList(this, "lvTNA", true, 4200, 1080, 5175, 1365, 9);
+    lvTNA->setAccessibleName(QStringLiteral("시간이 있는 다음행동"));
     lblNA = makeLabel(this, "lblNA", QStringLiteral("Next Actions"), 4200, 2640, 5175, 240, bold9);
     lblNATitle = makeLabel(this, "lblNATitle", QStringLiteral("      제목"), 4200, 2880, 3975, 195, normal825);
     lblNATitle2 = makeLabel(this, "lblNATitle2", QStringLiteral("기한"), 8160, 2880, 855, 195, normal825);
     lblNATitle3 = makeLabel(this, "lblNATitle3", QString(), 9120, 2880, 375, 195, normal825);
     lvNA = makeList(this, "lvNA", true, 4200, 3165, 5175, 1260, 9);
+    lvNA->setAccessibleName(QStringLiteral("다음행동"));
     for (int i = 0; i < 2; ++i) {
         vbtnA[i] = CreateControl(kVelButton, this, QStringLiteral("vbtnA%1").arg(i));
         SetText(vbtnA[i], i == 0 ? QStringLiteral("▲") : QStringLiteral("▼"));
@@ -190,12 +194,14 @@ void HomeView::buildControls()
     pbxDate->setObjectName("pbxDate");
     placeTw(pbxDate, 360, 240, 3615, 375);
     vtxtYear = CreateControl(kVelTextBox, pbxDate, QStringLiteral("vtxtYear"));
+    vtxtYear->setAccessibleName(QStringLiteral("연도"));
     vtxtYear->setProperty("Locked", true);
     vtxtYear->setProperty("BorderTextMargin", 1);  // four digits fit the narrow box
     placeTw(vtxtYear, 0, 0, 615, 315);
     cmbMonth = new QComboBox(pbxDate);
     cmbMonth->setObjectName("cmbMonth");
     placeTw(cmbMonth, 1080, 0, 615, 360);
+    cmbMonth->setAccessibleName(QStringLiteral("월"));
     const struct {
         const char* caption;
         const char* tip;
@@ -225,12 +231,14 @@ void HomeView::buildControls()
     lblWFTitle2 = makeLabel(this, "lblWFTitle2", QStringLiteral("확인"), 12960, 2760, 735, 195, normal825);
     lblWFTitle3 = makeLabel(this, "lblWFTitle3", QString(), 13800, 2760, 375, 195, normal825);
     lvWF = makeList(this, "lvWF", true, 9480, 3000, 4695, 420, 9);
+    lvWF->setAccessibleName(QStringLiteral("대기중항목 -Waiting For"));
     vlblPrj = CreateControl(kVelLabel, this, QStringLiteral("vlblPrj"));
     placeTw(vlblPrj, 9480, 3480, 4095, 300);
     vbtnGo = CreateControl(kVelButton, this, QStringLiteral("vbtnGo"));
     SetText(vbtnGo, QStringLiteral("Go"));
     placeTw(vbtnGo, 13680, 3480, 375, 300);
     lvActByPrj = makeList(this, "lvActByPrj", false, 9480, 3840, 4695, 1860, 8.25);
+    lvActByPrj->setAccessibleName(QStringLiteral("프로젝트의 다음행동"));
     {
         QPalette pal = lvActByPrj->palette();
         pal.setColor(QPalette::Base, ColorFromWin(13565951));
@@ -246,6 +254,7 @@ void HomeView::buildControls()
     placeTw(cmbAt, 7440, 90, 1815, 330);
     Label5 = makeLabel(picBanner, "Label5", QStringLiteral("@"), 7200, 110, 255, 300, bold9);
     Label5->setAutoFillBackground(false);
+    Label5->setBuddy(cmbAt);
     lblDayBanner = makeLabel(picBanner, "lblDayBanner", QStringLiteral("2008년 12월 18일 일요일"), 240, 120, 2415, 240,
                              bold9);
     setBackColor(lblDayBanner, RGBColor(255, 255, 255));

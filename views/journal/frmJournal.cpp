@@ -87,6 +87,7 @@ frmJournal::frmJournal(QWidget* parent) : QWidget(parent)
     PlaceTw(pbxDate, 480, 260, 3615, 375);
 
     vtxtYear = CreateControl(QString::fromLatin1(kVelTextBox), pbxDate, QStringLiteral("vtxtYear"));
+    vtxtYear->setAccessibleName(u("연도"));
     vtxtYear->setProperty("Locked", true);
     vtxtYear->setProperty("BorderTextMargin", 1);  // four digits fit the narrow box
     PlaceTw(vtxtYear, 0, 0, 615, 315);
@@ -109,6 +110,7 @@ frmJournal::frmJournal(QWidget* parent) : QWidget(parent)
 
     cmbMonth = new QComboBox(pbxDate);
     cmbMonth->setObjectName(QStringLiteral("cmbMonth"));
+    cmbMonth->setAccessibleName(u("월"));
     PlaceTw(cmbMonth, 1080, 0, 615, 315);
     connect(cmbMonth, &QComboBox::activated, this, [this] { cmbMonth_Click(); });
 
@@ -130,13 +132,16 @@ frmJournal::frmJournal(QWidget* parent) : QWidget(parent)
 
     cmbCat = new QComboBox(this);
     cmbCat->setObjectName(QStringLiteral("cmbCat"));
+    cmbCat->setAccessibleName(u("범주"));
     PlaceTw(cmbCat, 3120, 3480, 1695, 315);
     connect(cmbCat, &QComboBox::activated, this, [this] { cmbCat_Click(); });
 
     lvAct = MakeReportList(this, QStringLiteral("lvAct"));
+    lvAct->setAccessibleName(u("이날의 항목"));
     setBase(lvAct, kLightYellow);
     connect(lvAct, &QTreeWidget::itemDoubleClicked, this, [this] { lvAct_DblClick(); });
     lvYear = MakeReportList(this, QStringLiteral("lvYear"));
+    lvYear->setAccessibleName(u("다른 해의 같은 날"));
     connect(lvYear, &QTreeWidget::itemClicked, this, [this] { lvYear_Click(); });
 
     vlblDate = CreateControl(QString::fromLatin1(kVelLabel), this, QStringLiteral("vlblDate"));
@@ -144,6 +149,7 @@ frmJournal::frmJournal(QWidget* parent) : QWidget(parent)
 
     txtDJ = new QPlainTextEdit(this);
     txtDJ->setObjectName(QStringLiteral("txtDJ"));
+    txtDJ->setAccessibleName(u("일일기록"));
     setBase(txtDJ, kLightYellow);
     txtDJ->installEventFilter(this);
 
@@ -164,6 +170,7 @@ frmJournal::frmJournal(QWidget* parent) : QWidget(parent)
     PlaceTw(Image2, 240, 240, 720, 720);
     txtPassword = new QLineEdit(Picture1);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setAccessibleName(u("비밀번호"));
     txtPassword->setEchoMode(QLineEdit::Password);
     PlaceTw(txtPassword, 1200, 570, 1455, 315);
     connect(txtPassword, &QLineEdit::returnPressed, this, [this] { txtPassword_KeyPress(); });

@@ -45,6 +45,7 @@ frmSearch::frmSearch(QWidget* owner) : QDialog(owner)
     PlaceTw(Label1, 120, 240, 975, 255);
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    Label1->setBuddy(txtSearch);
     PlaceTw(txtSearch, 1200, 200, 5175, 330);
     txtSearch->installEventFilter(this);
     connect(txtSearch, &QLineEdit::textChanged, this, [this] { txtSearch_Change(); });
@@ -91,6 +92,7 @@ frmSearch::frmSearch(QWidget* owner) : QDialog(owner)
     PlaceTw(lblRCount, 120, 2080, 1815, 255);
 
     lvList = MakeReportList(this, QStringLiteral("lvList"));
+    lvList->setAccessibleName(u("검색결과"));
     PlaceTw(lvList, 120, 2400, 7575, 2625);
     lvList->installEventFilter(this);
     connect(lvList, &QTreeWidget::itemDoubleClicked, this, [this] { lvList_DblClick(); });

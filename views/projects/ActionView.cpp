@@ -78,6 +78,8 @@ ActionView::ActionView(QWidget* parent) : QWidget(parent)
     cmbAt = new QComboBox(picBanner);
     cmbAt->setObjectName("cmbAt");
     PlaceTw(cmbAt, 3600, 90, 1695, 315);
+    capCat->setBuddy(cmbCat);
+    capAt->setBuddy(cmbAt);
     vchkDone = CreateControl(kVelCheckButton, picBanner, "vchkDone");
     SetControlText(vchkDone, QStringLiteral("완료된 항목보기 (지난3일)"));
     vchkDone->setProperty("TextColor", 0xFFFFFF);
@@ -103,6 +105,7 @@ ActionView::ActionView(QWidget* parent) : QWidget(parent)
     shpBorder->setStyleSheet(QStringLiteral("QFrame#shpBorder { border: 1px solid rgb(192,192,255); }"));
     lvList = MakeReportList(this, "lvList");
     PlaceTw(lvList, 120, 960, 8415, 3495);
+    lvList->setAccessibleName(QStringLiteral("다음행동"));
 
     VelButton1 = CreateControl(kVelButton, this, "VelButton1");
     SetControlText(VelButton1, QStringLiteral("추가(&A)"));
@@ -154,6 +157,7 @@ ActionView::ActionView(QWidget* parent) : QWidget(parent)
     txtMemo->setObjectName("txtMemo");
     txtMemo->setReadOnly(true);
     PlaceTw(txtMemo, 120, 2880, 3735, 2655);
+    txtMemo->setAccessibleName(QStringLiteral("메모"));
 
     mnuActionPop = CreateActionMenu(this);
 

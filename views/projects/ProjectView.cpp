@@ -96,10 +96,12 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
     cmbCat = new QComboBox(picBanner);
     cmbCat->setObjectName("cmbCat");
     PlaceTw(cmbCat, 700, 90, 1695, 315);
+    cmbCat->setAccessibleName(QStringLiteral("범주"));
     PlaceTw(MakeLabel(picBanner, "lblSortCaption", QStringLiteral("정렬방법")), 2640, 120, 840, 240);
     cmbSort = new QComboBox(picBanner);
     cmbSort->setObjectName("cmbSort");
     PlaceTw(cmbSort, 3480, 90, 1335, 315);
+    cmbSort->setAccessibleName(QStringLiteral("정렬방법"));
     vchkDone = CreateControl(kVelCheckButton, picBanner, "vchkDone");
     SetControlText(vchkDone, QStringLiteral("완료된 프로젝트"));
     SetControlToolTip(vchkDone, QStringLiteral("완료된 프로젝트"), QStringLiteral("완료된 프로젝트항목만 보여줍니다."));
@@ -123,6 +125,7 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
     shpPrj->setObjectName("shpPrj");
     shpPrj->setStyleSheet(QStringLiteral("QFrame#shpPrj { border: 1px solid rgb(192,192,255); }"));
     lvPrj = MakeReportList(this, "lvPrj");
+    lvPrj->setAccessibleName(QStringLiteral("프로젝트 리스트"));
     VelButton1 = CreateControl(kVelButton, this, "VelButton1");
     SetControlText(VelButton1, QStringLiteral("추가(&P)"));
     VelButton2 = CreateControl(kVelButton, this, "VelButton2");
@@ -162,6 +165,7 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
     PlaceTw(MakeLabel(fPDetail, "lblPMemoCap", QStringLiteral("메모:")), 120, 1250, 720, 240);
     txtPMemo = new QPlainTextEdit(fPDetail);
     txtPMemo->setObjectName("txtPMemo");
+    txtPMemo->setAccessibleName(QStringLiteral("프로젝트 메모"));
     txtPMemo->setReadOnly(true);
 
     lblTitleA = MakeLabel(this, "lblTitleA", QStringLiteral("     연계된 다음행동"));
@@ -169,6 +173,7 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
     Check1 = new QCheckBox(this);
     Check1->setObjectName("Check1");
     Check1->setToolTip(QStringLiteral("완료된 항목 표시/ 표시안함"));
+    Check1->setAccessibleName(QStringLiteral("완료된 항목 표시/ 표시안함"));
     Check1->setChecked(true);
     Check1->setFocusPolicy(Qt::NoFocus);
     lblNaCount = MakeLabel(this, "lblNaCount", QStringLiteral("( 0 )"));
@@ -183,6 +188,7 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
     shpAct->setObjectName("shpAct");
     shpAct->setStyleSheet(QStringLiteral("QFrame#shpAct { border: 1px solid rgb(192,192,255); }"));
     lvAct = MakeReportList(this, "lvAct");
+    lvAct->setAccessibleName(QStringLiteral("연계된 다음행동"));
     VelButton4 = CreateControl(kVelButton, this, "VelButton4");
     SetControlText(VelButton4, QStringLiteral("추가(&A)"));
     VelButton5 = CreateControl(kVelButton, this, "VelButton5");
@@ -200,6 +206,7 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
     shpCont->setObjectName("shpCont");
     shpCont->setStyleSheet(QStringLiteral("QFrame#shpCont { border: 1px solid rgb(192,192,255); }"));
     lvCont = MakeReportList(this, "lvCont");
+    lvCont->setAccessibleName(QStringLiteral("현재프로젝트에 연계된 연락처"));
     fADetail = new QFrame(this);
     fADetail->setObjectName("fADetail");
     fADetail->setFrameShape(QFrame::StyledPanel);
@@ -227,6 +234,7 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
     txtMemo->setObjectName("txtMemo");
     txtMemo->setReadOnly(true);
     PlaceTw(txtMemo, 120, 2400, 3735, 2655);
+    txtMemo->setAccessibleName(QStringLiteral("다음행동 메모"));
 
     mnuPrj1Pop = CreateProjectMenu(this);
     mnuPrj2Pop = CreateProjectActionMenu(this);

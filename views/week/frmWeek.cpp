@@ -144,6 +144,7 @@ void frmWeek::buildUi()
     PlaceTw(Label5, 8125, 150, 735, 210);
     cmbCat = new QComboBox(picBanner);
     cmbCat->setObjectName("cmbCat");
+    Label5->setBuddy(cmbCat);
     PlaceTw(cmbCat, 8925, 90, 1815, 300);
     lblSelDate = new QLabel(picBanner);
     lblSelDate->setObjectName("lblSelDate");
@@ -198,6 +199,7 @@ void frmWeek::buildUi()
         });
     }
     vlblDate[7]->SetText(QStringLiteral("날짜없음"));
+    lvWeek[7]->setAccessibleName(vlblDate[7]->Text());
     vlblDate[7]->SetBackColor(8421504);
     vlblDate[7]->SetTextColor(16777215);
 
@@ -214,11 +216,13 @@ void frmWeek::buildUi()
 
     vtxtYear = new vel::VelTextBox(pbxDate);
     vtxtYear->setObjectName("vtxtYear");
+    vtxtYear->setAccessibleName(QStringLiteral("연도"));
     vtxtYear->SetLocked(true);
     vtxtYear->SetBorderTextMargin(1);  // four digits fit the narrow box
     PlaceTw(vtxtYear, 120, 0, 615, 315);
     cmbMonth = new QComboBox(pbxDate);
     cmbMonth->setObjectName("cmbMonth");
+    cmbMonth->setAccessibleName(QStringLiteral("월"));
     PlaceTw(cmbMonth, 1200, 0, 615, 315);
     connect(cmbMonth, &QComboBox::activated, this, [this] {
         SetCalDateByCombo();
@@ -253,6 +257,7 @@ void frmWeek::buildUi()
     vbtnGo->SetText(QStringLiteral("Go"));
     connect(vbtnGo, &VelButton::Click, this, [this](short) { vbtnGo_Click(); });
     lvPrj = MakeReportList(this, QStringLiteral("lvPrj"));
+    lvPrj->setAccessibleName(QStringLiteral("프로젝트의 다음행동"));
     {
         QFont f(QStringLiteral("Tahoma"));
         f.setPointSizeF(8.25);
@@ -439,6 +444,7 @@ void frmWeek::SetWeekDates()
         const QDate day = sunday.addDays(i);
         SetTag(lvWeek[i], iso(day));
         vlblDate[i]->SetText(day.toString(QStringLiteral("MM/dd")) + QLatin1Char(' ') + shortDayName(day));
+        lvWeek[i]->setAccessibleName(vlblDate[i]->Text());
         vlblDate[i]->SetBackColor(iso(day) == today ? 65535 : 14737632);
     }
 }

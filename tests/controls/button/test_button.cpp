@@ -295,3 +295,17 @@ TEST(VelButtonTest, AssistiveTechnologySeesAndPressesTheButton)
     b->SetText("닫기");
     EXPECT_EQ(iface->text(QAccessible::Name), "닫기");
 }
+
+// A picture button without a caption keeps the name its window gave it,
+// whenever the caption is set or the design settings are read.
+TEST(VelButtonTest, ButtonWithoutCaptionKeepsTheWindowsName)
+{
+    Form f;
+    VelButton* b = f.make("");
+    b->setAccessibleName("시간 선택");
+    b->SetText(QString());
+    PropertyBag bag;
+    b->WriteProperties(bag);
+    b->ReadProperties(bag);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name), "시간 선택");
+}

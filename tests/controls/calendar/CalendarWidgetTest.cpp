@@ -3,7 +3,6 @@
 
 #include "CalendarTestSupport.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include "CaseName.h"
@@ -232,19 +231,6 @@ TEST_F(ShownCalendar, AFailedRepaintInsideAMethodKeepsWhatWasStored)
 
     const VelError year = ErrorOf([&] { cal->AddHoliDay(-2, 1, 1); });
     EXPECT_EQ(year.Description, "VelCalendar Error(M1)");
-}
-
-TEST_F(ShownCalendar, AssistiveTechnologyReadsTheMonthAndTheSelectedDate)
-{
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(cal);
-    ASSERT_NE(iface, nullptr);
-    EXPECT_EQ(iface->role(), QAccessible::Pane);
-    EXPECT_EQ(iface->text(QAccessible::Name), "2010-05");
-    EXPECT_EQ(iface->text(QAccessible::Value), "2010-05-12");
-    QTest::mouseClick(cal, Qt::LeftButton, {}, centre(4, 4));  // the 20th
-    EXPECT_EQ(iface->text(QAccessible::Value), "2010-05-20");
-    cal->setAccessibleName("달력");
-    EXPECT_EQ(iface->text(QAccessible::Name), "달력");
 }
 
 TEST_F(ShownCalendar, GetPosDateReadsTheShownGrid)

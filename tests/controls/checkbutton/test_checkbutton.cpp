@@ -460,7 +460,7 @@ TEST(VelCheckButtonTest, StoredSettingsRoundTripAndMissingKeysAreBlank)
     EXPECT_FALSE(r->isEnabled()) << "the window takes Enabled after reading";
     ASSERT_NE(r->toolTipWindow(), nullptr) << "reading builds the tooltip";
     EXPECT_EQ(r->toolTipWindow()->settings().textColour, RGBColor(1, 2, 3));
-    EXPECT_EQ(r->accessibleName(), QString::fromUtf8("보안항목"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(r)->text(QAccessible::Name), QString::fromUtf8("보안항목"));
 
     // Keys compare case-insensitively; a missing key gives 0, not the default.
     PropertyBag partial;

@@ -10,6 +10,8 @@
 #include "VelRegistry.h"
 
 #include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -532,6 +534,32 @@ TEST_F(TextBoxTest, AssistiveTechnologyReadsAndEditsTheText)
     box->SetPasswordChar("*");
     EXPECT_TRUE(iface->state().passwordEdit);
     EXPECT_EQ(iface->text(QAccessible::Value), "");
+}
+
+// A label beside the box names it; the inner editor, which takes the focus
+// when the user clicks into the box, is announced by the same name.
+TEST_F(TextBoxTest, LabelBesideTheBoxNamesItAndTheEditorThatTakesTheFocus)
+{
+    VelTextBox* box = MakeBox();
+    auto* other = new QLineEdit(window.get());
+    other->setGeometry(10, 100, 100, 25);
+    auto* label = new QLabel(QStringLiteral("항목명"), window.get());
+    label->setBuddy(box);
+    other->show();
+    other->setFocus();
+    QApplication::processEvents();
+
+    QTest::mouseClick(box->Maintxt(), Qt::LeftButton, {}, box->Maintxt()->rect().center());
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, other);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), "항목명");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name), "항목명");
+
+    // A name the window gives later reaches the editor at the next entry.
+    box->setAccessibleName(QStringLiteral("제목"));
+    other->setFocus();
+    QTest::mouseClick(box->Maintxt(), Qt::LeftButton, {}, box->Maintxt()->rect().center());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name), "제목");
 }
 
 // ---- keys for the window --------------------------------------------------------------------------

@@ -92,20 +92,24 @@ void frmActionPop::buildUi()
     int row = 1;
     grid->addWidget(caption(QStringLiteral("항목명"), this), row, 0);
     vtxtSubject = new vel::VelTextBox(this);
+    vtxtSubject->setAccessibleName(QStringLiteral("항목명"));
     vtxtSubject->setMinimumHeight(22);
     grid->addWidget(vtxtSubject, row++, 1, 1, 2);
 
     grid->addWidget(caption(QStringLiteral("메모"), this), row, 0, Qt::AlignTop);
     txtMemo = new QPlainTextEdit(this);
+    txtMemo->setAccessibleName(QStringLiteral("메모"));
     txtMemo->setTabChangesFocus(true);
     txtMemo->setMinimumHeight(70);
     grid->addWidget(txtMemo, row++, 1, 1, 2);
 
     grid->addWidget(caption(QStringLiteral("범주"), this), row, 0);
     cmbCat = new QComboBox(this);
+    cmbCat->setAccessibleName(QStringLiteral("범주"));
     grid->addWidget(cmbCat, row++, 1, 1, 2);
     grid->addWidget(caption(QStringLiteral("@실행환경"), this), row, 0);
     cmbAt = new QComboBox(this);
+    cmbAt->setAccessibleName(QStringLiteral("@실행환경"));
     grid->addWidget(cmbAt, row++, 1, 1, 2);
 
     // Date: dated (beside the picker) or no due date.
@@ -114,10 +118,12 @@ void frmActionPop::buildUi()
         auto* box = new QHBoxLayout;
         auto* group = new QButtonGroup(this);
         optDate = new QRadioButton(this);
+        optDate->setAccessibleName(QStringLiteral("날짜/기한"));
         optNoDue = new QRadioButton(QStringLiteral("기한 없음"), this);
         group->addButton(optDate);
         group->addButton(optNoDue);
         DTPicker1 = new QDateEdit(this);
+        DTPicker1->setAccessibleName(QStringLiteral("날짜/기한"));
         DTPicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         DTPicker1->setCalendarPopup(true);
         vbtnToday = new edit::EditButton(QStringLiteral("오늘"), this);
@@ -137,14 +143,18 @@ void frmActionPop::buildUi()
         auto* box = new QHBoxLayout;
         auto* group = new QButtonGroup(this);
         optTime = new QRadioButton(this);
+        optTime->setAccessibleName(QStringLiteral("시간"));
         optNoTime = new QRadioButton(QStringLiteral("시간 없음"), this);
         group->addButton(optTime);
         group->addButton(optNoTime);
         dtpTimeFrom = new QTimeEdit(this);
+        dtpTimeFrom->setAccessibleName(QStringLiteral("시간"));
         lblTo = caption(QStringLiteral("to"), this);
         dtpTimeTo = new QTimeEdit(this);
+        lblTo->setBuddy(dtpTimeTo);
         vbtnTime = new edit::EditButton(QString(), this);
         vbtnTime->SetIcon(Icon(QStringLiteral("icoTime")));
+        vbtnTime->control()->setAccessibleName(QStringLiteral("시간 선택"));
         box->addWidget(optTime);
         box->addWidget(dtpTimeFrom, 1);
         box->addWidget(lblTo);
@@ -161,6 +171,7 @@ void frmActionPop::buildUi()
         VelButton1 = new edit::EditButton(QStringLiteral("검색(&P)"), this);
         VelButton2 = new edit::EditButton(QString(), this);
         VelButton2->SetIcon(Icon(QStringLiteral("icoUnlink")));
+        VelButton2->control()->setAccessibleName(QStringLiteral("프로젝트 연결 해제"));
         box->addWidget(lblPrj, 1);
         box->addWidget(VelButton1);
         box->addWidget(VelButton2);
@@ -178,6 +189,7 @@ void frmActionPop::buildUi()
         VelButton3 = new edit::EditButton(QStringLiteral("검색(&C)"), this);
         VelButton4 = new edit::EditButton(QString(), this);
         VelButton4->SetIcon(Icon(QStringLiteral("icoUnlink")));
+        VelButton4->control()->setAccessibleName(QStringLiteral("연락처 연결 해제"));
         box->addWidget(lblCont, 1);
         box->addWidget(VelButton3);
         box->addWidget(VelButton4);

@@ -63,10 +63,12 @@ frmProjectPop::frmProjectPop(QWidget* parent) : QDialog(parent)
     int row = 1;
     grid->addWidget(caption(QStringLiteral("프로젝트"), this), row, 0);
     txtTitle = new QLineEdit(this);
+    txtTitle->setAccessibleName(QStringLiteral("프로젝트"));
     grid->addWidget(txtTitle, row++, 1, 1, 3);
 
     grid->addWidget(caption(QStringLiteral("상태"), this), row, 0);
     cmbStatus = new QComboBox(this);
+    cmbStatus->setAccessibleName(QStringLiteral("상태"));
     grid->addWidget(cmbStatus, row, 1);
     lblPrjColor = new VelLabel(this);
     lblPrjColor->setMinimumSize(90, 20);
@@ -74,21 +76,26 @@ frmProjectPop::frmProjectPop(QWidget* parent) : QDialog(parent)
     grid->addWidget(lblPrjColor, row, 2);
     VelButton2 = new edit::EditButton(QString(), this);
     VelButton2->SetIcon(Icon(QStringLiteral("icoColorReset")));
+    VelButton2->control()->setAccessibleName(QStringLiteral("프로젝트 사용자지정색상 해제"));
     grid->addWidget(VelButton2, row++, 3);
 
     grid->addWidget(caption(QStringLiteral("메모"), this), row, 0, Qt::AlignTop);
     txtMemo = new QPlainTextEdit(this);
+    txtMemo->setAccessibleName(QStringLiteral("메모"));
     txtMemo->setTabChangesFocus(true);
     txtMemo->setMinimumHeight(70);
     grid->addWidget(txtMemo, row++, 1, 1, 3);
 
     grid->addWidget(caption(QStringLiteral("범주"), this), row, 0);
     cmbCat = new QComboBox(this);
+    cmbCat->setAccessibleName(QStringLiteral("범주"));
     grid->addWidget(cmbCat, row++, 1, 1, 3);
 
     grid->addWidget(caption(QStringLiteral("시작일"), this), row, 0);
     DTPicker1 = new QDateEdit(this);
     DTPicker2 = new QDateEdit(this);
+    DTPicker1->setAccessibleName(QStringLiteral("시작일"));
+    DTPicker2->setAccessibleName(QStringLiteral("완료예정일"));
     for (QDateEdit* d : {DTPicker1, DTPicker2}) {
         d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         d->setCalendarPopup(true);

@@ -103,12 +103,16 @@ frmSelectTime::frmSelectTime(QWidget* parent) : QDialog(parent)
     Option1->setChecked(true);
     dtpTimeFrom = new QTimeEdit(this);
     dtpTimeTo = new QTimeEdit(this);
+    dtpTimeFrom->setAccessibleName(Option1->text());
+    dtpTimeTo->setAccessibleName(Option2->text());
     grid->addWidget(Option1, 0, 0);
     grid->addWidget(dtpTimeFrom, 0, 1);
     grid->addWidget(Option2, 1, 0);
     grid->addWidget(dtpTimeTo, 1, 1);
     lvHour = makeList(this);
     lvMin = makeList(this);
+    lvHour->setAccessibleName(QStringLiteral("시"));
+    lvMin->setAccessibleName(QStringLiteral("분"));
     lvHour->setMinimumHeight(220);
     grid->addWidget(lvHour, 2, 0);
     grid->addWidget(lvMin, 2, 1);

@@ -1,0 +1,356 @@
+// Every window and view as assistive technology meets it: each control a
+// user reads or operates carries the name a sighted user reads beside it.
+
+#include "ShellFixture.h"
+
+#include "AccessibleNames.h"
+#include "Clock.h"
+#include "PasswordWindows.h"
+#include "ProjectsEdit.h"
+#include "RegisterModules.h"
+#include "Startup.h"
+#include "ViewRegistry.h"
+#include "VelCalendar.h"
+#include "WeekDialogs.h"
+#include "Windows.h"
+#include "frmContIO.h"
+#include "frmMain.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+// Every control of the window, each of its tab pages shown in turn.
+QStringList UnnamedOnEveryPage(QWidget* window)
+{
+    QStringList problems = dl::test::UnnamedControls(window);
+    for (QTabBar* tabs : window->findChildren<QTabBar*>()) {
+        if (!tabs->isVisible())
+            continue;
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            settle();
+            problems += dl::test::UnnamedControls(window);
+        }
+        tabs->setCurrentIndex(was);
+    }
+    problems.removeDuplicates();
+    return problems;
+}
+
+class NamesFixture : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        copyTemplate();
+        dl::RegisterAllModules();
+        dl::SetClockForTests(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+        execOnDataFile("INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus, PrjProgress, PrjCat, PrjStartDate, "
+                       "PrjEndDate, PrjColor, PrjPrivateChk, PrjOrder) VALUES (1, '이사 준비', '진행중', 40, "
+                       "21, '2026-12-08', '2026-12-28', -1, 0, 1)");
+        execOnDataFile("INSERT INTO TNextActionTable (NaNo, NaTitle, NaPrjLinkNo, NaCat, NaPlace, NaCompleteChk, "
+                       "NaDatedChk, NaStartDueDate, NaTimedChk, NaStartTime, NaEndTime, NaPrivateChk, NaOrder) VALUES "
+                       "(1, '견적 받기', 1, 21, 9, 0, 1, '2026-12-17', 0, '', '', 0, 1)");
+        execOnDataFile("INSERT INTO TContactTable (ContNo, ContName, ContCompany, ContCat, ContCellPhone, "
+                       "ContPrivateChk) VALUES (1, '홍길동', '한빛상사', 20, '010-2345-6789', 0)");
+        execOnDataFile("INSERT INTO TNoteTable (NtNo, NtTitle, NtCat, NtDate, NtPrivateChk) "
+                       "VALUES (1, '회의 메모', 26, '2026-12-17', 0)");
+        ASSERT_EQ(dl::Main(), dl::StartResult::Running);
+        settle();
+    }
+
+public:
+    // Answers the next modal window with a look at it; `inside` may open the
+    // window's own windows.
+    void lookAtNextModal(std::function<void(QDialog*)> inside = {})
+    {
+        dl::Windows::OnNextModal([this, inside](QDialog* dlg) {
+            settle();
+            seen[dlg->objectName()] = UnnamedOnEveryPage(dlg);
+            if (inside)
+                inside(dlg);
+        });
+    }
+
+    void lookAt(QDialog& dlg)
+    {
+        lookAtNextModal();
+        dl::Windows::ShowModal(dlg);
+    }
+
+    QHash<QString, QStringList> seen;  // window name -> its unnamed controls
+};
+
+// The check itself, on a small window with one of each fault it looks for.
+TEST(AccessibleNamesCheckTest, ReportsEachUnnamedControlByName)
+{
+    QWidget window;
+    window.setObjectName("frmProbe");
+    auto* title = new QLineEdit(&window);
+    title->setObjectName("txtTitle");
+    auto* titleLabel = new QLabel("제목", &window);
+    titleLabel->setBuddy(title);
+    auto* memo = new QLineEdit(&window);
+    memo->setObjectName("txtMemo");  // no label points at it
+    auto* months = new QComboBox(&window);
+    months->setObjectName("cmbMonth");
+    months->addItems({"1", "2"});
+    auto* list = new QTreeWidget(&window);
+    list->setObjectName("lvList");
+    auto* group = new QGroupBox("비밀번호 변경", &window);
+    auto* oldPass = new QLineEdit(group);
+    oldPass->setObjectName("Text1");
+    auto* newPass = new QLineEdit(group);
+    newPass->setObjectName("Text2");
+    auto* again = new QLineEdit(&window);
+    again->setObjectName("txtAgain");
+    again->setAccessibleName("제목");
+    window.show();
+    settle();
+
+    const QString all = dl::test::UnnamedControls(&window).join('\n');
+    EXPECT_FALSE(all.contains("txtTitle (QLineEdit) has no name")) << all.toStdString();
+    EXPECT_TRUE(all.contains("frmProbe/txtMemo (QLineEdit) has no name")) << all.toStdString();
+    EXPECT_TRUE(all.contains("frmProbe/cmbMonth (QComboBox) is named only by its value \"1\"")) << all.toStdString();
+    EXPECT_TRUE(all.contains("frmProbe/lvList (QTreeWidget) has no name")) << all.toStdString();
+    EXPECT_TRUE(all.contains("frmProbe/Text1 (QLineEdit) is named after its group box \"비밀번호 변경\""))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains("frmProbe/txtAgain (QLineEdit) has the name \"제목\" of frmProbe/txtTitle")) << all.toStdString();
+    EXPECT_EQ(dl::test::UnnamedControls(&window).size(), 7) << all.toStdString();
+
+    // Named by their labels, the same window is clean.
+    (new QLabel("메모", &window))->setBuddy(memo);
+    (new QLabel("월", &window))->setBuddy(months);
+    list->setAccessibleName("목록");
+    (new QLabel("현재 비밀번호", group))->setBuddy(oldPass);
+    (new QLabel("새 비밀번호", group))->setBuddy(newPass);
+    again->setAccessibleName("다시");
+    EXPECT_EQ(dl::test::UnnamedControls(&window).join('\n').toStdString(), "");
+}
+
+struct WindowCase {
+    const char* name;
+    const char* command;
+    std::function<void(NamesFixture&)> open;
+};
+
+std::ostream& operator<<(std::ostream& os, const WindowCase& c)
+{
+    return os << c.name;
+}
+
+class WindowNamesTest : public NamesFixture, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(WindowNamesTest, EveryControlIsNamed)
+{
+    const WindowCase& c = GetParam();
+    if (c.command) {
+        lookAtNextModal();
+        ASSERT_TRUE(dl::RunCommand(QString::fromLatin1(c.command)));
+    } else {
+        c.open(*this);
+    }
+    settle();
+    ASSERT_TRUE(seen.contains(QString::fromLatin1(c.name))) << "not opened; seen: " << seen.keys().join(", ").toStdString();
+    const QStringList problems = seen.value(QString::fromLatin1(c.name));
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+const WindowCase kWindows[] = {
+    {"frmActionPop", "mnuEdit_New_Action", {}},
+    {"frmProjectPop", "mnuEdit_New_Prj", {}},
+    {"frmSelectTime", nullptr, [](NamesFixture& f) {
+         f.lookAtNextModal();
+         dl::SelectTime::Open(QStringLiteral("ACT"), QStringLiteral("10:00"), QStringLiteral("11:00"));
+     }},
+    {"frmCalInfoPop", "mnuEdit_New_Info", {}},
+    {"frmSDay", "mnuTool_SDay", {}},
+    {"frmSDayPop", nullptr, [](NamesFixture& f) {
+         f.lookAtNextModal([&f](QDialog* list) {
+             dl::frmSDayPop pop(static_cast<dl::frmSDay*>(list), list);
+             if (pop.Load())
+                 f.lookAt(pop);
+         });
+         dl::RunCommand(QStringLiteral("mnuTool_SDay"));
+     }},
+    {"frmInboxPop", "mnuEdit_New_InBox", {}},
+    {"frmSMPop", "mnuEdit_New_SM", {}},
+    {"frmReviewPop", "mnuEdit_New_Review", {}},
+    {"frmMemoPop", "mnuEdit_New_Memo", {}},
+    {"frmContPop", "mnuEdit_New_Cont", {}},
+    {"frmFindPrjCont", "frmFindPrjCont_PRJ", {}},
+    {"frmFindPrjCont", "frmFindPrjCont_CONT", {}},
+    {"frmContIO", "mnuFile_ContInOut", {}},
+    {"frmContIO_In", nullptr, [](NamesFixture& f) {
+         dl::contacts::frmContIO_In in(dl::frmMain::Instance());
+         f.lookAt(in);
+     }},
+    {"frmContIO_Out", nullptr, [](NamesFixture& f) {
+         dl::contacts::frmContIO_Out out(dl::frmMain::Instance());
+         f.lookAt(out);
+     }},
+    {"frmCat", "frmCat_SD", {}},
+    {"frmCat2", "frmCat2_NA", {}},
+    {"frmCat2NewReName", nullptr, [](NamesFixture& f) {
+         f.lookAtNextModal([&f](QDialog* categories) {
+             f.lookAtNextModal();
+             QWidget* add = categories->findChild<QWidget*>(QStringLiteral("vbtn(1)"));
+             ASSERT_TRUE(add);
+             QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
+         });
+         dl::RunCommand(QStringLiteral("frmCat2_NA"));
+     }},
+    {"frmPref", "mnuTool_Pref", {}},
+    {"frmDataBackup", "mnuFile_DBBackup", {}},
+    {"frmDataRestore", "mnuFile_DBRestore", {}},
+    {"frmDataInfo", "mnuFile_DataInfo", {}},
+    {"frmSearch", "mnuTool_Find", {}},
+    {"frmLogin", nullptr, [](NamesFixture& f) {
+         dl::frmLogin login;
+         f.lookAt(login);
+     }},
+    {"frmCFMPass", nullptr, [](NamesFixture& f) {
+         dl::frmCFMPass confirm(dl::frmMain::Instance());
+         f.lookAt(confirm);
+     }},
+    {"frmAbout", "mnuHelp_About", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowNamesTest, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+                             const std::string name = info.param.name;
+                             const std::string command = info.param.command ? info.param.command : "";
+                             return command.rfind(name, 0) == 0 ? command : name;
+                         });
+
+// The preferences as a screen reader reads them: each box by its own label,
+// each drop-down list by the text beside it and its choice as its value.
+TEST_F(NamesFixture, PreferencesNameEachBoxByItsLabel)
+{
+    struct Read {
+        QString name;
+        QString value;
+        QString shown;  // a drop-down list's chosen entry
+    };
+    QHash<QString, Read> read;  // object name -> what assistive technology reads
+    dl::Windows::OnNextModal([&read](QDialog* dlg) {
+        settle();
+        auto* tabs = dlg->findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+        ASSERT_TRUE(tabs);
+        for (int i = 0; i < tabs->count(); ++i) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+            settle();
+            for (QWidget* w : dlg->findChildren<QWidget*>()) {
+                if (!w->isVisible() || w->objectName().isEmpty())
+                    continue;
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+                const auto* box = qobject_cast<QComboBox*>(w);
+                read[w->objectName()] = {iface->text(QAccessible::Name), iface->text(QAccessible::Value),
+                                         box ? box->currentText() : QString()};
+            }
+        }
+    });
+    ASSERT_TRUE(dl::RunCommand(QStringLiteral("mnuTool_Pref")));
+    settle();
+
+    const std::pair<const char*, const char*> names[] = {
+        {"Text1", "현재 비밀번호"},
+        {"Text2", "새 비밀번호"},
+        {"Text3", "비밀번호 확인"},
+        {"Combo1", "일 이후까지의 \"다음행동\" 항목 보여주기"},
+        {"Combo2", "일 이후까지의 \"추후확인\" 항목 보여주기"},
+        {"Combo3", "일 이후까지의 \"대기중항목\" 항목 보여주기"},
+        {"txtSep1", "형식"},
+        {"txtSep2", "프로젝트명"},
+        {"txtAPrjNo", "다음행동 화면 글자"},
+        {"txtDir", "백업할 기본 위치: "},
+        {"Combo4", "최대"},
+    };
+    for (const auto& [object, name] : names) {
+        ASSERT_TRUE(read.contains(QString::fromLatin1(object))) << object;
+        EXPECT_EQ(read.value(QString::fromLatin1(object)).name.toStdString(), name) << object;
+    }
+    // The choice is the value (the number of days shown in the box).
+    const Read combo = read.value(QStringLiteral("Combo1"));
+    EXPECT_EQ(combo.value, combo.shown);
+    EXPECT_FALSE(combo.value.isEmpty());
+}
+
+// The ten views inside the main window.
+using ViewNamesTest = NamesFixture;
+
+TEST_F(ViewNamesTest, EveryControlOfEveryViewIsNamed)
+{
+    dl::frmMain* main = dl::frmMain::Instance();
+    ASSERT_TRUE(main);
+    main->showNormal();
+    main->resize(1280, 800);
+    settle();
+    auto* tabs = main->findChild<QTabBar*>("TabStrip1");
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->count(), 10);
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        settle();
+        const QStringList problems = dl::test::UnnamedControls(main);
+        EXPECT_TRUE(problems.isEmpty()) << tabs->tabText(i).toStdString() << ":\n"
+                                        << problems.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The week's day lists are named by the dates over them, and follow the
+// week the user moves to.
+TEST_F(NamesFixture, WeekListsAreNamedByTheirDates)
+{
+    dl::frmMain* main = dl::frmMain::Instance();
+    ASSERT_TRUE(main);
+    main->showNormal();
+    main->resize(1280, 800);
+    auto* tabs = main->findChild<QTabBar*>("TabStrip1");
+    ASSERT_TRUE(tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    settle();
+    auto namesAndDates = [main] {
+        QStringList out;
+        for (int i = 0; i < 8; ++i) {
+            auto* list = main->findChild<QTreeWidget*>(QStringLiteral("lvWeek(%1)").arg(i));
+            auto* date = main->findChild<QWidget*>(QStringLiteral("vlblDate(%1)").arg(i));
+            if (!list || !date)
+                return QStringList{"missing"};
+            out << dl::test::AccessibleNameOf(list) + QStringLiteral(" = ") + date->property("Text").toString();
+        }
+        return out;
+    };
+    const QStringList shown = namesAndDates();
+    EXPECT_EQ(shown.first().toStdString(), "12/13 일 = 12/13 일");
+    EXPECT_EQ(shown.last().toStdString(), "날짜없음 = 날짜없음");
+
+    // A day of the next week on the calendar.
+    vel::VelCalendar* calendar = nullptr;
+    for (vel::VelCalendar* c : main->findChildren<vel::VelCalendar*>())
+        if (c->isVisible())
+            calendar = c;
+    ASSERT_TRUE(calendar);
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, calendar->cellRect(4, 4).center());  // Thursday the 24th
+    settle();
+    const QStringList moved = namesAndDates();
+    EXPECT_EQ(moved.first().toStdString(), "12/20 일 = 12/20 일");
+    for (const QString& pair : moved) {
+        const QStringList sides = pair.split(QStringLiteral(" = "));
+        EXPECT_EQ(sides.value(0), sides.value(1));
+    }
+}
+
+} // namespace
