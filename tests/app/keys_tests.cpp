@@ -207,8 +207,8 @@ TEST_F(KeysWhereTheFocusIs, MenuAccessLettersOpenTheirMenusInEveryView)
                     break;
                 SCOPED_TRACE(std::string(v.form) + " by " + wayName(way) + ": " + menu);
                 typeToFocus(key, Qt::AltModifier);
-                QWidget* popup = QApplication::activePopupWidget();
-                EXPECT_TRUE(popup && popup->objectName() == menu) << (popup ? popup->objectName().toStdString() : "no menu");
+                const QWidget* popup = QApplication::activePopupWidget();
+                EXPECT_EQ(popup ? popup->objectName().toStdString() : "no menu", menu);
                 while (QWidget* open = QApplication::activePopupWidget())
                     open->close();
                 settle();

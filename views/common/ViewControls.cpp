@@ -3,7 +3,6 @@
 #include "VelRegistry.h"
 #include "ViewRegistry.h"
 
-
 #include <QMetaMethod>
 #include <QSignalBlocker>
 #include <QVariant>
