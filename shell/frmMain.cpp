@@ -16,6 +16,7 @@
 #include "Twips.h"
 #include "UpdateCheck.h"
 #include "UpdateLists.h"
+#include "ViewKeys.h"
 #include "ViewRegistry.h"
 #include "Windows.h"
 #include "frmAbout.h"
@@ -164,6 +165,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 
     // Menu shortcuts reach the main window even while a text box has the focus.
     qApp->installEventFilter(this);
+    // The view in front takes its keys (F10, its Alt letters) wherever in
+    // this window the focus is, the tab strip and the tool bar included.
+    RouteKeysToFrontView(this, [this] { return stack_->currentWidget(); });
 }
 
 frmMain::~frmMain()

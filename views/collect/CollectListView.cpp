@@ -15,6 +15,7 @@
 #include "Twips.h"
 #include "VelButton.h"
 #include "VelLabel.h"
+#include "ViewKeys.h"
 #include "ViewRegistry.h"
 #include "WaitCursor.h"
 #include "WinColor.h"
@@ -225,6 +226,10 @@ CollectListView::CollectListView(Kind kind, QWidget* parent) : QWidget(parent), 
     });
     connect(lvList, &QTreeWidget::itemDoubleClicked, this, [this] { lvList_DblClick(); });
     qApp->installEventFilter(this);
+    // The window's keys, whichever control has the focus.
+    RegisterViewKeys(this, ViewKeys({{Qt::Key_A, [this] { VelButton1_Click(); }},
+                                     {Qt::Key_C, [this] { VelButton2_Click(); }},
+                                     {Qt::Key_D, [this] { VelButton3_Click(); }}}));
 
     // What the rest of the program reaches.
     const QString form = formName();
@@ -709,26 +714,8 @@ bool CollectListView::eventFilter(QObject* watched, QEvent* event)
     const bool mine = w && isVisible() && (w == this || isAncestorOf(w)) && !QApplication::activeModalWidget();
     if (!mine)
         return QWidget::eventFilter(watched, event);
-    if (type == QEvent::ShortcutOverride) {
+    if (type == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
-        if (ke->modifiers() & Qt::AltModifier) {
-            event->accept();  // the Alt keys are the window's, not the buttons' shortcuts
-            return true;
-        }
-    } else if (type == QEvent::KeyPress) {
-        auto* ke = static_cast<QKeyEvent*>(event);
-        if (ke->key() == Qt::Key_F10) {
-            ShowReviewLaterView();
-            return true;
-        }
-        if (AltAlone(ke)) {
-            switch (ke->key()) {
-            case Qt::Key_A: VelButton1_Click(); return true;
-            case Qt::Key_C: VelButton2_Click(); return true;
-            case Qt::Key_D: VelButton3_Click(); return true;
-            default: break;
-            }
-        }
         if (ke->modifiers() & Qt::AltModifier)
             return false;
         if (watched == lvList) {

@@ -157,9 +157,4 @@ bool AltAlone(const QKeyEvent* e)
            Qt::AltModifier;
 }
 
-void ShowReviewLaterView()
-{
-    RunCommand(QStringLiteral("mnuView_Review"));
-}
-
 } // namespace dl::collect

@@ -88,9 +88,6 @@ inline void SelectBoxText(QComboBox* box, const QString& text, const QString& fa
 
 bool AltAlone(const QKeyEvent* e);
 
-// Shows the review-later view (the main window's tab 10).
-void ShowReviewLaterView();
-
 inline const QString kAll = QStringLiteral("모두");
 inline const QString kNoCat = QStringLiteral("범주없음");
 inline const QString kEditCat = QStringLiteral("범주편집...");

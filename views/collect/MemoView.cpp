@@ -13,6 +13,7 @@
 #include "SharedState.h"
 #include "Twips.h"
 #include "VelButton.h"
+#include "ViewKeys.h"
 #include "ViewRegistry.h"
 #include "WaitCursor.h"
 #include "WinColor.h"
@@ -150,9 +151,16 @@ MemoView::MemoView(QWidget* parent) : QWidget(parent)
 
     connect(cmbCat, &QComboBox::activated, this, [this] { cmbCat_Click(); });
     connect(cmbSort, &QComboBox::activated, this, [this] { cmbSort_Click(); });
-    connect(lvList, &QTreeWidget::itemClicked, this, [this] { SetMemoDetail(); });
+    // The pane follows the current row however it moved (click, arrows,
+    // Home/End, page keys, typing a title's first letters), so a command on
+    // the current memo always acts on the memo the pane shows.
+    connect(lvList, &QTreeWidget::currentItemChanged, this, [this] { SetMemoDetail(); });
     connect(lvList, &QTreeWidget::itemDoubleClicked, this, [this] { lvList_DblClick(); });
     qApp->installEventFilter(this);
+    // The window's keys, whichever control has the focus.
+    RegisterViewKeys(this, ViewKeys({{Qt::Key_A, [this] { vbtnGo_Click(0); }},
+                                     {Qt::Key_C, [this] { vbtnGo_Click(1); }},
+                                     {Qt::Key_D, [this] { vbtnGo_Click(2); }}}));
 
     RegisterViewProc(kForm, QStringLiteral("SetCombo"), [this] { SetCombo(); });
     RegisterViewProc(kForm, QStringLiteral("cmbCat_Click"), [this] { cmbCat_Click(); });
@@ -410,25 +418,8 @@ bool MemoView::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (type == QEvent::ShortcutOverride) {
-        if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier) {
-            event->accept();
-            return true;
-        }
-    } else if (type == QEvent::KeyPress) {
+    if (type == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
-        if (ke->key() == Qt::Key_F10) {
-            ShowReviewLaterView();
-            return true;
-        }
-        if (AltAlone(ke)) {
-            switch (ke->key()) {
-            case Qt::Key_A: vbtnGo_Click(0); return true;
-            case Qt::Key_C: vbtnGo_Click(1); return true;
-            case Qt::Key_D: vbtnGo_Click(2); return true;
-            default: break;
-            }
-        }
         if (ke->modifiers() & Qt::AltModifier)
             return false;
         if (watched == lvList) {
@@ -454,10 +445,6 @@ bool MemoView::eventFilter(QObject* watched, QEvent* event)
             if (ke->text() == QStringLiteral("'"))
                 return true;  // an apostrophe never stays in the box
         }
-    } else if (type == QEvent::KeyRelease && watched == lvList) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down)
-            SetMemoDetail();
     } else if (type == QEvent::MouseButtonRelease && watched == lvList->viewport()) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
             lvList_MouseUp();

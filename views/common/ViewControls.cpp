@@ -1,10 +1,7 @@
 #include "ViewControls.h"
 
-#include "KeyPreview.h"
 #include "VelRegistry.h"
 #include "ViewRegistry.h"
-
-#include <QKeyEvent>
 
 #include <QMetaMethod>
 #include <QSignalBlocker>
@@ -183,16 +180,6 @@ bool Calendar::RemoveSchedule(int y, int m, int d, int index) const
                               Q_ARG(uchar, static_cast<uchar>(m)), Q_ARG(uchar, static_cast<uchar>(d)),
                               Q_ARG(qint32, index));
     return ok;
-}
-
-void F10ShowsReviewLater(QWidget* view)
-{
-    SetKeyPreview(view, [](QKeyEvent* e) {
-        if (e->key() != Qt::Key_F10)
-            return false;
-        RunCommand(QStringLiteral("mnuView_Review"));
-        return true;
-    });
 }
 
 } // namespace dl::ui

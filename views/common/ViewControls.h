@@ -41,10 +41,6 @@ void SetControlToolTip(QWidget* control, const QString& title, const QString& bo
 // user's click only).
 void OnControlClick(QWidget* control, std::function<void()> fn);
 
-// F10 in the view, whichever of its controls has the focus, shows the
-// review-later view; no control sees the key.
-void F10ShowsReviewLater(QWidget* view);
-
 // The years the month calendar can show; the year boxes beside it stay
 // within them (a step past either end changes nothing).
 inline constexpr int kCalendarFirstYear = 100;

@@ -14,6 +14,7 @@
 #include "Twips.h"
 #include "WinColor.h"
 #include "UpdateLists.h"
+#include "ViewKeys.h"
 #include "ViewRegistry.h"
 #include "WaitCursor.h"
 #include "SystemServices.h"
@@ -203,9 +204,10 @@ frmCont::frmCont(QWidget* parent) : QWidget(parent)
     lvList->installEventFilter(this);
     lvContH->installEventFilter(this);
     txtSearch->installEventFilter(this);
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    // The window sees its keys before its controls, wherever the focus is.
+    RegisterViewKeys(this, ViewKeys({{Qt::Key_A, [this] { VelButton1_Click(); }},
+                                     {Qt::Key_C, [this] { VelButton2_Click(); }},
+                                     {Qt::Key_D, [this] { VelButton3_Click(); }}}));
 
     RegisterViewProc(kForm, "cmbCat_Click", [this] { cmbCat_Click(); });
     RegisterViewProc(kForm, "SetCombo", [this] { SetCombo(); });
@@ -613,25 +615,6 @@ bool frmCont::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
-        // The window sees keys before its controls.
-        if (k->key() == Qt::Key_F10) {
-            RunCommand(QStringLiteral("mnuView_Review"));
-            return true;
-        }
-        if (k->modifiers() == Qt::AltModifier) {
-            if (k->key() == Qt::Key_A) {
-                VelButton1_Click();
-                return true;
-            }
-            if (k->key() == Qt::Key_C) {
-                VelButton2_Click();
-                return true;
-            }
-            if (k->key() == Qt::Key_D) {
-                VelButton3_Click();
-                return true;
-            }
-        }
         if (watched == lvList) {
             if (k->key() == Qt::Key_Delete) {
                 VelButton3_Click();

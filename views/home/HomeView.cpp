@@ -21,6 +21,7 @@
 #include "SharedState.h"
 #include "Twips.h"
 #include "UpdateLists.h"
+#include "ViewKeys.h"
 #include "ViewLayout.h"
 #include "ViewRegistry.h"
 #include "WinColor.h"
@@ -279,7 +280,7 @@ void HomeView::buildControls()
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
     }
-    ui::F10ShowsReviewLater(this);
+    RegisterViewKeys(this, ViewKeys());
     connect(lvTNA, &QTreeWidget::itemDoubleClicked, this, [this] { lvTNA_DblClick(); });
     connect(lvNA, &QTreeWidget::itemDoubleClicked, this, [this] { lvNA_DblClick(); });
     connect(lvWF, &QTreeWidget::itemDoubleClicked, this, [this] { lvWF_DblClick(); });

@@ -17,6 +17,7 @@
 #include "SharedState.h"
 #include "Startup.h"
 #include "Twips.h"
+#include "ViewKeys.h"
 #include "ViewRegistry.h"
 #include "WinColor.h"
 
@@ -28,7 +29,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -182,9 +182,7 @@ frmJournal::frmJournal(QWidget* parent) : QWidget(parent)
     Picture1->hide();
 
     // F10 anywhere in the journal shows the review-later view.
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    f10->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f10, &QShortcut::activated, this, [] { RunCommand(QStringLiteral("mnuView_Review")); });
+    RegisterViewKeys(this, ViewKeys());
 
     resize(TwipsToPixels(15135), TwipsToPixels(7755));
     Form_Load();

@@ -18,6 +18,7 @@
 #include "UpdateLists.h"
 #include "VelControls.h"
 #include "ViewCommon.h"
+#include "ViewKeys.h"
 #include "ViewRegistry.h"
 #include "WaitCursor.h"
 #include "WinColor.h"
@@ -172,11 +173,10 @@ ActionView::ActionView(QWidget* parent) : QWidget(parent)
     connect(lvList, &QTreeWidget::itemClicked, this, [this] { SetActionDetail(); });
     connect(lvList, &QTreeWidget::itemDoubleClicked, this, [this] { lvList_DblClick(); });
     lvList->viewport()->installEventFilter(this);
-    for (QWidget* w : {static_cast<QWidget*>(lvList), static_cast<QWidget*>(cmbCat), static_cast<QWidget*>(cmbAt),
-                       static_cast<QWidget*>(txtMemo), vchkDone, VelButton1, VelButton2, VelButton3})
-        w->installEventFilter(this);
-    installEventFilter(this);
-    ui::F10ShowsReviewLater(this);
+    lvList->installEventFilter(this);
+    RegisterViewKeys(this, ViewKeys({{Qt::Key_A, [this] { VelButton1_Click(); }},
+                                     {Qt::Key_C, [this] { VelButton2_Click(); }},
+                                     {Qt::Key_D, [this] { VelButton3_Click(); }}}));
 
     // What the rest of the program reaches.
     RegisterViewProc(kForm, "SetCombo1", [this] { SetCombo1(); });
@@ -428,13 +428,6 @@ void ActionView::lvList_MouseUp()
     ShowActionMenu(this, QCursor::pos());
 }
 
-bool ActionView::Form_KeyDown(QKeyEvent* e)
-{
-    return ViewKeyDown(e, {{Qt::Key_A, [this] { VelButton1_Click(); }},
-                           {Qt::Key_C, [this] { VelButton2_Click(); }},
-                           {Qt::Key_D, [this] { VelButton3_Click(); }}});
-}
-
 bool ActionView::lvList_KeyDown(QKeyEvent* e)
 {
     switch (e->key()) {
@@ -462,8 +455,6 @@ bool ActionView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
-        if (Form_KeyDown(e))
-            return true;
         if (watched == lvList && lvList_KeyDown(e))
             return true;
     } else if (event->type() == QEvent::KeyRelease && watched == lvList) {

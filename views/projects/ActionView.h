@@ -79,7 +79,6 @@ private:
     void lvList_DblClick();
     void lvList_ItemCheck(QTreeWidgetItem* row);
     void lvList_MouseUp();
-    bool Form_KeyDown(QKeyEvent* e);
     bool lvList_KeyDown(QKeyEvent* e);
     void fillCombo(QComboBox* box, const QString& kind, bool withNoCategory);
     void acceptFilter(QComboBox* box, const QString& kind);

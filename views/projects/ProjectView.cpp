@@ -20,6 +20,7 @@
 #include "UpdateLists.h"
 #include "VelControls.h"
 #include "ViewCommon.h"
+#include "ViewKeys.h"
 #include "ViewRegistry.h"
 #include "WaitCursor.h"
 #include "WinColor.h"
@@ -260,12 +261,15 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
     connect(lvCont, &QTreeWidget::itemDoubleClicked, this, [this] { lvCont_DblClick(); });
     lvPrj->viewport()->installEventFilter(this);
     lvAct->viewport()->installEventFilter(this);
-    for (QWidget* w : {static_cast<QWidget*>(lvPrj), static_cast<QWidget*>(lvAct), static_cast<QWidget*>(lvCont),
-                       static_cast<QWidget*>(cmbCat), static_cast<QWidget*>(cmbSort),
-                       static_cast<QWidget*>(txtPMemo), static_cast<QWidget*>(txtMemo)})
+    for (QWidget* w : {lvPrj, lvAct, lvCont})
         w->installEventFilter(this);
-    installEventFilter(this);
-    ui::F10ShowsReviewLater(this);
+    // The project view's letters come first: Alt+V edits the project here.
+    RegisterViewKeys(this, ViewKeys({{Qt::Key_P, [this] { VelButton1_Click(); }},
+                                     {Qt::Key_V, [this] { VelButton2_Click(); }},
+                                     {Qt::Key_B, [this] { VelButton3_Click(); }},
+                                     {Qt::Key_A, [this] { VelButton4_Click(); }},
+                                     {Qt::Key_C, [this] { VelButton5_Click(); }},
+                                     {Qt::Key_D, [this] { VelButton6_Click(); }}}));
 
     RegisterViewProc(kForm, "SetCombo", [this] { SetCombo(); });
     RegisterViewProc(kForm, "cmbCat_Click", [this] { cmbCat_Click(); });
@@ -678,16 +682,6 @@ void ProjectView::lvAct_ItemCheck(QTreeWidgetItem* row)
     }
 }
 
-bool ProjectView::Form_KeyDown(QKeyEvent* e)
-{
-    return ViewKeyDown(e, {{Qt::Key_P, [this] { VelButton1_Click(); }},
-                           {Qt::Key_V, [this] { VelButton2_Click(); }},
-                           {Qt::Key_B, [this] { VelButton3_Click(); }},
-                           {Qt::Key_A, [this] { VelButton4_Click(); }},
-                           {Qt::Key_C, [this] { VelButton5_Click(); }},
-                           {Qt::Key_D, [this] { VelButton6_Click(); }}});
-}
-
 bool ProjectView::lvPrj_KeyDown(QKeyEvent* e)
 {
     return listKeyDown(e, [this] { lvPrj_DblClick(); }, [this] { VelButton3_Click(); },
@@ -730,8 +724,6 @@ bool ProjectView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
-        if (Form_KeyDown(e))
-            return true;
         if (watched == lvPrj && lvPrj_KeyDown(e))
             return true;
         if (watched == lvAct && lvAct_KeyDown(e))

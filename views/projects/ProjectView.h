@@ -113,7 +113,6 @@ private:
     void lvAct_DblClick();
     void lvCont_DblClick();
     void lvAct_ItemCheck(QTreeWidgetItem* row);
-    bool Form_KeyDown(QKeyEvent* e);
     bool lvPrj_KeyDown(QKeyEvent* e);
     bool lvAct_KeyDown(QKeyEvent* e);
     bool listKeyDown(QKeyEvent* e, const std::function<void()>& open, const std::function<void()>& remove,

@@ -69,23 +69,6 @@ bool AltAlone(const QKeyEvent* e)
     return mods == Qt::AltModifier;
 }
 
-bool ViewKeyDown(const QKeyEvent* e, std::initializer_list<AltKey> altKeys)
-{
-    if (e->key() == Qt::Key_F10) {
-        ShowReviewLaterView();
-        return true;
-    }
-    if (AltAlone(e)) {
-        for (const AltKey& k : altKeys) {
-            if (k.first == e->key()) {
-                k.second();
-                break;
-            }
-        }
-    }
-    return false;
-}
-
 bool HasCurrentRow(const QTreeWidget* list)
 {
     return list->topLevelItemCount() != 0 && list->currentItem();
@@ -171,11 +154,6 @@ void FinishActionListAt(QTreeWidget* list, QTreeWidgetItem* rowOfN)
     } else if (list->topLevelItemCount() > 0) {
         SetCurrentRowQuietly(list, list->topLevelItem(0));
     }
-}
-
-void ShowReviewLaterView()
-{
-    RunCommand(QStringLiteral("mnuView_Review"));
 }
 
 void ShowProjectViewTab()

@@ -43,12 +43,6 @@ bool SelectRowByNumber(QTreeWidget* list, qint32 n);
 // Whether a key event has Alt as its only modifier.
 bool AltAlone(const QKeyEvent* e);
 
-// The keys a view takes wherever the focus is: F10 brings up the review-later
-// view (true: the key is used); an Alt key of the table runs its command and
-// lets the key go on.
-using AltKey = std::pair<int, std::function<void()>>;
-bool ViewKeyDown(const QKeyEvent* e, std::initializer_list<AltKey> altKeys);
-
 // Whether the list has a row to act on.
 bool HasCurrentRow(const QTreeWidget* list);
 
@@ -78,7 +72,6 @@ void FinishActionListAt(QTreeWidget* list, QTreeWidgetItem* rowOfN);
 
 // Brings a view of the main window to the front (tab selection belongs to
 // the main window: through its View menu commands).
-void ShowReviewLaterView();
 void ShowProjectViewTab();
 
 // The colour chooser behind "사용자색상 설정...": returns the colour chosen,

@@ -17,6 +17,7 @@
 #include "Twips.h"
 #include "UpdateLists.h"
 #include "ViewControls.h"
+#include "ViewKeys.h"
 #include "ViewRegistry.h"
 #include "WaitCursor.h"
 #include "WeekControls.h"
@@ -100,6 +101,11 @@ frmWeek::frmWeek(QWidget* parent) : QWidget(parent)
     buildUi();
     Form_Load();
     qApp->installEventFilter(this);
+    // The window's keys, whichever control has the focus.
+    RegisterViewKeys(this, ViewKeys({{Qt::Key_Left, [this] { vbtn_Click(4); }},
+                                     {Qt::Key_Right, [this] { vbtn_Click(5); }},
+                                     {Qt::Key_Up, [this] { vbtnToday_Click(); }},
+                                     {Qt::Key_Down, [this] { vbtnToday_Click(); }}}));
 }
 
 frmWeek::~frmWeek()
@@ -531,24 +537,6 @@ void frmWeek::vbtnToday_Click()
     }
 }
 
-bool frmWeek::Form_KeyDown(int key, Qt::KeyboardModifiers mods)
-{
-    mods &= ~Qt::KeypadModifier;
-    if (key == Qt::Key_F10) {
-        RunCommand(QStringLiteral("mnuView_Review"));
-        return true;
-    }
-    if (mods != Qt::AltModifier)
-        return false;
-    switch (key) {
-    case Qt::Key_Left: vbtn_Click(4); return true;
-    case Qt::Key_Right: vbtn_Click(5); return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down: vbtnToday_Click(); return true;
-    default: return false;
-    }
-}
-
 // ---- the week grid -------------------------------------------------------------------
 
 void frmWeek::SetColumn()
@@ -943,8 +931,6 @@ bool frmWeek::eventFilter(QObject* watched, QEvent* event)
 
     if (type == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
-        if (Form_KeyDown(ke->key(), ke->modifiers()))
-            return true;
         for (int i = 0; i < 8; ++i) {
             if (watched == lvWeek[i] && (ke->key() == Qt::Key_Delete || ke->key() == Qt::Key_Return ||
                                          ke->key() == Qt::Key_Enter)) {

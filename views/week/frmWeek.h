@@ -113,7 +113,6 @@ private:
     void buildUi();
     void Form_Load();
     void Form_Resize();
-    bool Form_KeyDown(int key, Qt::KeyboardModifiers mods);
     void SetWeekDates();
     void SetColumn();
     void writeBanner();

@@ -154,6 +154,35 @@ TEST_F(MemoTest, DeleteFromListAndFromWindow)
     EXPECT_EQ(v->lblTitle->text(), " 메모 ( 1 )");
 }
 
+TEST_F(MemoTest, ThePaneFollowsEveryMoveOfTheCurrentRowSoDeleteTakesTheMemoShown)
+{
+    for (int i = 1; i <= 40; ++i)
+        addMemo(i, QStringLiteral("메모 %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("내용 %1").arg(i));
+    auto v = open();
+    QTreeWidgetItem* second = v->lvList->topLevelItem(1);
+    QTest::mouseClick(v->lvList->viewport(), Qt::LeftButton, {}, v->lvList->visualItemRect(second).center());
+    EXPECT_EQ(v->lblTitleD->text(), "메모 02");
+    QString before = v->lvList->currentItem()->text(0);
+    for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_End, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_PageDown}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, v->lvList);
+        QTest::keyClick(focus, key);
+        const QTreeWidgetItem* current = v->lvList->currentItem();
+        ASSERT_TRUE(current);
+        EXPECT_NE(current->text(0), before);  // the key moved the current row
+        before = current->text(0);
+        EXPECT_EQ(v->lblTitleD->text(), current->text(0));
+        EXPECT_EQ(v->txtMemo->toPlainText(), QStringLiteral("내용 %1").arg(current->text(0).mid(3).toInt()));
+    }
+    const QString shown = v->lblTitleD->text();
+    dl::MsgBoxScript boxes{dl::vbYes};
+    QTest::mouseClick(v->vbtnGo[2], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(count("TNoteTable"), 39);
+    EXPECT_FALSE(rowTitles(v->lvList).contains(shown)) << shown.toStdString();
+}
+
 TEST_F(MemoTest, LayoutAndSplitter)
 {
     auto v = open();

@@ -1,0 +1,269 @@
+// The whole program as a user drives it with the keyboard: a view's keys act
+// wherever the user left the focus while the view is in front (on any of its
+// controls, or on the main window's tab strip), and the menu bar's access
+// letters open their menus in every view.
+
+#include "ShellFixture.h"
+
+#include "Clock.h"
+#include "RegisterModules.h"
+#include "SharedState.h"
+#include "Startup.h"
+#include "ViewRegistry.h"
+#include "Windows.h"
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// How the user brings a view to the front, and where the focus then is.
+enum class Way { TabClick, FKey, TodayClick, YearClick, ListClick };
+
+const char* wayName(Way way)
+{
+    switch (way) {
+    case Way::TabClick: return "a click on its tab";
+    case Way::FKey: return "its F-key";
+    case Way::TodayClick: return "a click on \"오늘\"";
+    case Way::YearClick: return "a click in the year box";
+    case Way::ListClick: return "a click on its list";
+    }
+    return "";
+}
+
+struct ViewTab {
+    int tab;  // 1..10
+    const char* form;
+    int curView;
+    const char* list;  // a list of the view to click, or nullptr
+};
+
+const ViewTab kViews[] = {
+    {1, "frmHome", dl::kViewHome, "lvNA"},         {2, "frmWeek", dl::kViewWeek, "lvWeek(0)"},
+    {3, "frmAction", dl::kViewAction, "lvList"},   {4, "frmProject", dl::kViewProject, "lvPrj"},
+    {5, "frmCont", dl::kViewContact, nullptr},     {6, "frmMemo", dl::kViewMemo, "lvList"},
+    {7, "frmJournal", dl::kViewJournal, "lvAct"},  {8, "frmInbox", dl::kViewInbox, "lvList"},
+    {9, "frmSM", dl::kViewSomeday, "lvList"},      {10, "frmReview", dl::kViewReview, "lvList"},
+};
+
+// Records the key presses that reach a control, the modifier keys aside.
+class KeySpy : public QObject {
+public:
+    QList<int> keys;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_Meta)
+            keys << key;
+        return false;
+    }
+};
+
+class KeysWhereTheFocusIs : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        copyTemplate();
+        dl::RegisterAllModules();
+        const QString today = dl::Today().toString("yyyy-MM-dd");
+        execOnDataFile("INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus, PrjCat, PrjStartDate, PrjEndDate, "
+                       "PrjColor, PrjPrivateChk, PrjOrder) VALUES (1, '이사', '진행중', 21, '2026-12-01', "
+                       "'2026-12-31', -1, 0, 1)");
+        execOnDataFile("INSERT INTO TNextActionTable (NaNo, NaTitle, NaPrjLinkNo, NaCat, NaPlace, NaCompleteChk, "
+                       "NaDatedChk, NaStartDueDate, NaTimedChk, NaPrivateChk, NaOrder) VALUES "
+                       "(1, '견적 받기', 1, 21, 17, 0, 1, ?1, 0, 0, 1)",
+                       {today});
+        execOnDataFile("INSERT INTO TInboxTable (IbNo, IbTitle, IbCat, IbInputDate, IbPrivateChk) "
+                       "VALUES (1, '영수증 정리', 21, '2026-12-01', 0)");
+        ASSERT_EQ(dl::Main(), dl::StartResult::Running);
+        main = dl::frmMain::Instance();
+        ASSERT_TRUE(main);
+        tabs = main->findChild<QTabBar*>();
+        ASSERT_TRUE(tabs);
+    }
+
+    QWidget* view(const char* form) const { return main->findChild<QWidget*>(QString::fromLatin1(form)); }
+
+    // Clicks the middle of the control, on whatever it shows there.
+    static void clickControl(QWidget* control)
+    {
+        QWidget* target = control;
+        QPoint at = control->rect().center();
+        if (QWidget* inner = control->childAt(at)) {
+            at = inner->mapFrom(control, at);
+            target = inner;
+        }
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+        settle();
+    }
+
+    // The key as the user types it: to the control that has the focus.
+    static void typeToFocus(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            target = QApplication::activeWindow();
+        ASSERT_TRUE(target);
+        QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
+        settle();
+    }
+
+    // Brings the view to the front the way given; false when that way does
+    // not apply to the view.
+    bool bring(const ViewTab& v, Way way)
+    {
+        // Start from another view, so that every way really switches.
+        tabs->setCurrentIndex(v.tab == 3 ? 4 : 2);
+        settle();
+        switch (way) {
+        case Way::TabClick:
+            QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(v.tab - 1).center());
+            settle();
+            break;
+        case Way::FKey:
+            if (v.tab > 9)
+                return false;
+            typeToFocus(Qt::Key_F1 + v.tab - 1);
+            break;
+        case Way::TodayClick:
+        case Way::YearClick: {
+            QWidget* control = view(v.form)->findChild<QWidget*>(way == Way::TodayClick ? "vbtnToday" : "vtxtYear");
+            if (!control)
+                return false;
+            QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(v.tab - 1).center());
+            settle();
+            clickControl(control);
+            break;
+        }
+        case Way::ListClick: {
+            if (!v.list)
+                return false;
+            QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(v.tab - 1).center());
+            settle();
+            QTreeWidget* list = dl::ViewList(v.form, v.list);
+            EXPECT_TRUE(list) << v.form << "/" << v.list;
+            if (!list)
+                return false;
+            // On the first row, away from its tick box.
+            const QTreeWidgetItem* first = list->topLevelItem(0);
+            const QPoint at = first ? list->visualItemRect(first).center() : QPoint(list->viewport()->width() / 2, 5);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            settle();
+            break;
+        }
+        }
+        EXPECT_EQ(dl::CurView, v.curView) << v.form << " by " << wayName(way);
+        EXPECT_EQ(tabs->currentIndex(), v.tab - 1) << v.form << " by " << wayName(way);
+        return true;
+    }
+
+    dl::frmMain* main = nullptr;
+    QTabBar* tabs = nullptr;
+};
+
+} // namespace
+
+TEST_F(KeysWhereTheFocusIs, F10ShowsTheReviewLaterViewAndGoesNoFurther)
+{
+    for (const ViewTab& v : kViews) {
+        for (Way way : {Way::TabClick, Way::FKey, Way::TodayClick, Way::YearClick, Way::ListClick}) {
+            if (!bring(v, way))
+                continue;
+            SCOPED_TRACE(std::string(v.form) + " by " + wayName(way));
+            QWidget* focus = QApplication::focusWidget();
+            KeySpy spy;
+            if (focus)
+                focus->installEventFilter(&spy);
+            typeToFocus(Qt::Key_F10, v.tab == 5 ? Qt::ShiftModifier : Qt::NoModifier);  // any shift state
+            EXPECT_EQ(dl::CurView, dl::kViewReview);
+            EXPECT_EQ(tabs->currentIndex(), 9);
+            EXPECT_TRUE(spy.keys.isEmpty()) << (focus ? focus->metaObject()->className() : "");
+        }
+    }
+}
+
+TEST_F(KeysWhereTheFocusIs, MenuAccessLettersOpenTheirMenusInEveryView)
+{
+    const std::pair<Qt::Key, const char*> menus[] = {
+        {Qt::Key_F, "mnuFile"}, {Qt::Key_E, "mnuEdit"}, {Qt::Key_V, "mnuView"},
+        {Qt::Key_T, "mnuTool"}, {Qt::Key_H, "mnuHelp"},
+    };
+    for (const ViewTab& v : kViews) {
+        for (Way way : {Way::TabClick, Way::FKey, Way::ListClick}) {
+            for (const auto& [key, menu] : menus) {
+                // Alt+V is the project view's own key (edit the project).
+                if (v.tab == 4 && key == Qt::Key_V)
+                    continue;
+                if (!bring(v, way))
+                    break;
+                SCOPED_TRACE(std::string(v.form) + " by " + wayName(way) + ": " + menu);
+                typeToFocus(key, Qt::AltModifier);
+                const QWidget* popup = QApplication::activePopupWidget();
+                EXPECT_EQ(popup ? popup->objectName().toStdString() : "no menu", menu);
+                while (QWidget* open = QApplication::activePopupWidget())
+                    open->close();
+                settle();
+            }
+        }
+    }
+}
+
+TEST_F(KeysWhereTheFocusIs, WeekArrowsMoveTheWeekAsSoonAsTheWeekViewIsInFront)
+{
+    const ViewTab& week = kViews[1];
+    auto sunday = [] { return dl::ViewList("frmWeek", "lvWeek(0)")->property("Tag").toString(); };
+    for (Way way : {Way::TabClick, Way::FKey, Way::TodayClick, Way::YearClick, Way::ListClick}) {
+        ASSERT_TRUE(bring(week, way));
+        SCOPED_TRACE(wayName(way));
+        const QDate shown = QDate::fromString(sunday(), "yyyy-MM-dd");
+        ASSERT_TRUE(shown.isValid()) << sunday().toStdString();
+        typeToFocus(Qt::Key_Right, Qt::AltModifier);
+        EXPECT_EQ(sunday(), shown.addDays(7).toString("yyyy-MM-dd"));
+        typeToFocus(Qt::Key_Left, Qt::AltModifier);
+        typeToFocus(Qt::Key_Left, Qt::AltModifier);
+        EXPECT_EQ(sunday(), shown.addDays(-7).toString("yyyy-MM-dd"));
+        typeToFocus(Qt::Key_Up, Qt::AltModifier);
+        EXPECT_EQ(sunday(), shown.toString("yyyy-MM-dd"));
+        typeToFocus(Qt::Key_Right, Qt::AltModifier);
+        typeToFocus(Qt::Key_Down, Qt::AltModifier);
+        EXPECT_EQ(sunday(), shown.toString("yyyy-MM-dd"));
+        EXPECT_EQ(dl::CurView, dl::kViewWeek);
+    }
+}
+
+TEST_F(KeysWhereTheFocusIs, AViewsAltLettersPressItsButtonsWhereverTheFocusIs)
+{
+    struct Case {
+        int tab;
+        Qt::Key key;
+        const char* window;  // the editing window the button opens
+    } cases[] = {
+        {3, Qt::Key_A, "frmActionPop"}, {4, Qt::Key_P, "frmProjectPop"}, {4, Qt::Key_V, "frmProjectPop"},
+        {4, Qt::Key_A, "frmActionPop"}, {5, Qt::Key_A, "frmContPop"},    {6, Qt::Key_A, "frmMemoPop"},
+        {8, Qt::Key_A, "frmInboxPop"},  {9, Qt::Key_A, "frmSMPop"},      {10, Qt::Key_A, "frmReviewPop"},
+    };
+    for (const Case& c : cases) {
+        for (Way way : {Way::TabClick, Way::FKey, Way::ListClick}) {
+            if (!bring(kViews[c.tab - 1], way))
+                continue;
+            SCOPED_TRACE(std::string(kViews[c.tab - 1].form) + " by " + wayName(way) + ": Alt+" +
+                         QKeySequence(c.key).toString().toStdString());
+            dl::Windows::ResetModalRecord();
+            typeToFocus(c.key, Qt::AltModifier);
+            EXPECT_EQ(dl::Windows::ModalHistory(), QStringList{c.window});
+            EXPECT_FALSE(QApplication::activePopupWidget());
+            while (QWidget* open = QApplication::activePopupWidget())
+                open->close();
+            settle();
+        }
+    }
+}
