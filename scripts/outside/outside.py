@@ -183,6 +183,9 @@ def check_keys():
     for key in VIEW_KEYS:
         show_view(main, key)
         for combo, title in MENUS.items():
+            if key == "F4" and combo == "alt+v":
+                # The project view's own 수정(&V) button takes Alt+V there.
+                continue
             xdo("key", combo)
             item = find(bar, "menu item", title)
             opened = wait_for(lambda: item is not None and item.childCount > 0
