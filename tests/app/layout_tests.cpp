@@ -284,6 +284,76 @@ INSTANTIATE_TEST_SUITE_P(MainWindowSizes, ViewLayoutTest, ::testing::Values(QSiz
                              return QStringLiteral("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
                          });
 
+// The memo pad's splitter: after a drag and then a resize of the main
+// window, the detail frame lies whole inside the window, keeps the width the
+// drag gave it where the window has room for it, and nothing else slips.
+struct SplitCase {
+    QSize before;  // the main window while dragging
+    int drag;      // pixels the bar is dragged (right narrows the frame)
+    QSize after;   // the main window after the drag
+    bool keeps;    // the window has room for the dragged width
+};
+
+std::ostream& operator<<(std::ostream& os, const SplitCase& c)
+{
+    return os << c.before.width() << "x" << c.before.height() << " drag " << c.drag << " then " << c.after.width()
+              << "x" << c.after.height();
+}
+
+class MemoSplitLayoutTest : public LayoutFixture, public ::testing::WithParamInterface<SplitCase> {};
+
+TEST_P(MemoSplitLayoutTest, DetailFrameStaysInsideAfterDragAndResize)
+{
+    const SplitCase& c = GetParam();
+    dl::frmMain* main = dl::frmMain::Instance();
+    ASSERT_TRUE(main);
+    main->showNormal();
+    main->resize(c.before);
+    settle();
+    auto* tabs = main->findChild<QTabBar*>("TabStrip1");
+    ASSERT_TRUE(tabs);
+    int memoTab = -1;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == QStringLiteral("메모장"))
+            memoTab = i;
+    ASSERT_GE(memoTab, 0);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(memoTab).center());
+    settle();
+    auto* memo = main->findChild<QWidget*>("frmMemo");
+    ASSERT_TRUE(memo && memo->isVisible());
+    auto* bar = memo->findChild<QWidget*>("lblMove");
+    auto* detail = memo->findChild<QWidget*>("fDetail");
+    ASSERT_TRUE(bar && detail);
+
+    const int widthBefore = detail->width();
+    const QPoint grip(bar->width() / 2, bar->height() / 2);
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(bar, grip + QPoint(c.drag * step / 4, 0));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(c.drag, 0));
+    settle();
+    const int dragged = detail->width();
+    ASSERT_NEAR(dragged, widthBefore - c.drag, 1) << "the drag did not move the split";
+
+    main->resize(c.after);
+    settle();
+    const QRect frame(detail->mapTo(memo, QPoint(0, 0)), detail->size());
+    EXPECT_TRUE(memo->rect().contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width()
+                                              << "x" << frame.height() << " in a window " << memo->width() << "x"
+                                              << memo->height();
+    if (c.keeps) {
+        EXPECT_NEAR(detail->width(), dragged, 1);
+    }
+    const QStringList problems = dl::test::LayoutProblems(main);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(DragThenResize, MemoSplitLayoutTest,
+                         ::testing::Values(SplitCase{QSize(1280, 800), 150, QSize(800, 600), true},
+                                           SplitCase{QSize(800, 600), 120, QSize(1280, 800), true},
+                                           SplitCase{QSize(800, 600), -50, QSize(1280, 800), true},
+                                           SplitCase{QSize(1280, 800), -450, QSize(800, 600), false}));
+
 } // namespace
 
 void PrintTo(const QSize& size, std::ostream* os)
