@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -353,6 +354,74 @@ INSTANTIATE_TEST_SUITE_P(DragThenResize, MemoSplitLayoutTest,
                                            SplitCase{QSize(800, 600), 120, QSize(1280, 800), true},
                                            SplitCase{QSize(800, 600), -50, QSize(1280, 800), true},
                                            SplitCase{QSize(1280, 800), -450, QSize(800, 600), false}));
+
+// Where a window shows the first ink of the text of its topmost caption
+// that reads `text` (a plain label or one of the family's labels), as drawn:
+// the leftmost column of the caption that differs from the caption's own
+// background at its right end. -1 when there is no such caption.
+int InkLeft(QWidget* window, const QString& text)
+{
+    const QWidget* banner = nullptr;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const QString shown = label ? label->text() : w->property("Text").toString();
+        if (w->isVisible() && shown == text &&
+            (!banner || w->mapTo(window, QPoint(0, 0)).y() < banner->mapTo(window, QPoint(0, 0)).y()))
+            banner = w;
+    }
+    if (!banner)
+        return -1;
+    const QImage shot = window->grab().toImage();
+    const QRect r = QRect(banner->mapTo(window, QPoint(0, 0)), banner->size()) & window->rect();
+    const auto differs = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 90;
+    };
+    for (int x = r.left(); x <= r.right(); ++x)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            if (differs(shot.pixel(x, y), shot.pixel(r.right(), y)))
+                return x;
+    return -1;
+}
+
+// Each editing window's banner text stands in from the window's left
+// border, none starts on it.
+struct BannerCase {
+    const char* command;
+    const char* banner;
+};
+
+std::ostream& operator<<(std::ostream& os, const BannerCase& c)
+{
+    return os << c.command;
+}
+
+class BannerLayoutTest : public LayoutFixture, public ::testing::WithParamInterface<BannerCase> {};
+
+TEST_P(BannerLayoutTest, BannerTextStandsInFromTheLeftBorder)
+{
+    const BannerCase& c = GetParam();
+    int ink = -2;
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        settle();
+        ink = InkLeft(dlg, QString::fromUtf8(c.banner));
+    });
+    ASSERT_TRUE(dl::RunCommand(QString::fromLatin1(c.command)));
+    settle();
+    ASSERT_NE(ink, -2) << "not opened";
+    ASSERT_NE(ink, -1) << "no banner reading " << c.banner;
+    EXPECT_GE(ink, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(EditingWindows, BannerLayoutTest,
+                         ::testing::Values(BannerCase{"mnuEdit_New_Memo", "메모"},
+                                           BannerCase{"mnuEdit_New_InBox", "수집함 (Inbox)"},
+                                           BannerCase{"mnuEdit_New_Action", "다음행동"},
+                                           BannerCase{"mnuEdit_New_Prj", "프로젝트"},
+                                           BannerCase{"mnuEdit_New_Info", "캘린더 정보"},
+                                           BannerCase{"mnuEdit_New_Cont", "주소록 세부정보"}),
+                         [](const ::testing::TestParamInfo<BannerCase>& info) {
+                             return std::string(info.param.command);
+                         });
 
 } // namespace
 

@@ -112,6 +112,23 @@ void CheckTextCut(const QWidget* w, QStringList& problems)
         problems << QStringLiteral("%1 cuts its text \"%2\" (%3 px in %4)").arg(Name(w), text).arg(need).arg(room);
 }
 
+// A spin box or date box shows its text with a little air before its
+// buttons, not running into them.
+void CheckBoxText(const QWidget* w, QStringList& problems)
+{
+    const auto* box = qobject_cast<const QAbstractSpinBox*>(w);
+    const QLineEdit* edit = box ? box->findChild<QLineEdit*>() : nullptr;
+    if (!edit || edit->text().isEmpty())
+        return;
+    // The edit's own margins (2 pixels a side), the caret and two of air.
+    const QMargins margins = edit->textMargins();
+    const int room = edit->width() - margins.left() - margins.right() - 2 * 2;
+    const int need = edit->fontMetrics().horizontalAdvance(edit->text()) + 1 + 2;
+    if (need > room)
+        problems << QStringLiteral("%1 shows \"%2\" against its buttons (%3 px in %4)")
+                        .arg(Name(w), edit->text()).arg(need).arg(room);
+}
+
 // A frame holding controls (a group box, a framed panel) is looked at like
 // a control: it must stay inside the window and the frames around it.
 bool IsFramedContainer(const QWidget* w)
@@ -173,6 +190,7 @@ void Collect(const QWidget* parent, const QWidget* scope, std::vector<Placed>& o
             continue;
         const QRect full = text ? drawn.translated(w->mapTo(scope, QPoint(0, 0)))
                                 : QRect(w->mapTo(scope, QPoint(0, 0)), w->size());
+        CheckBoxText(w, problems);
         out.push_back({w, text, scope, ReportLeaving(w, scope, full, problems)});
     }
 }
