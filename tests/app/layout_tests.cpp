@@ -18,13 +18,16 @@
 #include "frmContIO.h"
 #include "frmMain.h"
 
+#include <QDateEdit>
 #include <QDialog>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -142,6 +145,74 @@ TEST(LayoutCheckTest, ReportsEachFaultByName)
     edit->setGeometry(5, 5, 80, 24);
     list->setColumnWidth(0, 80);
     list->setColumnWidth(1, 100);
+    settle();
+    EXPECT_EQ(dl::test::LayoutProblems(&window).join('\n').toStdString(), "");
+}
+
+// The rules that look at what a user reads: columns beside the scroll bar,
+// icons in their cells, captions over rows, frames in their window, label
+// texts and dates in their boxes.
+TEST(LayoutCheckTest, ReportsWhatHidesTextOrRows)
+{
+    QWidget window;
+    window.setObjectName("frmProbe");
+    window.resize(400, 300);
+    // A list of three rows shows no scroll bar, yet its columns fill the
+    // place the bar takes once it fills up; its icon column is too narrow
+    // for the icon.
+    auto* list = new QTreeWidget(&window);
+    list->setObjectName("lvList");
+    list->setGeometry(10, 10, 200, 120);
+    list->header()->setMinimumSectionSize(0);
+    list->header()->setStretchLastSection(false);
+    list->setHeaderLabels({"제목", "P"});
+    QPixmap mark(16, 16);
+    mark.fill(Qt::darkYellow);
+    for (int i = 0; i < 3; ++i) {
+        auto* row = new QTreeWidgetItem(list, QStringList{"보험", QString()});
+        row->setIcon(1, QIcon(mark));
+    }
+    // A caption laid over the list's last rows.
+    auto* caption = new QLabel("12/17 목", &window);
+    caption->setObjectName("vlblDate");
+    caption->setGeometry(120, 100, 80, 20);
+    // A frame with a control in it, reaching past the window's right edge.
+    auto* frame = new QFrame(&window);
+    frame->setObjectName("fDetail");
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setGeometry(220, 10, 250, 100);
+    (new QPushButton("OK", frame))->setGeometry(10, 10, 60, 24);
+    // A heading narrower than its text, and a date box too narrow for its date.
+    auto* heading = new QLabel("Dayloom DB Upgrade Utility To DBVer.2.1", &window);
+    heading->setObjectName("Label1");
+    heading->setGeometry(10, 150, 120, 20);
+    auto* date = new QDateEdit(QDate(2026, 12, 24), &window);
+    date->setObjectName("DTPicker2");
+    date->setDisplayFormat("yyyy-MM-dd");
+    date->setCalendarPopup(true);
+    date->setGeometry(10, 200, 60, 24);
+    window.show();
+    settle();
+    list->setColumnWidth(0, list->viewport()->width() - 8);
+    list->setColumnWidth(1, 8);
+    settle();
+
+    const QString all = dl::test::LayoutProblems(&window).join('\n');
+    for (const char* expected : {"frmProbe/lvList column 1 \"P\" reaches past the list or under its scroll bar",
+                                 "frmProbe/lvList column 1 \"P\" is 8 px, its icon needs",
+                                 "frmProbe/vlblDate covers rows of frmProbe/lvList",
+                                 "fDetail leaves its window",
+                                 "frmProbe/Label1 cuts its text",
+                                 "frmProbe/DTPicker2 shows \"2026-12-24\" against its buttons"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << "\nin:\n" << all.toStdString();
+
+    // Put right, the same window is clean.
+    list->setColumnWidth(1, 30);
+    list->setColumnWidth(0, list->viewport()->width() - list->verticalScrollBar()->sizeHint().width() - 30);
+    caption->move(300, 150);
+    frame->setGeometry(220, 10, 170, 100);
+    heading->resize(heading->sizeHint());
+    date->resize(130, 24);
     settle();
     EXPECT_EQ(dl::test::LayoutProblems(&window).join('\n').toStdString(), "");
 }

@@ -253,7 +253,8 @@ void CheckColumns(const QTreeView* list, bool sideways, QStringList& problems)
                 option.initFrom(list);
                 option.widget = list;
                 option.font = list->font();
-                option.decorationSize = list->iconSize();
+                const int small = list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list);
+                option.decorationSize = list->iconSize().isValid() ? list->iconSize() : QSize(small, small);
                 need = list->itemDelegateForIndex(cell)->sizeHint(option, cell).width();
             } else {
                 const int iconRoom = icon ? list->iconSize().width() + 4 : 0;
