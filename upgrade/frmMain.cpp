@@ -54,11 +54,14 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFi
 
     Label1 = new QLabel(QStringLiteral("Dayloom DB Upgrade Utility To DBVer.2.1"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twipsRect(1800, 360, 4305, 240));
     QFont bold(QStringLiteral("Tahoma"));
     bold.setPointSizeF(9.75);
     bold.setBold(true);
     Label1->setFont(bold);
+    // At its place, and as large as its text needs in the font at hand, so
+    // the heading shows whole.
+    const QRect designed = twipsRect(1800, 360, 4305, 240);
+    Label1->setGeometry(QRect(designed.topLeft(), designed.size().expandedTo(Label1->sizeHint())));
 
     Command1 = new QPushButton(QStringLiteral("업그레이드 시작"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

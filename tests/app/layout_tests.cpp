@@ -18,12 +18,16 @@
 #include "frmContIO.h"
 #include "frmMain.h"
 
+#include <QDateEdit>
 #include <QDialog>
 #include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -141,6 +145,74 @@ TEST(LayoutCheckTest, ReportsEachFaultByName)
     edit->setGeometry(5, 5, 80, 24);
     list->setColumnWidth(0, 80);
     list->setColumnWidth(1, 100);
+    settle();
+    EXPECT_EQ(dl::test::LayoutProblems(&window).join('\n').toStdString(), "");
+}
+
+// The rules that look at what a user reads: columns beside the scroll bar,
+// icons in their cells, captions over rows, frames in their window, label
+// texts and dates in their boxes.
+TEST(LayoutCheckTest, ReportsWhatHidesTextOrRows)
+{
+    QWidget window;
+    window.setObjectName("frmProbe");
+    window.resize(400, 300);
+    // A list of three rows shows no scroll bar, yet its columns fill the
+    // place the bar takes once it fills up; its icon column is too narrow
+    // for the icon.
+    auto* list = new QTreeWidget(&window);
+    list->setObjectName("lvList");
+    list->setGeometry(10, 10, 200, 120);
+    list->header()->setMinimumSectionSize(0);
+    list->header()->setStretchLastSection(false);
+    list->setHeaderLabels({"제목", "P"});
+    QPixmap mark(16, 16);
+    mark.fill(Qt::darkYellow);
+    for (int i = 0; i < 3; ++i) {
+        auto* row = new QTreeWidgetItem(list, QStringList{"보험", QString()});
+        row->setIcon(1, QIcon(mark));
+    }
+    // A caption laid over the list's last rows.
+    auto* caption = new QLabel("12/17 목", &window);
+    caption->setObjectName("vlblDate");
+    caption->setGeometry(120, 100, 80, 20);
+    // A frame with a control in it, reaching past the window's right edge.
+    auto* frame = new QFrame(&window);
+    frame->setObjectName("fDetail");
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setGeometry(220, 10, 250, 100);
+    (new QPushButton("OK", frame))->setGeometry(10, 10, 60, 24);
+    // A heading narrower than its text, and a date box too narrow for its date.
+    auto* heading = new QLabel("Dayloom DB Upgrade Utility To DBVer.2.1", &window);
+    heading->setObjectName("Label1");
+    heading->setGeometry(10, 150, 120, 20);
+    auto* date = new QDateEdit(QDate(2026, 12, 24), &window);
+    date->setObjectName("DTPicker2");
+    date->setDisplayFormat("yyyy-MM-dd");
+    date->setCalendarPopup(true);
+    date->setGeometry(10, 200, 60, 24);
+    window.show();
+    settle();
+    list->setColumnWidth(0, list->viewport()->width() - 8);
+    list->setColumnWidth(1, 8);
+    settle();
+
+    const QString all = dl::test::LayoutProblems(&window).join('\n');
+    for (const char* expected : {"frmProbe/lvList column 1 \"P\" reaches past the list or under its scroll bar",
+                                 "frmProbe/lvList column 1 \"P\" is 8 px, its icon needs",
+                                 "frmProbe/vlblDate covers rows of frmProbe/lvList",
+                                 "fDetail leaves its window",
+                                 "frmProbe/Label1 cuts its text",
+                                 "frmProbe/DTPicker2 shows \"2026-12-24\" against its buttons"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << "\nin:\n" << all.toStdString();
+
+    // Put right, the same window is clean.
+    list->setColumnWidth(1, 30);
+    list->setColumnWidth(0, list->viewport()->width() - list->verticalScrollBar()->sizeHint().width() - 30);
+    caption->move(300, 150);
+    frame->setGeometry(220, 10, 170, 100);
+    heading->resize(heading->sizeHint());
+    date->resize(130, 24);
     settle();
     EXPECT_EQ(dl::test::LayoutProblems(&window).join('\n').toStdString(), "");
 }
@@ -282,6 +354,144 @@ TEST_P(ViewLayoutTest, EveryViewFitsTheMainWindow)
 INSTANTIATE_TEST_SUITE_P(MainWindowSizes, ViewLayoutTest, ::testing::Values(QSize(800, 333), QSize(800, 600), QSize(1280, 800)),
                          [](const ::testing::TestParamInfo<QSize>& info) {
                              return QStringLiteral("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
+                         });
+
+// The memo pad's splitter: after a drag and then a resize of the main
+// window, the detail frame lies whole inside the window, keeps the width the
+// drag gave it where the window has room for it, and nothing else slips.
+struct SplitCase {
+    QSize before;  // the main window while dragging
+    int drag;      // pixels the bar is dragged (right narrows the frame)
+    QSize after;   // the main window after the drag
+    bool keeps;    // the window has room for the dragged width
+};
+
+std::ostream& operator<<(std::ostream& os, const SplitCase& c)
+{
+    return os << c.before.width() << "x" << c.before.height() << " drag " << c.drag << " then " << c.after.width()
+              << "x" << c.after.height();
+}
+
+class MemoSplitLayoutTest : public LayoutFixture, public ::testing::WithParamInterface<SplitCase> {};
+
+TEST_P(MemoSplitLayoutTest, DetailFrameStaysInsideAfterDragAndResize)
+{
+    const SplitCase& c = GetParam();
+    dl::frmMain* main = dl::frmMain::Instance();
+    ASSERT_TRUE(main);
+    main->showNormal();
+    main->resize(c.before);
+    settle();
+    auto* tabs = main->findChild<QTabBar*>("TabStrip1");
+    ASSERT_TRUE(tabs);
+    int memoTab = -1;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == QStringLiteral("메모장"))
+            memoTab = i;
+    ASSERT_GE(memoTab, 0);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(memoTab).center());
+    settle();
+    auto* memo = main->findChild<QWidget*>("frmMemo");
+    ASSERT_TRUE(memo && memo->isVisible());
+    auto* bar = memo->findChild<QWidget*>("lblMove");
+    auto* detail = memo->findChild<QWidget*>("fDetail");
+    ASSERT_TRUE(bar && detail);
+
+    const int widthBefore = detail->width();
+    const QPoint grip(bar->width() / 2, bar->height() / 2);
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(bar, grip + QPoint(c.drag * step / 4, 0));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(c.drag, 0));
+    settle();
+    const int dragged = detail->width();
+    ASSERT_NEAR(dragged, widthBefore - c.drag, 1) << "the drag did not move the split";
+
+    main->resize(c.after);
+    settle();
+    const QRect frame(detail->mapTo(memo, QPoint(0, 0)), detail->size());
+    EXPECT_TRUE(memo->rect().contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width()
+                                              << "x" << frame.height() << " in a window " << memo->width() << "x"
+                                              << memo->height();
+    if (c.keeps) {
+        EXPECT_NEAR(detail->width(), dragged, 1);
+    }
+    const QStringList problems = dl::test::LayoutProblems(main);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(DragThenResize, MemoSplitLayoutTest,
+                         ::testing::Values(SplitCase{QSize(1280, 800), 150, QSize(800, 600), true},
+                                           SplitCase{QSize(800, 600), 120, QSize(1280, 800), true},
+                                           SplitCase{QSize(800, 600), -50, QSize(1280, 800), true},
+                                           SplitCase{QSize(1280, 800), -450, QSize(800, 600), false}));
+
+// Where a window shows the first ink of the text of its topmost caption
+// that reads `text` (a plain label or one of the family's labels), as drawn:
+// the leftmost column of the caption that differs from the caption's own
+// background at its right end. -1 when there is no such caption.
+int InkLeft(QWidget* window, const QString& text)
+{
+    const QWidget* banner = nullptr;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const QString shown = label ? label->text() : w->property("Text").toString();
+        if (w->isVisible() && shown == text &&
+            (!banner || w->mapTo(window, QPoint(0, 0)).y() < banner->mapTo(window, QPoint(0, 0)).y()))
+            banner = w;
+    }
+    if (!banner)
+        return -1;
+    const QImage shot = window->grab().toImage();
+    const QRect r = QRect(banner->mapTo(window, QPoint(0, 0)), banner->size()) & window->rect();
+    const auto differs = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 90;
+    };
+    for (int x = r.left(); x <= r.right(); ++x)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            if (differs(shot.pixel(x, y), shot.pixel(r.right(), y)))
+                return x;
+    return -1;
+}
+
+// Each editing window's banner text stands in from the window's left
+// border, none starts on it.
+struct BannerCase {
+    const char* command;
+    const char* banner;
+};
+
+std::ostream& operator<<(std::ostream& os, const BannerCase& c)
+{
+    return os << c.command;
+}
+
+class BannerLayoutTest : public LayoutFixture, public ::testing::WithParamInterface<BannerCase> {};
+
+TEST_P(BannerLayoutTest, BannerTextStandsInFromTheLeftBorder)
+{
+    const BannerCase& c = GetParam();
+    int ink = -2;
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        settle();
+        ink = InkLeft(dlg, QString::fromUtf8(c.banner));
+    });
+    ASSERT_TRUE(dl::RunCommand(QString::fromLatin1(c.command)));
+    settle();
+    ASSERT_NE(ink, -2) << "not opened";
+    ASSERT_NE(ink, -1) << "no banner reading " << c.banner;
+    EXPECT_GE(ink, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(EditingWindows, BannerLayoutTest,
+                         ::testing::Values(BannerCase{"mnuEdit_New_Memo", "메모"},
+                                           BannerCase{"mnuEdit_New_InBox", "수집함 (Inbox)"},
+                                           BannerCase{"mnuEdit_New_Action", "다음행동"},
+                                           BannerCase{"mnuEdit_New_Prj", "프로젝트"},
+                                           BannerCase{"mnuEdit_New_Info", "캘린더 정보"},
+                                           BannerCase{"mnuEdit_New_Cont", "주소록 세부정보"}),
+                         [](const ::testing::TestParamInfo<BannerCase>& info) {
+                             return std::string(info.param.command);
                          });
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "LayoutCheck.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,7 +17,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeView>
@@ -83,6 +87,81 @@ QRect TextRect(const QWidget* w)
     return label->fontMetrics().boundingRect(room, flags, label->text()) & label->rect();
 }
 
+// A plain label whose single line of text is wider than the room the label
+// gives it: the user reads it cut.
+void CheckTextCut(const QWidget* w, QStringList& problems)
+{
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (!label || label->wordWrap() || label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+        return;
+    QString text = label->text();
+    if (text.contains(QLatin1Char('\n')) || text.trimmed().isEmpty())
+        return;
+    if (label->buddy())
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    int room = label->contentsRect().width() - 2 * label->margin();
+    if (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)) {
+        const int indent = label->indent() >= 0 ? label->indent()
+                           : label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+                                                     : 0;
+        room -= indent;
+    }
+    const int need = label->fontMetrics().horizontalAdvance(text);
+    if (need > room)
+        problems << QStringLiteral("%1 cuts its text \"%2\" (%3 px in %4)").arg(Name(w), text).arg(need).arg(room);
+}
+
+// A spin box or date box shows its text with a little air before its
+// buttons, not running into them.
+void CheckBoxText(const QWidget* w, QStringList& problems)
+{
+    const auto* box = qobject_cast<const QAbstractSpinBox*>(w);
+    const QLineEdit* edit = box ? box->findChild<QLineEdit*>() : nullptr;
+    if (!edit || edit->text().isEmpty())
+        return;
+    // The edit's own margins (2 pixels a side), the caret and two of air.
+    const QMargins margins = edit->textMargins();
+    const int room = edit->width() - margins.left() - margins.right() - 2 * 2;
+    const int need = edit->fontMetrics().horizontalAdvance(edit->text()) + 1 + 2;
+    if (need > room)
+        problems << QStringLiteral("%1 shows \"%2\" against its buttons (%3 px in %4)")
+                        .arg(Name(w), edit->text()).arg(need).arg(room);
+}
+
+// A frame holding controls (a group box, a framed panel) is looked at like
+// a control: it must stay inside the window and the frames around it.
+bool IsFramedContainer(const QWidget* w)
+{
+    if (qobject_cast<const QLabel*>(w))
+        return false;
+    if (w->inherits("QGroupBox"))
+        return true;
+    const auto* frame = qobject_cast<const QFrame*>(w);
+    return frame && frame->frameShape() != QFrame::NoFrame && frame->frameShape() != QFrame::HLine &&
+           frame->frameShape() != QFrame::VLine && !frame->findChildren<QWidget*>().isEmpty();
+}
+
+// Reports where the rectangle `full` (in the scope's coordinates) of `w`
+// leaves one of the frames around it; returns what of it shows.
+QRect ReportLeaving(const QWidget* w, const QWidget* scope, const QRect& full, QStringList& problems)
+{
+    QRect shown = full;
+    for (const QWidget* p = w->parentWidget();; p = p->parentWidget()) {
+        const QRect frame(p->mapTo(scope, QPoint(0, 0)), p->size());
+        const QRect cut = shown & frame;
+        if (cut != shown)
+            problems << QStringLiteral("%1 leaves %2 (%3,%4 %5x%6 outside %7,%8 %9x%10)")
+                            .arg(Name(w), p == scope ? QStringLiteral("its window") : Name(p))
+                            .arg(full.x()).arg(full.y()).arg(full.width()).arg(full.height())
+                            .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+        shown = cut;
+        if (p == scope || shown.isEmpty())
+            break;
+    }
+    return shown;
+}
+
 struct Placed {
     const QWidget* control;
     bool text;             // a label's text, not a control
@@ -99,7 +178,11 @@ void Collect(const QWidget* parent, const QWidget* scope, std::vector<Placed>& o
         const QWidget* childScope = IsScrolledContents(w) ? w : scope;
         const QRect drawn = TextRect(w);
         const bool text = !drawn.isEmpty();
+        if (text)
+            CheckTextCut(w, problems);
         if (!text && !IsControl(w)) {
+            if (IsFramedContainer(w) && w->width() > 0 && w->height() > 0 && childScope == scope)
+                ReportLeaving(w, scope, QRect(w->mapTo(scope, QPoint(0, 0)), w->size()), problems);
             Collect(w, childScope, out, problems);
             continue;
         }
@@ -107,20 +190,8 @@ void Collect(const QWidget* parent, const QWidget* scope, std::vector<Placed>& o
             continue;
         const QRect full = text ? drawn.translated(w->mapTo(scope, QPoint(0, 0)))
                                 : QRect(w->mapTo(scope, QPoint(0, 0)), w->size());
-        QRect shown = full;
-        for (const QWidget* p = w->parentWidget();; p = p->parentWidget()) {
-            const QRect frame(p->mapTo(scope, QPoint(0, 0)), p->size());
-            const QRect cut = shown & frame;
-            if (cut != shown)
-                problems << QStringLiteral("%1 leaves %2 (%3,%4 %5x%6 outside %7,%8 %9x%10)")
-                                .arg(Name(w), p == scope ? QStringLiteral("its window") : Name(p))
-                                .arg(full.x()).arg(full.y()).arg(full.width()).arg(full.height())
-                                .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
-            shown = cut;
-            if (p == scope || shown.isEmpty())
-                break;
-        }
-        out.push_back({w, text, scope, shown});
+        CheckBoxText(w, problems);
+        out.push_back({w, text, scope, ReportLeaving(w, scope, full, problems)});
     }
 }
 
@@ -137,7 +208,16 @@ void CheckColumns(const QTreeView* list, bool sideways, QStringList& problems)
     if (!model)
         return;
     static const QRegularExpression shownDate(QStringLiteral("^(\\d{2}|\\d{4})-\\d{2}-\\d{2}$|^\\d{2}/\\d{2}$"));
-    const int viewportWidth = list->viewport()->width();
+    // The rows a list shows change: its columns must fit beside its
+    // vertical scroll bar also while the bar is hidden.
+    int viewportWidth = list->viewport()->width();
+    const QScrollBar* bar = list->verticalScrollBar();
+    if (!bar->isVisible() && list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        viewportWidth -= bar->sizeHint().width();
+    int lastShown = -1;
+    for (int c = 0; c < model->columnCount(); ++c)
+        if (!header->isSectionHidden(c))
+            lastShown = c;
     const QFontMetrics cellFm(list->font());
     for (int c = 0; c < model->columnCount(); ++c) {
         if (header->isSectionHidden(c))
@@ -146,8 +226,9 @@ void CheckColumns(const QTreeView* list, bool sideways, QStringList& problems)
         const QString caption = model->headerData(c, Qt::Horizontal).toString();
         const QString where = QStringLiteral("%1 column %2 \"%3\"").arg(Name(list)).arg(c).arg(caption);
         const int left = header->sectionViewportPosition(c);
-        if (!sideways && list->horizontalScrollBar()->value() == 0 && left + width > viewportWidth)
-            problems << QStringLiteral("%1 reaches past the list (%2..%3 of %4)")
+        const bool follows = c == lastShown && header->stretchLastSection();  // takes what is left
+        if (!sideways && !follows && list->horizontalScrollBar()->value() == 0 && left + width > viewportWidth)
+            problems << QStringLiteral("%1 reaches past the list or under its scroll bar (%2..%3 of %4)")
                             .arg(where).arg(left).arg(left + width).arg(viewportWidth);
         if (header->isVisible() && !caption.isEmpty()) {
             const bool icon = !model->headerData(c, Qt::Horizontal, Qt::DecorationRole).isNull();
@@ -161,17 +242,33 @@ void CheckColumns(const QTreeView* list, bool sideways, QStringList& problems)
         for (int r = 0; r < std::min(model->rowCount(), 500); ++r) {
             const QModelIndex cell = model->index(r, c);
             const QString text = cell.data().toString();
-            if (!shownDate.match(text).hasMatch())
+            const bool icon = !cell.data(Qt::DecorationRole).isNull();
+            // A date shows whole, and so does an icon standing alone in its cell.
+            if (!shownDate.match(text).hasMatch() && !(icon && text.isEmpty()))
                 continue;
-            const int iconRoom = cell.data(Qt::DecorationRole).isNull() ? 0 : list->iconSize().width() + 4;
-            const int need = TextRoom(list, cellFm, text, QStyle::PM_FocusFrameHMargin, 2 + iconRoom);
+            int need = 0;
+            if (text.isEmpty()) {
+                // What the list's own cell drawing asks for the icon.
+                QStyleOptionViewItem option;
+                option.initFrom(list);
+                option.widget = list;
+                option.font = list->font();
+                const int small = list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list);
+                option.decorationSize = list->iconSize().isValid() ? list->iconSize() : QSize(small, small);
+                need = list->itemDelegateForIndex(cell)->sizeHint(option, cell).width();
+            } else {
+                const int iconRoom = icon ? list->iconSize().width() + 4 : 0;
+                need = TextRoom(list, cellFm, text, QStyle::PM_FocusFrameHMargin, 2 + iconRoom);
+            }
             if (need > widest) {
                 widest = need;
                 widestText = text;
             }
         }
         if (width < widest)
-            problems << QStringLiteral("%1 is %2 px, \"%3\" needs %4").arg(where).arg(width).arg(widestText).arg(widest);
+            problems << (widestText.isEmpty()
+                             ? QStringLiteral("%1 is %2 px, its icon needs %3").arg(where).arg(width).arg(widest)
+                             : QStringLiteral("%1 is %2 px, \"%3\" needs %4").arg(where).arg(width).arg(widestText).arg(widest));
     }
 }
 
@@ -187,6 +284,41 @@ void CheckTabs(const QTabBar* bar, QStringList& problems)
             problems << QStringLiteral("%1 tab \"%2\" is out of sight").arg(Name(bar), bar->tabText(i));
 }
 
+// What of `w`'s rectangle `r` (in its own coordinates) shows in `window`,
+// in the window's coordinates.
+QRect ShownIn(const QWidget* window, const QWidget* w, const QRect& r)
+{
+    QRect shown = r.translated(w->mapTo(window, QPoint(0, 0)));
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        shown &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    return shown & window->rect();
+}
+
+// A caption (a label's text, or one of the family's labels with a text)
+// lying over the area where a list draws its rows hides the rows under it.
+void CheckCaptionsOverRows(const QWidget* window, QStringList& problems)
+{
+    std::vector<std::pair<const QWidget*, QRect>> captions;
+    std::vector<std::pair<const QAbstractItemView*, QRect>> lists;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->window() != window)
+            continue;
+        if (const auto* list = qobject_cast<const QAbstractItemView*>(w)) {
+            lists.emplace_back(list, ShownIn(window, list->viewport(), list->viewport()->rect()));
+            continue;
+        }
+        QRect drawn = TextRect(w);
+        if (drawn.isEmpty() && w->inherits("VelLabel") && !w->property("Text").toString().trimmed().isEmpty())
+            drawn = w->rect();
+        if (!drawn.isEmpty())
+            captions.emplace_back(w, ShownIn(window, w, drawn));
+    }
+    for (const auto& [caption, at] : captions)
+        for (const auto& [list, rows] : lists)
+            if (!list->isAncestorOf(caption) && at.intersects(rows))
+                problems << QStringLiteral("%1 covers rows of %2").arg(Name(caption), Name(list));
+}
+
 } // namespace
 
 QStringList LayoutProblems(QWidget* window, const QStringList& scrollsSideways)
@@ -194,6 +326,7 @@ QStringList LayoutProblems(QWidget* window, const QStringList& scrollsSideways)
     QStringList problems;
     std::vector<Placed> controls;
     Collect(window, window, controls, problems);
+    CheckCaptionsOverRows(window, problems);
     for (size_t i = 0; i < controls.size(); ++i) {
         for (size_t j = i + 1; j < controls.size(); ++j) {
             const Placed& a = controls[i];

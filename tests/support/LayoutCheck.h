@@ -3,8 +3,13 @@
 // Walks a window's widget tree and reports what a user would trip over:
 // controls they work with (buttons, text boxes, lists, combo boxes, check
 // buttons, pickers, tab bars and the family's controls) that overlap one
-// another, that reach outside the window or the frame holding them, and
-// list columns too narrow for their header text or for a date they show. Each problem is one line naming the controls by object name.
+// another, that reach outside the window or the frame holding them; framed
+// panels outside their window; list columns too narrow for their header
+// text, a date or an icon they show, or reaching under the list's vertical
+// scroll bar (also while the bar is hidden: rows come and go); captions
+// lying over a list's rows; labels too narrow for their text; and dates or
+// numbers running into their box's buttons. Each problem is one line naming
+// the controls by object name.
 
 #include <QStringList>
 

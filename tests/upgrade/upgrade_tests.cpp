@@ -5,6 +5,7 @@
 #include "FileMode.h"
 
 #include "AppPath.h"
+#include "LayoutCheck.h"
 #include "MsgBox.h"
 #include "PasswordDigest.h"
 #include "Schema.h"
@@ -220,7 +221,12 @@ TEST_F(StoreliftTest, WindowShowsItsTextsAndClosingChangesNothing)
     ASSERT_TRUE(label1 && label2 && button && bar);
     EXPECT_EQ(label1->text(), "Dayloom DB Upgrade Utility To DBVer.2.1");
     EXPECT_TRUE(label1->font().bold());
-    EXPECT_EQ(label1->geometry(), QRect(120, 24, 287, 16));
+    // The heading stands at its place and shows its whole text.
+    EXPECT_EQ(label1->pos(), QPoint(120, 24));
+    EXPECT_GE(label1->width(), 287);
+    EXPECT_GE(label1->contentsRect().width(), label1->fontMetrics().horizontalAdvance(label1->text()));
+    const QStringList problems = dl::test::LayoutProblems(&w);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
     EXPECT_EQ(button->text(), "업그레이드 시작");
     EXPECT_EQ(button->geometry(), QRect(184, 56, 177, 25));
     EXPECT_EQ(label2->text(), "* 만일을 대비하여, 업그레이드 전 데이터파일을 반드시 백업해두시길 권합니다.");

@@ -34,6 +34,9 @@ MemoPop::MemoPop(QWidget* parent) : QDialog(parent)
     VelLabel4 = new VelLabel(this);
     VelLabel4->setObjectName(QStringLiteral("VelLabel4"));
     VelLabel4->SetText(QStringLiteral("메모"));
+    // The banner spans the window; its text stands in from the left border
+    // as the other editing windows' banners do.
+    VelLabel4->SetTextAlignMargin(TwipsToPixels(240));
     PlaceTw(VelLabel4, 0, 0, 7800, 480);
 
     double y = 640;

@@ -30,6 +30,9 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace dl::collect {
 namespace {
 
@@ -38,6 +41,8 @@ const QString kSortTitle = QStringLiteral("제목");
 const QString kSortDate = QStringLiteral("입력날짜");
 constexpr WinColorNo kSearchText = 12582912;
 constexpr WinColorNo kSearchBack = 8454143;
+// The least width (twips) the splitter leaves the list and the detail frame.
+constexpr double kLeastPane = 1606;
 
 } // namespace
 
@@ -124,7 +129,7 @@ MemoView::MemoView(QWidget* parent) : QWidget(parent)
     PlaceTw(line1, 120, 585, 7200, 30);
     PlaceTw(MakeLabel(fDetail, QStringLiteral("Label2"), QStringLiteral("입력일자:")), 120, 720, 855, 255);
     lblDate = MakeLabel(fDetail, QStringLiteral("lblDate"));
-    PlaceTw(lblDate, 1080, 720, 975, 255);
+    PlaceTw(lblDate, 1080, 720, 1380, 255);  // a date in any font, up to the category's caption
     PlaceTw(MakeLabel(fDetail, QStringLiteral("Label9"), QStringLiteral("범주:")), 2520, 720, 780, 210);
     lblCat = MakeLabel(fDetail, QStringLiteral("lblCat"));
     PlaceTw(lblCat, 3480, 720, 1815, 255);
@@ -465,7 +470,12 @@ void MemoView::Form_Resize()
     const NoRedraw<QWidget> noRedraw(this);
     const double SW = PixelsToTwips(width());
     const double SH = PixelsToTwips(height());
-    const double detailWidth = WidthTw(fDetail);
+    // The frame keeps the width the splitter gave it, as long as the list
+    // keeps the least width a drag leaves it; a smaller window narrows the
+    // frame for as long as it stays that small. (Taking the frame's width
+    // back to its design width here while the list keeps the dragged one
+    // would push the frame's right part out of the window.)
+    const double detailWidth = std::max(kLeastPane, std::min(detailWidth_, SW - 300 - leastListWidth()));
     PlaceTw(lblTitle, LeftTw(lblTitle), TopTw(lblTitle), SW - detailWidth - 300, HeightTw(lblTitle));
     // A list too narrow for its buttons and the search box side by side
     // gives the search box a row of its own under the buttons.
@@ -487,14 +497,27 @@ void MemoView::Form_Resize()
             HeightTw(VelButton5));
     PlaceTw(vbtnFilter, LeftTw(VelButton5) - WidthTw(vbtnFilter) - 70, top, WidthTw(vbtnFilter), HeightTw(vbtnFilter));
     PlaceTw(txtSearch, LeftTw(vbtnFilter) - WidthTw(txtSearch) - 70, top, WidthTw(txtSearch), HeightTw(txtSearch));
-    PlaceTw(fDetail, SW - detailWidth - 70, 480, 7455, SH - 1000);
-    PlaceTw(txtMemo, LeftTw(txtMemo), TopTw(txtMemo), WidthTw(txtMemo), HeightTw(fDetail) - 1300);
+    PlaceTw(fDetail, SW - detailWidth - 70, 480, detailWidth, SH - 1000);
+    // What spans the frame follows its width.
+    PlaceTw(lblTitleD, LeftTw(lblTitleD), TopTw(lblTitleD), WidthTw(fDetail) - 720, HeightTw(lblTitleD));
+    if (QWidget* line1 = fDetail->findChild<QWidget*>(QStringLiteral("Line1")))
+        PlaceTw(line1, LeftTw(line1), TopTw(line1), WidthTw(fDetail) - 255, HeightTw(line1));
+    PlaceTw(txtMemo, LeftTw(txtMemo), TopTw(txtMemo), WidthTw(fDetail) - 240, HeightTw(fDetail) - 1300);
     PlaceTw(picBanner, 0, 0, SW, 495);
     // The banner's icon and caption keep to the right edge of a narrower window.
     const double bannerLeft = std::min(12720.0, SW - 1680);
     PlaceTw(picBanner->findChild<QLabel*>(QStringLiteral("Image1")), bannerLeft - 600, 0, 480, 480);
     PlaceTw(picBanner->findChild<QLabel*>(QStringLiteral("lblBanner")), bannerLeft, 120, 1455, 240);
     PlaceTw(lblMove, LeftTw(lblTitle) + WidthTw(lblTitle) + 30, TopTw(lblTitle), 60, SH - 1150);
+}
+
+double MemoView::leastListWidth() const
+{
+    // The list column is never narrower than its three buttons side by
+    // side, nor than its columns with the title column's caption whole.
+    const double buttons = WidthTw(vbtnGo[0]) + WidthTw(vbtnGo[1]) + WidthTw(vbtnGo[2]) + 2 * 70;
+    const double columns = 2250 + 255 + 330 + ui::CaptionRoomTw(lvList, 0);
+    return std::max({kLeastPane, buttons, columns});
 }
 
 void MemoView::lblMove_MouseDown(double x)
@@ -509,10 +532,11 @@ void MemoView::lblMove_MouseMove(double x)
     if (!dragging_)
         return;
     const double d = x - dragLast_;
-    if (WidthTw(lblTitle) + d > 1605 && WidthTw(fDetail) - d > 1605) {
+    if (WidthTw(lblTitle) + d >= leastListWidth() && WidthTw(fDetail) - d >= kLeastPane) {
         PlaceTw(lblTitle, LeftTw(lblTitle), TopTw(lblTitle), WidthTw(lblTitle) + d, HeightTw(lblTitle));
         PlaceTw(lvList, LeftTw(lvList), TopTw(lvList), WidthTw(lvList) + d, HeightTw(lvList));
         PlaceTw(fDetail, LeftTw(fDetail) + d, TopTw(fDetail), WidthTw(fDetail) - d, HeightTw(fDetail));
+        detailWidth_ = WidthTw(fDetail);
         dragLast_ = std::round(x);
     }
 }
@@ -523,7 +547,7 @@ void MemoView::lblMove_MouseUp(double x)
         return;
     dragging_ = false;
     const double d = x - dragLast_;
-    if (WidthTw(lblTitle) + d > 1605 && WidthTw(fDetail) - d > 1605)
+    if (WidthTw(lblTitle) + d >= leastListWidth() && WidthTw(fDetail) - d >= kLeastPane)
         PlaceTw(lblMove, LeftTw(lblMove) + x - dragStart_, TopTw(lblMove), WidthTw(lblMove), HeightTw(lblMove));
 }
 

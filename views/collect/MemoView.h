@@ -74,6 +74,9 @@ protected:
 private:
     void Form_Load();
     void Form_Resize();
+    // The least width (twips) of the list column: the splitter stops there
+    // and the layout keeps it.
+    double leastListWidth() const;
     void SetColumn();
     void SelDelete();
     void ShowCount();
@@ -85,6 +88,9 @@ private:
     bool dragging_ = false;
     double dragStart_ = 0;
     double dragLast_ = 0;
+    // The detail frame's width as the splitter last left it (twips); each
+    // layout gives the frame this width, as far as the window has room.
+    double detailWidth_ = 7455;
 };
 
 } // namespace dl::collect

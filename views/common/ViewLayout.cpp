@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidget>
@@ -91,6 +92,32 @@ QTreeWidget* MakeReportList(QWidget* parent, const QString& name)
     list->header()->setSectionsMovable(false);
     KeepColumnWidths(list);
     return list;
+}
+
+int IconColumnWidth(const QTreeView* list)
+{
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    return list->iconSize().width() + 2 * margin + 4;
+}
+
+int ColumnRoom(const QTreeView* list)
+{
+    int room = list->width() - 2 * list->frameWidth();
+    if (list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        room -= list->verticalScrollBar()->sizeHint().width();
+    return room;
+}
+
+void FitFirstColumn(QTreeView* list)
+{
+    const QHeaderView* header = list->header();
+    int others = 0;
+    for (int c = 1; c < header->count(); ++c)
+        if (!header->isSectionHidden(c))
+            others += header->sectionSize(c);
+    const int first = ColumnRoom(list) - others;
+    if (first >= 0)
+        list->setColumnWidth(0, first);
 }
 
 void SetColumn(QTreeWidget* list, int column, const QString& caption, double widthTw, Qt::Alignment align,

@@ -45,6 +45,15 @@ public:
 QTreeWidget* MakeReportList(QWidget* parent, const QString& name);
 // The column widths set in code hold however narrow they are.
 void KeepColumnWidths(QTreeView* list);
+// The width of a column that shows an icon and no text: the icon with the
+// style's cell margins and some air on both sides, so it shows whole.
+int IconColumnWidth(const QTreeView* list);
+// The room a list gives its columns beside its vertical scroll bar, whether
+// the bar shows at the moment or not (the rows it holds come and go).
+int ColumnRoom(const QTreeView* list);
+// The first column takes what the other shown columns leave of that room,
+// so the last one ends beside the scroll bar; nothing when they leave none.
+void FitFirstColumn(QTreeView* list);
 // One column: caption, width in twips (0 hides it), alignment, header icon key.
 void SetColumn(QTreeWidget* list, int column, const QString& caption, double widthTw,
                Qt::Alignment align = Qt::AlignLeft, const QString& headerIcon = {});

@@ -394,9 +394,12 @@ void HomeView::SetlvGrid()
     const std::initializer_list<std::pair<const char*, double>> day = {
         {"Subject", 3320}, {"DateAll", 0}, {"Date", 670}, {"M", 250},
         {"ContNo", 0},     {"C", 250},     {"PrjNo", 0},  {"P", 250}};
-    addColumns(lvTNA, day);
-    addColumns(lvNA, day);
-    addColumns(lvWF, day);
+    for (QTreeWidget* list : {lvTNA, lvNA, lvWF}) {
+        addColumns(list, day);
+        // The memo, contact and project marks show their icons whole.
+        for (int icon : {3, 5, 7})
+            list->setColumnWidth(icon, ui::IconColumnWidth(list));
+    }
     addColumns(lvReview, {{"Subject", 3320}, {"DateAll", 0}, {"Date", 950}});
     addColumns(lvActByPrj, {{"Subject", 3130}, {"Date", 950}, {"Done", 0}});
 }

@@ -829,6 +829,7 @@ void ProjectView::Form_Resize()
     PlaceTw(lblTitleC, W - WidthTw(lblTitleC) - 70, 600, 3975, HeightTw(lblTitleC));
     PlaceTw(lvCont, LeftTw(lblTitleC), TopTw(lblTitleC) + HeightTw(lblTitleC) + 15, WidthTw(lblTitleC), H * 0.2);
     frame(shpCont, lvCont);
+    ui::FitFirstColumn(lvCont);  // the contacts' one column ends beside the scroll bar
     PlaceTw(fADetail, LeftTw(lblTitleC), TopTw(lvCont) + HeightTw(lvCont) + 30, WidthTw(lblTitleC),
             H - HeightTw(lblTitleC) - HeightTw(lvCont) - 1180);
     PlaceTw(txtMemo, LeftTw(txtMemo), TopTw(txtMemo), WidthTw(txtMemo), HeightTw(fADetail) - 2700);

@@ -14,8 +14,10 @@ class QWidget;
 
 namespace dl::week {
 
+using ui::FitFirstColumn;
 using ui::HasGridLines;
 using ui::HeightTw;
+using ui::IconColumnWidth;
 using ui::LeftTw;
 using ui::MakeReportList;
 using ui::OwnerWindow;

@@ -56,6 +56,8 @@ QPointer<frmWeek>& instance()
 }
 
 const QString kForm = QStringLiteral("frmWeek");
+// The height of a day's header, in twips.
+constexpr double kDayHeaderTw = 260;
 const QString kAll = QStringLiteral("모두");
 const QString kCatEdit = QStringLiteral("범주편집...");
 constexpr int kCheckedRole = Qt::UserRole + 40;
@@ -431,8 +433,12 @@ void frmWeek::VelCalendar1_Click()
 void frmWeek::frameList(int index)
 {
     framed_ = index;
-    QTreeWidget* list = lvWeek[index];
-    PlaceTw(ShpSelect, LeftTw(list) - 15, TopTw(list) - 15, WidthTw(list) + 30, HeightTw(list) + 30);
+    ShpSelect->setGeometry(daySlot(index).adjusted(-1, -1, 1, 1));
+}
+
+QRect frmWeek::daySlot(int index) const
+{
+    return lvWeek[index]->geometry() | vlblDate[index]->geometry();
 }
 
 void frmWeek::SetWeekDates()
@@ -549,6 +555,9 @@ void frmWeek::SetColumn()
         SetColumnTw(list, 4, QStringLiteral("C"), 250);
         SetColumnTw(list, 5, QStringLiteral("PrjNo"), 0);
         SetColumnTw(list, 6, QStringLiteral("P"), 250);
+        // The memo, contact and project marks show their icons whole.
+        for (int icon : {2, 4, 6})
+            list->setColumnWidth(icon, IconColumnWidth(list));
     }
     SetColumnTw(lvPrj, 0, QStringLiteral("Subject"), 3230);
     SetColumnTw(lvPrj, 1, QStringLiteral("Date"), 850);
@@ -991,22 +1000,26 @@ void frmWeek::Form_Resize()
     const double calH = 2655;
     const double cw = (sw - calW - 360) / 2;
     const double rh = (sh - 870) / 4;
-    PlaceTw(lvWeek[0], 120, 600, cw, rh);
+    // Each day takes a slot of one row height: its list, and under the list
+    // the strip that holds the day's header at its right, so the header
+    // never hides a row of the list.
+    const double lh = rh - kDayHeaderTw;
+    PlaceTw(lvWeek[0], 120, 600, cw, lh);
     const double step = rh + 50;
-    PlaceTw(lvWeek[1], 120, 600 + step, cw, rh);
-    PlaceTw(lvWeek[2], 120, 600 + 2 * step, cw, rh);
-    PlaceTw(lvWeek[7], 120, 600 + 3 * step, cw, rh);
+    PlaceTw(lvWeek[1], 120, 600 + step, cw, lh);
+    PlaceTw(lvWeek[2], 120, 600 + 2 * step, cw, lh);
+    PlaceTw(lvWeek[7], 120, 600 + 3 * step, cw, lh);
     const double right = 120 + cw + 50;
     for (int k = 0; k < 4; ++k)
-        PlaceTw(lvWeek[3 + k], right, 600 + k * step, cw, rh);
+        PlaceTw(lvWeek[3 + k], right, 600 + k * step, cw, lh);
     for (int i = 0; i < 8; ++i) {
         QTreeWidget* l = lvWeek[i];
-        if (cw < 0 || rh < 0)
+        if (cw < 0 || lh < 0)
             continue;
-        PlaceTw(shpBorder[i], LeftTw(l) - 15, TopTw(l) - 15, WidthTw(l) + 30, HeightTw(l) + 30);
-        if (cw - 1075 >= 0)
-            l->setColumnWidth(0, TwipsToPixels(cw - 1075));
-        PlaceTw(vlblDate[i], LeftTw(l) + WidthTw(l) - 855 - 255, TopTw(l) + HeightTw(l) - 260, 855, 260);
+        FitFirstColumn(l);
+        PlaceTw(vlblDate[i], LeftTw(l) + WidthTw(l) - 855 - 255, TopTw(l) + HeightTw(l), 855, kDayHeaderTw);
+        const QRect slot = daySlot(i);
+        shpBorder[i]->setGeometry(slot.adjusted(-1, -1, 1, 1));
     }
     const double calLeft = right + cw + 70;
     PlaceTw(frmCal, calLeft, 480, calW, calH);
@@ -1017,7 +1030,7 @@ void frmWeek::Form_Resize()
     PlaceTw(picBanner, 0, 0, sw, 495);
     PlaceTw(cmbCat, right + cw - WidthTw(cmbCat) - 50, 90, WidthTw(cmbCat), HeightTw(cmbCat));
     PlaceTw(Label5, LeftTw(cmbCat) - 800, 150, 735, 210);
-    if (cw >= 0 && rh >= 0)
+    if (cw >= 0 && lh >= 0)
         frameList(framed_);
 }
 

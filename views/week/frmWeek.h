@@ -117,6 +117,8 @@ private:
     void SetColumn();
     void writeBanner();
     void frameList(int index);
+    // A day's list with the strip under it that holds its header.
+    QRect daySlot(int index) const;
     QDate calendarDate() const;
     void setCalendarFromDate(const QDate& d);
     void weekStep(int days);

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -516,8 +517,21 @@ TEST_F(HomeViewTest, LayoutFollowsTheWindowSize)
     EXPECT_NEAR(tw(v->lblTNA->width()), 5328, 15);
     EXPECT_NEAR(tw(v->frmCal->x()), 9864, 30);
     EXPECT_NEAR(tw(v->frmCal->height()), 2500, 15);
-    EXPECT_NEAR(tw(v->lvTNA->columnWidth(0)), 3643, 30);
-    EXPECT_NEAR(tw(v->lvWF->columnWidth(0)), 2771, 45);
+    // The first columns take what the date and icon columns leave beside
+    // the scroll bar, which every list keeps room for.
+    const auto columnsEnd = [](const QTreeWidget* list) {
+        int end = list->frameWidth();
+        for (int c = 0; c < list->columnCount(); ++c)
+            end += list->isColumnHidden(c) ? 0 : list->columnWidth(c);
+        return end;
+    };
+    const auto barLeft = [](const QTreeWidget* list) {
+        return list->width() - list->frameWidth() - list->verticalScrollBar()->sizeHint().width();
+    };
+    for (const QTreeWidget* list : {v->lvTNA, v->lvNA, v->lvWF, v->lvReview, v->lvPrj, v->lvActByPrj})
+        EXPECT_EQ(columnsEnd(list), barLeft(list)) << list->objectName().toStdString();
+    const int tnaFirst = v->lvTNA->columnWidth(0);
+    EXPECT_GT(tnaFirst, v->lvTNA->width() / 2);
     // A taller window moves nothing sideways; a calendar frame never grows past 3500.
     const int left = v->lvWF->x();
     v->resize(v->width(), dl::TwipsToPixels(12000));
@@ -529,7 +543,7 @@ TEST_F(HomeViewTest, LayoutFollowsTheWindowSize)
     QApplication::processEvents();
     v->resize(dl::TwipsToPixels(14400), dl::TwipsToPixels(6720));
     QApplication::processEvents();
-    EXPECT_NEAR(tw(v->lvTNA->columnWidth(0)), 3643, 30);
+    EXPECT_EQ(v->lvTNA->columnWidth(0), tnaFirst);
 }
 
 TEST_F(HomeViewTest, RegisteredFactoryMakesTheHomeViewAndItsProcedures)

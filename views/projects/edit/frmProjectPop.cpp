@@ -12,6 +12,7 @@
 #include "OpenRequest.h"
 #include "Preferences.h"
 #include "SharedState.h"
+#include "Twips.h"
 #include "UpdateLists.h"
 #include "VelCheckButton.h"
 #include "VelLabel.h"
@@ -99,6 +100,9 @@ frmProjectPop::frmProjectPop(QWidget* parent) : QDialog(parent)
     for (QDateEdit* d : {DTPicker1, DTPicker2}) {
         d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         d->setCalendarPopup(true);
+        // As wide as the other editing windows' date boxes: the date keeps
+        // some air before the drop button.
+        d->setMinimumWidth(TwipsToPixels(1800));
     }
     grid->addWidget(DTPicker1, row, 1);
     grid->addWidget(caption(QStringLiteral("~       완료예정일"), this), row, 2);
