@@ -222,4 +222,29 @@ TEST_F(UpdateCheckTest, StartupCheckNeverHoldsTheWindowAndEndsWithIt)
     EXPECT_EQ(boxes->texts(), QStringList{"프로그램을 종료하시겠습니까? "});
 }
 
+// The Help menu's check against a server that takes the request and never
+// answers: closing the main window ends the program's window and the check
+// with it, and nothing is said about the answer that never came.
+TEST_F(UpdateCheckTest, MenuCheckEndsSilentlyWithTheWindow)
+{
+    HeldServer silent;
+    ASSERT_TRUE(silent.port());
+    useUrl(silent.port());
+    QPointer<dl::frmMain> main = dl::frmMain::LoadMain();
+    main->show();
+    main->ChkUpdate();
+    waitUntil([&] { return silent.requested(); });
+    ASSERT_TRUE(silent.requested());
+    EXPECT_EQ(boxes->count(), 0);
+
+    boxes->answer(dl::vbYes);  // the exit question
+    main->close();
+    settle();
+    EXPECT_TRUE(main.isNull());
+    waitUntil([&] { return silent.clientGone(); });
+    EXPECT_TRUE(silent.clientGone());
+    QTest::qWait(50);
+    EXPECT_EQ(boxes->texts(), QStringList{"프로그램을 종료하시겠습니까? "});
+}
+
 } // namespace
