@@ -2,7 +2,9 @@
 
 #include "ShellFixture.h"
 
+#include "Preferences.h"
 #include "SystemServices.h"
+#include "ViewRegistry.h"
 #include "UpdateCheck.h"
 #include "frmMain.h"
 
@@ -244,6 +246,35 @@ TEST_F(UpdateCheckTest, MenuCheckEndsSilentlyWithTheWindow)
     waitUntil([&] { return silent.clientGone(); });
     EXPECT_TRUE(silent.clientGone());
     QTest::qWait(50);
+    EXPECT_EQ(boxes->texts(), QStringList{"프로그램을 종료하시겠습니까? "});
+}
+
+// The exit goes on after the window has left the screen: the exit backup
+// can ask where to copy, and the event loop runs while it asks. An answer of
+// the check that arrives then is not shown either.
+TEST_F(UpdateCheckTest, NoAnswerOfTheCheckIsShownDuringTheExit)
+{
+    HeldServer server;
+    ASSERT_TRUE(server.port());
+    useUrl(server.port());
+    QPointer<dl::frmMain> main = dl::frmMain::LoadMain();
+    main->show();
+    main->ChkUpdate();
+    waitUntil([&] { return server.requested(); });
+    ASSERT_TRUE(server.requested());
+
+    dl::Pref.ExitBackup = true;
+    dl::RegisterCommand("BackupOnExit", [&] {
+        server.answer("1.3");
+        waitUntil([&] { return boxes->count() > 1 || server.clientGone(); });
+    });
+    boxes->answer(dl::vbYes);  // the exit question
+    boxes->answer(dl::vbNo);
+    main->close();
+    settle();
+    dl::RegisterCommand("BackupOnExit", [] {});
+    EXPECT_TRUE(main.isNull());
+    EXPECT_TRUE(server.clientGone());
     EXPECT_EQ(boxes->texts(), QStringList{"프로그램을 종료하시겠습니까? "});
 }
 
