@@ -234,7 +234,7 @@ TEST_F(UpdateCheckTest, MenuCheckEndsSilentlyWithTheWindow)
     useUrl(silent.port());
     QPointer<dl::frmMain> main = dl::frmMain::LoadMain();
     main->show();
-    main->ChkUpdate();
+    main->MenuEntry("mnuHelp_UpdateChk")->trigger();
     waitUntil([&] { return silent.requested(); });
     ASSERT_TRUE(silent.requested());
     EXPECT_EQ(boxes->count(), 0);
@@ -259,7 +259,7 @@ TEST_F(UpdateCheckTest, NoAnswerOfTheCheckIsShownDuringTheExit)
     useUrl(server.port());
     QPointer<dl::frmMain> main = dl::frmMain::LoadMain();
     main->show();
-    main->ChkUpdate();
+    main->MenuEntry("mnuHelp_UpdateChk")->trigger();
     waitUntil([&] { return server.requested(); });
     ASSERT_TRUE(server.requested());
 

@@ -50,7 +50,6 @@ private:
 struct RejectedLines {
     std::vector<int> columns;  // a field count other than the header's
     std::vector<int> quoting;  // broken quoting: text after a value's closing quote
-    bool empty() const { return columns.empty() && quoting.empty(); }
 };
 
 // Reads a file's bytes (exchange code page) into the prepared cells of the
