@@ -72,8 +72,13 @@ public:
         timer_.start(timeout);
     }
 
+    // Ended with its owner before the answer came: the request is aborted and
+    // nothing is handed over (aborting finishes the reply at once, which
+    // must not read as an answer).
     ~UrlFetch() override
     {
+        finished_ = true;
+        done_ = nullptr;
         if (reply_ && !reply_->isFinished())
             reply_->abort();
     }

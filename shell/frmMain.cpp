@@ -786,6 +786,11 @@ void frmMain::closeEvent(QCloseEvent* event)
         } catch (...) {
         }
     };
+    // A pending update check ends here, with nothing said: the exit can run
+    // the event loop (the exit backup's question) after the window is gone.
+    step([this] {
+        qDeleteAll(findChildren<QObject*>(QString::fromLatin1(kUrlFetchName), Qt::FindDirectChildrenOnly));
+    });
     step([this] { SaveWindowPos(*this); });
     step([] { SaveComboSettings(); });
     step([] { UnloadAllForms(); });

@@ -130,7 +130,13 @@ bool AcquireRunLock()
     auto lock = std::make_unique<QLockFile>(path);
     // A lock is stale only when the process that wrote it is gone.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
+    // Like every file of the data folder the lock is its owner's alone: it
+    // is made (in place of a stale one too) under a mask that leaves others
+    // no access.
+    const mode_t mask = ::umask(077);
+    const bool locked = lock->tryLock(0);
+    ::umask(mask);
+    if (!locked)
         return false;
     runLock() = std::move(lock);
     return true;

@@ -185,6 +185,13 @@ QByteArrayView RowView::Utf8(int index) const
     return converted_;
 }
 
+QByteArrayView RowView::LikeText(int index) const
+{
+    type(index);  // an unknown column is an error
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+    return text ? QByteArrayView(text, qstrlen(text)) : QByteArrayView();
+}
+
 // ---- Database -------------------------------------------------------------
 
 Database::~Database()

@@ -104,6 +104,11 @@ public:
     // Text(index).toUtf8(), read in place where the engine's text already is
     // those bytes. Valid until the next Utf8 call or the end of the call.
     QByteArrayView Utf8(int index) const;
+    // The field as the engine's LIKE and its other text functions read it:
+    // the engine's text of the value (a number as the engine writes it, a
+    // blob's bytes taken as text), up to its first zero byte; empty for Null.
+    // Valid until the end of the call.
+    QByteArrayView LikeText(int index) const;
     // The result's field names, and a field's number by its name
     // (case-insensitive; 3265 for an unknown field), as the Recordset has them.
     QStringList FieldNames() const;

@@ -31,6 +31,8 @@
 #include <QTest>
 #include <QSysInfo>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using dl::StartResult;
@@ -321,6 +323,46 @@ TEST_F(StartupTest, RunLockLivesBesideTheDataFileAndAnotherUsersLockIsNotTrusted
     ASSERT_EQ(::chown(QFile::encodeName(dl::RunLockPath()).constData(), 65534, 65534), 0);
     EXPECT_EQ(dl::Main(), StartResult::Running);
     EXPECT_EQ(boxes->count(), 0);
+}
+
+// The lock is a file of the data folder like the others: its user's only,
+// whatever the process's mask, also in place of a stale lock that everyone
+// could read.
+TEST_F(StartupTest, RunLockIsReadableByItsOwnerOnly)
+{
+    copyTemplate();
+    enableViews({"frmHome"});
+    struct Mask {
+        mode_t before = ::umask(022);
+        ~Mask() { ::umask(before); }
+    } mask;
+    ASSERT_EQ(dl::Main(), StartResult::Running);
+    const QString path = dl::RunLockPath();
+    EXPECT_EQ(FileMode(path), 0600);
+
+    // What a copy that has ended left behind, mode 0644.
+    QFile lock(path);
+    ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+    QByteArrayList info = lock.readAll().split('\n');
+    lock.close();
+    dl::ReleaseRunLock();
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    info[0] = QByteArray::number(ended);
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(info.join('\n'));
+    lock.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+
+    boxes->clear();
+    ASSERT_EQ(dl::Main(), StartResult::Running);
+    EXPECT_EQ(boxes->count(), 0);
+    EXPECT_EQ(FileMode(path), 0600);
+    ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lock.readLine().trimmed(), QByteArray::number(QCoreApplication::applicationPid()));
 }
 
 TEST_F(StartupTest, PlacementFromTheUserStore)

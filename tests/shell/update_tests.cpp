@@ -2,7 +2,9 @@
 
 #include "ShellFixture.h"
 
+#include "Preferences.h"
 #include "SystemServices.h"
+#include "ViewRegistry.h"
 #include "UpdateCheck.h"
 #include "frmMain.h"
 
@@ -219,6 +221,60 @@ TEST_F(UpdateCheckTest, StartupCheckNeverHoldsTheWindowAndEndsWithIt)
     EXPECT_TRUE(silent.clientGone());
     silent.answer("1.3");
     QTest::qWait(50);
+    EXPECT_EQ(boxes->texts(), QStringList{"프로그램을 종료하시겠습니까? "});
+}
+
+// The Help menu's check against a server that takes the request and never
+// answers: closing the main window ends the program's window and the check
+// with it, and nothing is said about the answer that never came.
+TEST_F(UpdateCheckTest, MenuCheckEndsSilentlyWithTheWindow)
+{
+    HeldServer silent;
+    ASSERT_TRUE(silent.port());
+    useUrl(silent.port());
+    QPointer<dl::frmMain> main = dl::frmMain::LoadMain();
+    main->show();
+    main->MenuEntry("mnuHelp_UpdateChk")->trigger();
+    waitUntil([&] { return silent.requested(); });
+    ASSERT_TRUE(silent.requested());
+    EXPECT_EQ(boxes->count(), 0);
+
+    boxes->answer(dl::vbYes);  // the exit question
+    main->close();
+    settle();
+    EXPECT_TRUE(main.isNull());
+    waitUntil([&] { return silent.clientGone(); });
+    EXPECT_TRUE(silent.clientGone());
+    QTest::qWait(50);
+    EXPECT_EQ(boxes->texts(), QStringList{"프로그램을 종료하시겠습니까? "});
+}
+
+// The exit goes on after the window has left the screen: the exit backup
+// can ask where to copy, and the event loop runs while it asks. An answer of
+// the check that arrives then is not shown either.
+TEST_F(UpdateCheckTest, NoAnswerOfTheCheckIsShownDuringTheExit)
+{
+    HeldServer server;
+    ASSERT_TRUE(server.port());
+    useUrl(server.port());
+    QPointer<dl::frmMain> main = dl::frmMain::LoadMain();
+    main->show();
+    main->MenuEntry("mnuHelp_UpdateChk")->trigger();
+    waitUntil([&] { return server.requested(); });
+    ASSERT_TRUE(server.requested());
+
+    dl::Pref.ExitBackup = true;
+    dl::RegisterCommand("BackupOnExit", [&] {
+        server.answer("1.3");
+        waitUntil([&] { return boxes->count() > 1 || server.clientGone(); });
+    });
+    boxes->answer(dl::vbYes);  // the exit question
+    boxes->answer(dl::vbNo);
+    main->close();
+    settle();
+    dl::RegisterCommand("BackupOnExit", [] {});
+    EXPECT_TRUE(main.isNull());
+    EXPECT_TRUE(server.clientGone());
     EXPECT_EQ(boxes->texts(), QStringList{"프로그램을 종료하시겠습니까? "});
 }
 

@@ -176,7 +176,7 @@ std::vector<QStringList> PrepareImportRows(const std::vector<QStringList>& recor
     return rows;
 }
 
-std::vector<QStringList> ReadImportRows(const QByteArray& bytes, std::vector<int>* rejectedLines)
+std::vector<QStringList> ReadImportRows(const QByteArray& bytes, RejectedLines* rejected)
 {
     const std::optional<QString> text = DecodeCodePage(bytes);
     if (!text)
@@ -185,13 +185,12 @@ std::vector<QStringList> ReadImportRows(const QByteArray& bytes, std::vector<int
     std::vector<QStringList> kept;
     const qsizetype columns = records.empty() ? 0 : records.front().fields.size();
     for (std::size_t r = 0; r < records.size(); ++r) {
-        // A row with more or fewer fields than the header would put its
-        // values under the wrong columns.
-        const bool fits = r == 0 || (records[r].wellFormed && records[r].fields.size() == columns);
-        if (fits)
+        // A row with more or fewer fields than the header, or whose fields
+        // cannot be told apart, would put its values under the wrong columns.
+        if (r == 0 || (records[r].wellFormed && records[r].fields.size() == columns))
             kept.push_back(std::move(records[r].fields));
-        else if (rejectedLines)
-            rejectedLines->push_back(records[r].line);
+        else if (rejected)
+            (records[r].wellFormed ? rejected->columns : rejected->quoting).push_back(records[r].line);
     }
     return PrepareImportRows(kept);
 }

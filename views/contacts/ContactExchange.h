@@ -45,13 +45,20 @@ private:
     QString column_;
 };
 
+// The lines (where each record starts) of the records an import leaves out,
+// in file order, by why.
+struct RejectedLines {
+    std::vector<int> columns;  // a field count other than the header's
+    std::vector<int> quoting;  // broken quoting: text after a value's closing quote
+};
+
 // Reads a file's bytes (exchange code page) into the prepared cells of the
 // import list: one entry of 20 cells per record after the header. A record
-// whose field count differs from the header's (or whose quoting is broken) is
-// left out, and its line goes to `rejectedLines` when given. Throws
+// whose quoting is broken or whose field count differs from the header's is
+// left out, and its line goes to `rejected` when given. Throws
 // CsvFormatError for text that cannot be read and ExchangeFormatError when a
 // row needs a column that the header lacks.
-std::vector<QStringList> ReadImportRows(const QByteArray& bytes, std::vector<int>* rejectedLines = nullptr);
+std::vector<QStringList> ReadImportRows(const QByteArray& bytes, RejectedLines* rejected = nullptr);
 // The same from text already decoded.
 std::vector<QStringList> PrepareImportRows(const std::vector<QStringList>& records);
 

@@ -364,12 +364,12 @@ void frmContIO_In::LoadCsvList()
     const QByteArray bytes = file.readAll();
     file.close();
     std::vector<QStringList> rows;
-    std::vector<int> rejected;
+    RejectedLines rejected;
     try {
         rows = ReadImportRows(bytes, &rejected);
     } catch (const std::exception&) {
         // CsvFormatError or ExchangeFormatError: the file is not an exchange file.
-        rejectedLines_.clear();
+        rejectedLines_ = {};
         lvList->clear();
         lblCount->setText(QStringLiteral("총 0 항목"));
         MsgBox(QStringLiteral("CSV파일이 형식에 맞지않습니다.\r\n파일을 확인후 다시 시도해주세요."), vbOKOnly);
@@ -443,12 +443,21 @@ bool frmContIO_In::ImportContacts()
 
 QString frmContIO_In::rejectedNote() const
 {
-    if (rejectedLines_.empty())
-        return {};
-    QStringList lines;
-    for (int line : rejectedLines_)
-        lines << QString::number(line);
-    return QStringLiteral("\r\n머리글과 열 개수가 달라 가져오지 않은 줄: ") + lines.join(QStringLiteral(", "));
+    // The first lines by number, and how many more there are.
+    constexpr std::size_t named = 10;
+    const auto note = [](const QString& why, const std::vector<int>& lines) {
+        if (lines.empty())
+            return QString();
+        QStringList first;
+        for (std::size_t i = 0; i < lines.size() && i < named; ++i)
+            first << QString::number(lines[i]);
+        QString text = QStringLiteral("\r\n") + why + first.join(QStringLiteral(", "));
+        if (lines.size() > named)
+            text += QStringLiteral(" 외 %1개").arg(lines.size() - named);
+        return text;
+    };
+    return note(QStringLiteral("머리글과 열 개수가 달라 가져오지 않은 줄: "), rejectedLines_.columns) +
+           note(QStringLiteral("따옴표가 맞지 않아 가져오지 않은 줄: "), rejectedLines_.quoting);
 }
 
 } // namespace dl::contacts

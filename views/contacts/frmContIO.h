@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ContactExchange.h"
 #include "ContactsWindows.h"
 
 #include <QDialog>
@@ -62,7 +63,7 @@ private:
     bool ImportContacts();
     // The note that names the file's lines left out of the list; empty when none.
     QString rejectedNote() const;
-    std::vector<int> rejectedLines_;  // lines of the file read last that were not listed
+    RejectedLines rejectedLines_;  // lines of the file read last that were not listed
 };
 
 // Asks for a file through the chooser in place (a QFileDialog unless a test

@@ -71,8 +71,11 @@ struct IndexedRecord {
 
 // The searched fields of one kind, read once: the records in the list's
 // order, and their fields' text as UTF-8 with the letters A to Z folded to
-// lower case, each field followed by a zero byte. A text without a zero byte
-// found in it therefore lies inside one field of one record.
+// lower case, each field followed by a zero byte. A field's text is what the
+// engine's LIKE compares: it ends at the field's first zero character, and
+// what follows that is never found. A text without a zero byte found in it
+// therefore lies inside one field of one record; a text ending in one ends
+// where its field ends.
 struct KindIndex {
     bool read = false;
     std::vector<IndexedRecord> records;
@@ -165,7 +168,7 @@ void ReadKind(SearchIndex& index, int i)
         r.project = static_cast<qint32>(row.Long(4));
         for (int f = 0; f < fieldCount; ++f) {
             if (!row.IsNull(5 + f))
-                FoldInto(read.text, row.Utf8(5 + f));
+                FoldInto(read.text, row.LikeText(5 + f));
             read.text += '\0';
         }
         read.ends.push_back(read.text.size());
@@ -210,9 +213,12 @@ std::vector<SearchHit> RunSearchQuery(const QString& text, const SearchScope& sc
     for (int i = 0; i < kSearchKinds; ++i)
         if (InScope(scope, i))
             ReadKind(index, i);
-    // The engine's text ends at a zero character; so does the text searched.
+    // The engine's text ends at a zero character, the pattern's too: what
+    // the text holds before its first zero character is found at the end of
+    // a field ("%text" alone), which the zero byte closing each field marks.
+    const qsizetype zero = text.indexOf(QChar(0));
     QByteArray needle;
-    FoldInto(needle, text.left(text.indexOf(QChar(0))).toUtf8());
+    FoldInto(needle, (zero < 0 ? text : text.left(zero + 1)).toUtf8());
     if (needle.isEmpty())
         return {};
     const std::boyer_moore_horspool_searcher searcher(needle.cbegin(), needle.cend());

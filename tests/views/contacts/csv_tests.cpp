@@ -288,9 +288,10 @@ TEST(ImportRows, RowsNotFittingTheHeaderAreLeftOutByLine)
     QStringList twoLines = row20({{0, "라"}, {17, "첫줄\r\n둘째줄"}, {19, "Y"}});
     const QString text = header + CsvLine(memo) + "\r\n" + broken + "\r\n" + CsvLine(extra) + "\r\n" +
                          CsvLine(twoLines) + "\r\n";
-    std::vector<int> rejected;
+    RejectedLines rejected;
     const auto rows = ReadImportRows(EncodeCodePage(text), &rejected);
-    EXPECT_EQ(rejected, (std::vector<int>{3, 4}));
+    EXPECT_EQ(rejected.quoting, std::vector<int>{3});
+    EXPECT_EQ(rejected.columns, std::vector<int>{4});
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][0], QStringLiteral("가"));
     EXPECT_EQ(rows[0][17], QStringLiteral("메모"));

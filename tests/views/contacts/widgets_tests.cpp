@@ -476,13 +476,51 @@ TEST_F(ContactsWidgetTest, ImportLeavesOutRowsThatDoNotFitTheHeaderAndNamesTheir
     click(in.vbtn[0]);
     ASSERT_EQ(answers.count(), 2);
     EXPECT_EQ(answers.calls()[1].text, QStringLiteral("총 2 항목의 주소록 가져오기가 완료되었습니다.\r\n"
-                                                      "머리글과 열 개수가 달라 가져오지 않은 줄: 3"));
+                                                      "따옴표가 맞지 않아 가져오지 않은 줄: 3"));
     const auto stored = LoadExportList(kAll, false);
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].ContName, QStringLiteral("김철수"));
     EXPECT_EQ(stored[0].ContMemo, QStringLiteral("메모, 쉼표"));
     EXPECT_EQ(stored[0].CatName, QStringLiteral("친구"));
     EXPECT_EQ(stored[1].ContMemo, QStringLiteral("첫줄\r\n둘째줄"));
+}
+
+TEST_F(ContactsWidgetTest, ImportNamesTheFirstTenLeftOutLinesOfEachKindAndCountsTheRest)
+{
+    // Line 2 fits; lines 3 to 1002 have a field too many; lines 1003 to 1012
+    // quote a value and go on after its closing quote.
+    QStringList good = ExchangeHeader();
+    for (QString& v : good)
+        v.clear();
+    good[0] = QStringLiteral("김철수");
+    QStringList extra = good;
+    extra << QStringLiteral("남는 값");
+    QString text = CsvLine(ExchangeHeader()) + "\r\n" + CsvLine(good) + "\r\n";
+    for (int i = 0; i < 1000; ++i)
+        text += CsvLine(extra) + "\r\n";
+    QString broken = CsvLine(good);
+    broken.replace(QStringLiteral("\"김철수\""), QStringLiteral("\"김\"철수"));
+    for (int i = 0; i < 10; ++i)
+        text += broken + "\r\n";
+    const QString path = dir.file("many.csv");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(EncodeCodePage(text));
+    }
+    SetFileChooser([&](const FileRequest&, QWidget*) { return path; });
+    frmCont view;
+    frmContIO_In in;
+    click(in.VelButton3);
+    EXPECT_EQ(column(in.lvList, 0), QStringList({"김철수"}));
+    dl::MsgBoxScript answers{dl::vbYes};
+    click(in.vbtn[0]);
+    ASSERT_EQ(answers.count(), 2);
+    EXPECT_EQ(answers.calls()[1].text,
+              QStringLiteral("총 1 항목의 주소록 가져오기가 완료되었습니다.\r\n"
+                             "머리글과 열 개수가 달라 가져오지 않은 줄: 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 외 990개\r\n"
+                             "따옴표가 맞지 않아 가져오지 않은 줄: 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, "
+                             "1011, 1012"));
 }
 
 TEST_F(ContactsWidgetTest, ExportSaysHowManyContactsHadCharactersReplaced)

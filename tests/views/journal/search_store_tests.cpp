@@ -3,6 +3,7 @@
 #include "SearchStore.h"
 #include "SharedState.h"
 #include "CaseName.h"
+#include "db/Database.h"
 
 using namespace dl;
 using namespace dl::journal;
@@ -155,6 +156,62 @@ TEST_F(SearchStoreTest, LettersMatchInEitherCaseAndEqualDatesKeepTheStoredOrder)
     EXPECT_EQ(keysOf("report"), (QStringList{"NA9", "NA7", "NA3", "NA5", "NA6"}));
     // Only the letters A to Z fold; other letters match as typed.
     EXPECT_EQ(keysOf(QString::fromUtf8("REPORTé")), QStringList{"NA6"});
+}
+
+// A field written by another tool can hold a zero character, as text or as a
+// blob. The engine's LIKE reads a value up to its first zero character, and
+// its pattern too; the search finds exactly what that query finds.
+TEST_F(SearchStoreTest, ZeroCharactersInFieldsAndTextFindWhatTheEnginesLikeFinds)
+{
+    const auto utf8 = [](const char* before, const char* after) {
+        return QByteArray(before) + '\0' + QByteArray(after);
+    };
+    addAction(1, "", "2024-05-01");
+    addAction(2, "문", "2024-05-02");
+    addAction(3, "", "2024-05-03");
+    addAction(4, "새 열쇠", "2024-05-04");
+    addAction(5, "열쇠 꾸러미", "2024-05-05");
+    addAction(6, "", "2024-05-06");
+    exec("UPDATE TNextActionTable SET NaTitle = ? WHERE NaNo = 1", {QString::fromUtf8(utf8("상자", "열쇠"))});
+    exec("UPDATE TNextActionTable SET NaMemo = ? WHERE NaNo = 2", {utf8("서랍", "열쇠")});  // a blob
+    exec("UPDATE TNextActionTable SET NaTitle = '열쇠' || char(0) || '상자' WHERE NaNo = 3");
+    exec("UPDATE TNextActionTable SET NaMemo = ? WHERE NaNo = 4", {QByteArray("금고 Key")});  // a blob
+    exec("UPDATE TNextActionTable SET NaTitle = ? WHERE NaNo = 6", {QString::fromUtf8(utf8("", "열쇠"))});
+    ASSERT_EQ(dl::DB().OpenRecordset("SELECT typeof(NaMemo) FROM TNextActionTable WHERE NaNo = 2").Text(0), "blob");
+
+    // What the query the search stands for finds: either field LIKE
+    // "%text%", in the list's order.
+    const auto likeKeys = [](const QString& text) {
+        const QString pattern = '%' + text + '%';
+        QStringList keys;
+        auto rs = dl::DB().OpenRecordset(
+            "SELECT NaNo FROM TNextActionTable WHERE NaTitle IS NOT NULL AND (NaTitle LIKE ? OR NaMemo LIKE ?) "
+            "ORDER BY NaStartDueDate, rowid",
+            {pattern, pattern});
+        for (; !rs.Eof(); rs.MoveNext())
+            keys << "NA" + QString::number(rs.Long(0));
+        return keys;
+    };
+    struct Case {
+        QString text;
+        QStringList keys;
+    };
+    const Case cases[] = {
+        {"열쇠", {"NA3", "NA4", "NA5"}},  // never after a zero character
+        {"상자", {"NA1"}},
+        {"서랍", {"NA2"}},
+        {"금고", {"NA4"}},
+        {"KEY", {"NA4"}},
+        // A zero character in the text: the engine's pattern ends there, and
+        // what stands before it must end the field.
+        {QString::fromUtf8(utf8("열쇠", "상자")), {"NA3", "NA4"}},
+        {QString::fromUtf8(utf8("", "상자")), {"NA1", "NA2", "NA3", "NA4", "NA5", "NA6"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(keysOf(c.text), c.keys);
+        EXPECT_EQ(likeKeys(c.text), c.keys);
+    }
 }
 
 // The search runs over what it read of the file: a text found only across
