@@ -123,7 +123,7 @@ void frmLogin::cmdOK_Click()
         refuseEntry();
         return;
     }
-    upgradeClearDBPass(entry);
+    entry_ = entry;
     accept();
 }
 
