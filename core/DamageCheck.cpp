@@ -107,8 +107,13 @@ void launch()
     CheckState& s = state();
     if (s.thread || !MyDB || !MyDB->IsOpen() || !QCoreApplication::instance())
         return;
-    if (!s.receiver)
+    if (!s.receiver) {
         s.receiver = new QObject(QCoreApplication::instance());
+        // The worker hands its verdict to the receiver: it ends before the
+        // application (and the receiver with it) goes.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, s.receiver,
+                         [] { StopDamageCheck(); });
+    }
     s.serial = MyDB->Serial();
     s.changes = MyDB->ChangeCount();
     auto stop = std::make_shared<std::atomic<bool>>(false);

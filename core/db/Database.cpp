@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <atomic>
+
 namespace dl::db {
 namespace {
 
@@ -449,7 +451,8 @@ void Database::ForEachRow(const QString& sql, const QVariantList& params,
 
 quint64 Database::nextSerial()
 {
-    static quint64 serial = 0;
+    // Files are also opened in a worker thread (the check of every page).
+    static std::atomic<quint64> serial = 0;
     return ++serial;
 }
 
