@@ -15,6 +15,9 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace dl {
 namespace {
 
@@ -59,6 +62,11 @@ Pages checkPages(const QString& path, const QString& password, const std::functi
         return Pages::Unknown;
     }
 }
+
+// The worker's nice value: it gives way to the GUI thread (and to the
+// other programs of the user) on busy processors, and runs at full speed on
+// idle ones.
+constexpr int kWorkerNice = 10;
 
 struct CheckState {
     QThread* thread = nullptr;
@@ -122,6 +130,8 @@ void launch()
     const QString path = DataFilePath();
     const QString password = DataFilePassword();
     s.thread = QThread::create([path, password, stop, receiver] {
+        // Housekeeping: where the processors are busy, the user's work comes first.
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWorkerNice);
         const Pages verdict = checkPages(path, password, [&stop] { return stop->load(); });
         if (stop->load())
             return;
@@ -133,7 +143,7 @@ void launch()
             },
             Qt::QueuedConnection);
     });
-    s.thread->start(QThread::LowPriority);
+    s.thread->start();
 }
 
 } // namespace
@@ -164,6 +174,11 @@ void StopDamageCheck()
         s.stop->store(true);
     joinWorker();
     s.told = false;
+}
+
+bool DamageCheckRunning()
+{
+    return state().thread != nullptr;
 }
 
 void TellDamageOnce()

@@ -31,6 +31,8 @@ void StartDamageCheck();
 // At the end of the run: ends a running check, waits for its thread and
 // forgets whether the user heard of damage.
 void StopDamageCheck();
+// Whether the check after the start has not handed its verdict over yet.
+bool DamageCheckRunning();
 
 // Shows the damage message (critical icon, the program's title) unless it
 // was shown already in this run.

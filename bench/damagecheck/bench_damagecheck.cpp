@@ -62,11 +62,19 @@ int main(int argc, char** argv)
     tick.start();
     turn.start();
     StartDamageCheck();
-    QTimer::singleShot(static_cast<int>(checkMs * 2 + 200), &app, &QCoreApplication::quit);
-    QCoreApplication::exec();
+    QElapsedTimer all;
+    all.start();
+    while (DamageCheckRunning() && all.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const bool delivered = !DamageCheckRunning();
     StopDamageCheck();
+    if (!delivered) {
+        std::fprintf(stderr, "the check after the start did not end within a minute\n");
+        return 1;
+    }
     bench::PrintFigure(prefix + "longest event-loop turn while the page check runs", longest, "ms", 50,
-                       QStringLiteral("1 ms timer, launch and verdict included"));
+                       QStringLiteral("1 ms timer, launch and verdict included; the check took %1 ms there")
+                           .arg(all.elapsed()));
     CloseDataFile();
     return 0;
 }
