@@ -15,6 +15,8 @@
 #     every view, switching tabs, saving a next action, ticking a row done,
 #     searching, and how a list fill grows with its rows;
 #   - the start and RefreshAllViews on the ten times larger file;
+#   - the check of every page of both files (bench_damagecheck), and the
+#     longest turn of the event loop while it runs after the start;
 #   - beside them, bench_views' two-view RefreshAllViews, labelled as such.
 # Without a display everything but the real executable's start runs
 # offscreen. Slow code cannot hold the run up for long: each program has a
@@ -41,7 +43,7 @@ if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null || exit 1
 fi
 say "building the programs and benchmarks…"
-cmake --build "$build" -j4 --target Dayloom dl_datagen bench_startup bench_speed bench_views >/dev/null ||
+cmake --build "$build" -j4 --target Dayloom dl_datagen bench_startup bench_speed bench_views bench_damagecheck >/dev/null ||
     { say "the build failed"; exit 1; }
 bin="$build/bin"
 
@@ -202,6 +204,16 @@ run_bench 120 speed10 \
     "10x file: start to main window shown, in-process=≤ 2000 ms" \
     "10x file: RefreshAllViews, every view loaded=≤ 300 ms" \
     -- "$bin/bench_speed" "$tmp/x10" --tenfold
+
+say "the check of every page, on both files…"
+run_bench 120 damagecheck \
+    "check of every page of the data file=-" \
+    "longest event-loop turn while the page check runs=≤ 50 ms" \
+    -- "$bin/bench_damagecheck" "$tmp/x1"
+run_bench 120 damagecheck10 \
+    "10x file: check of every page of the data file=-" \
+    "10x file: longest event-loop turn while the page check runs=≤ 50 ms" \
+    -- "$bin/bench_damagecheck" "$tmp/x10" --tenfold
 
 say "bench_views (two views only), for comparison…"
 run_bench 120 views "RefreshAllViews, two views only (bench_views; not a target)=-" \

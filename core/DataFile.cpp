@@ -4,7 +4,6 @@
 #include "Ini.h"
 #include "PrivateFile.h"
 #include "InstallSettings.h"
-#include "Schema.h"
 #include "SharedState.h"
 #include "Busy.h"
 
@@ -30,8 +29,6 @@ void OpenDataFileOrThrow()
     strDBPath = DataFilePath();
     MyDB.reset();
     MyDB = db::Database::Open(strDBPath, DataFilePassword(), true);
-    // Files written before the lists' indexes were part of the layout get them now.
-    EnsureIndexes(*MyDB);
 }
 
 bool OpenDataFile()

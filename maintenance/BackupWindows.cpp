@@ -3,6 +3,7 @@
 #include "AppPath.h"
 #include "BackupStore.h"
 #include "Clock.h"
+#include "DamageCheck.h"
 #include "DataFile.h"
 #include "DlError.h"
 #include "ListRows.h"
@@ -12,6 +13,7 @@
 #include "MsgBox.h"
 #include "Preferences.h"
 #include "PrivateFile.h"
+#include "Schema.h"
 #include "SharedState.h"
 #include "Startup.h"
 #include "SystemServices.h"
@@ -122,12 +124,13 @@ QString frmDataBackup::targetFolder(int icon)
     return folder;
 }
 
-QString frmDataBackup::copyAndPrune(const QString& folder)
+QString frmDataBackup::copyAndPrune(const QString& folder, bool prune)
 {
     const QString name = BackupFileName(Now());
     ClearBackupWorkFiles(folder);
     CopyFileSafely(DataFilePath(), QDir(folder).filePath(name));
-    PruneBackups(folder, Pref.BackupNo, name);
+    if (prune)
+        PruneBackups(folder, Pref.BackupNo, name);
     lvList->clear();
     Get_File_Cnt(folder, QStringLiteral("gbk"), false, [this](const QString& file) {
         auto* row = new QTreeWidgetItem(lvList);
@@ -137,8 +140,23 @@ QString frmDataBackup::copyAndPrune(const QString& folder)
     return name;
 }
 
+bool frmDataBackup::checkBeforeCopy()
+{
+    bool damaged = false;
+    {
+        WaitCursor wait;
+        damaged = DataFileDamagedBeforeCopy();
+    }
+    if (damaged)
+        TellDamageOnce();
+    return damaged;
+}
+
 void frmDataBackup::VelButton1_Click()
 {
+    // A damaged file is still copied (its other pages may be all there is of
+    // them), but the older backups, made before the damage, all stay.
+    const bool damaged = checkBeforeCopy();
     CloseDataFile();
     QString name;
     try {
@@ -147,7 +165,7 @@ void frmDataBackup::VelButton1_Click()
             OpenDataFile();
             return;
         }
-        name = copyAndPrune(folder);
+        name = copyAndPrune(folder, !damaged);
     } catch (const DlError& e) {
         // The data file is open again before the failure is told.
         OpenDataFile();
@@ -155,18 +173,24 @@ void frmDataBackup::VelButton1_Click()
         return;
     }
     OpenDataFile();
-    MsgBox(QStringLiteral("백업이 완료되었습니다.") + QStringLiteral("\n") + QStringLiteral("백업된 파일: ") + name, vbOKOnly,
-           AppTitle());
+    if (damaged)
+        MsgBox(QStringLiteral("손상된 데이터파일을 그대로 백업했습니다. 이전 백업은 하나도 지우지 않았습니다.") +
+                   QStringLiteral("\n") + QStringLiteral("백업된 파일: ") + name,
+               vbExclamation | vbOKOnly, AppTitle());
+    else
+        MsgBox(QStringLiteral("백업이 완료되었습니다.") + QStringLiteral("\n") + QStringLiteral("백업된 파일: ") + name,
+               vbOKOnly, AppTitle());
     accept();
 }
 
 void frmDataBackup::BackupOnExit()
 {
+    const bool damaged = checkBeforeCopy();
     // At exit the question is told with the information icon.
     const QString folder = targetFolder(vbInformation);
     if (folder.isEmpty())
         return;
-    copyAndPrune(folder);
+    copyAndPrune(folder, !damaged);
 }
 
 // ---- restore ---------------------------------------------------------------------------
@@ -296,6 +320,9 @@ void PerformRestore(const RestorePlan& plan)
 
     // The restored file, or after a failure the old one, which is still in place.
     if (OpenDataFile()) {
+        // A backup of this version written before the lists' indexes were
+        // part of the layout gets them, as the start gives them.
+        EnsureIndexes(DB());
         try {
             ReloadInfoCopies();
         } catch (const DlError& e) {

@@ -17,7 +17,9 @@ public:
     explicit frmDataBackup(QWidget* owner = nullptr);
 
     // The backup at exit: the data file is closed already; the window is
-    // never shown. Throws DlError when the copy or the pruning fails.
+    // never shown. A damaged data file is told of (once in the run) and
+    // copied without pruning. Throws DlError when the copy or the pruning
+    // fails.
     void BackupOnExit();
 
     void Command2_Click();
@@ -35,8 +37,12 @@ private:
     // The folder to copy into: txtDir, or after a Yes the fallback folder;
     // empty text after a No. The question carries the given icon.
     QString targetFolder(int icon);
-    // Copies the (closed) data file and prunes; returns the backup's name.
-    QString copyAndPrune(const QString& folder);
+    // Checks every page of the data file before it is copied and tells the
+    // user of damage (once in the run); true when it is damaged.
+    bool checkBeforeCopy();
+    // Copies the (closed) data file and, when `prune`, deletes the oldest
+    // backups beyond BackupNo; returns the backup's name.
+    QString copyAndPrune(const QString& folder, bool prune);
 };
 
 // What an accepted restore window hands back: the rest of the restore runs

@@ -124,7 +124,7 @@ void frmLogin::cmdOK_Click()
         refuseEntry();
         return;
     }
-    upgradeClearDBPass(entry);
+    entry_ = entry;
     accept();
 }
 

@@ -49,12 +49,16 @@ class frmLogin : public PasswordWindow {
 public:
     explicit frmLogin(QWidget* owner = nullptr);
     void cmdOK_Click() override;
+    // The entry that was accepted (trimmed); the window writes nothing: the
+    // start replaces a clear DBPass by its digest once it accepts the file.
+    const QString& Entry() const { return entry_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     bool activated_ = false;
+    QString entry_;
 };
 
 // The password confirmation window: the caller sets OriPass (the stored form

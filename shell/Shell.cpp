@@ -23,10 +23,14 @@ std::function<void()> onMain(Fn fn)
     };
 }
 
-bool signIn()
+bool signIn(QString* entry)
 {
     frmLogin login;
-    return Windows::ShowModal(login) == QDialog::Accepted;
+    if (Windows::ShowModal(login) != QDialog::Accepted)
+        return false;
+    if (entry)
+        *entry = login.Entry();
+    return true;
 }
 
 bool confirmPassword(const QString& oriPass, const QString& prompt)

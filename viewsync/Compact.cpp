@@ -1,5 +1,6 @@
 #include "Compact.h"
 
+#include "DamageCheck.h"
 #include "DataFile.h"
 #include "DlError.h"
 #include "MsgBox.h"
@@ -52,6 +53,20 @@ bool CompactDataFile()
                               vbInformation | vbYesNo, QStringLiteral("입력확인"));
     if (answer != vbYes)
         return false;
+
+    // A damaged file is not compacted: the copy would fail part-way on the
+    // damaged page, or leave out what it holds. Nothing changes.
+    bool damaged = false;
+    {
+        WaitCursor wait;
+        damaged = DataFileDamagedBeforeCopy();
+    }
+    if (damaged) {
+        MsgBox(QStringLiteral("데이터파일이 손상되어 압축하지 않았습니다. 데이터파일은 그대로입니다."), vbCritical,
+               QStringLiteral("데이터베이스 압축"));
+        NoteDamageTold();
+        return false;
+    }
 
     UnloadAllForms();
     QCoreApplication::processEvents();

@@ -10,8 +10,10 @@ namespace dl {
 // it to the disk and renames it over the data file in one step. The old file survives
 // every failure: a failure is reported ("n:text", stop icon, the error's source
 // as title), the data file stays as it was and is opened again, the views are
-// loaded again and no completion message follows. Returns true when the data
-// file was replaced by its compacted copy.
+// loaded again and no completion message follows. A damaged data file (every
+// page is checked first) is not compacted: the user is told so, and the
+// views and the file stay as they were. Returns true when the data file was
+// replaced by its compacted copy.
 bool CompactDataFile();
 
 } // namespace dl

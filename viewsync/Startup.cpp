@@ -2,12 +2,14 @@
 
 #include "AppPath.h"
 #include "AppSettings.h"
+#include "DamageCheck.h"
 #include "DataFile.h"
 #include "DlError.h"
 #include "MsgBox.h"
 #include "Password.h"
 #include "Preferences.h"
 #include "PrivateFile.h"
+#include "Schema.h"
 #include "SharedState.h"
 #include "SystemServices.h"
 #include "Windows.h"
@@ -93,6 +95,22 @@ db::Recordset readInfoRow()
     return DB().OpenRecordset(QStringLiteral("SELECT * FROM DBInfoTable WHERE DBNo = 1"));
 }
 
+// What the start writes to a data file it has accepted: the digest of the
+// signed-in password in place of a clear one, and the lists' indexes a file
+// written before they were part of the layout lacks.
+void acceptDataFile(const QString& signInEntry)
+{
+    if (!signInEntry.isEmpty() && !IsPasswordDigest(DBPass)) {
+        try {
+            SetDBPass(DB(), signInEntry);
+            DBPass = GetDBPass();
+        } catch (const DlError& e) {
+            ReportError(e);
+        }
+    }
+    EnsureIndexes(DB());
+}
+
 } // namespace
 
 void SetShellHooks(ShellHooks h)
@@ -154,6 +172,7 @@ void ReleaseRunLock()
 
 void EndRun()
 {
+    StopDamageCheck();
     CloseDataFile();
     Windows::UnloadAll();
     ReleaseRunLock();
@@ -240,8 +259,9 @@ StartResult Main()
         return StartResult::DataFileUnusable;
 
     // 7. Sign-in.
+    QString signInEntry;
     if (DBPassChk) {
-        const bool signedIn = hooks().signIn && hooks().signIn();
+        const bool signedIn = hooks().signIn && hooks().signIn(&signInEntry);
         if (!signedIn) {
             EndRun();
             return StartResult::SignInCancelled;
@@ -260,6 +280,9 @@ StartResult Main()
         EndRun();
         return StartResult::WrongDataVersion;
     }
+    // The file is accepted (signed in, of the current version): only now is
+    // it written to. A file refused before this point stays as it was.
+    acceptDataFile(signInEntry);
     QCoreApplication::processEvents();
 
     // 10. The views.
@@ -286,6 +309,9 @@ StartResult Main()
     // 15.
     if (Pref.UpdateChk)
         callHook(hooks().silentUpdateCheck);
+    // The start read only the pages it shows: every page is checked now, off
+    // the GUI thread, and the user hears of damage once.
+    StartDamageCheck();
     return StartResult::Running;
 }
 

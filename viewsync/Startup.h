@@ -31,9 +31,11 @@ struct ShellHooks {
     // Shows PrivateView's state (1 shown, 3 hidden) on the main window's menu
     // checks and status panel; loads the main window first when needed.
     std::function<void(int privateView)> showPrivateState;
-    // The sign-in window, modal; true after the right password, false after
-    // Cancel (or any other close).
-    std::function<bool()> signIn;
+    // The sign-in window, modal; true after the right password, which it
+    // hands back in `entry` (the start stores its digest in place of a clear
+    // DBPass once the file is accepted); false after Cancel (or any other
+    // close). It writes nothing to the data file.
+    std::function<bool(QString* entry)> signIn;
     // Loads the splash window (which checks the data version) and shows it
     // without waiting; false when the check ended the program.
     std::function<bool()> showSplash;

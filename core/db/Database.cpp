@@ -5,6 +5,9 @@
 #include <sqlite3.h>
 
 #include <QFileInfo>
+#include <QUrl>
+
+#include <atomic>
 
 namespace dl::db {
 namespace {
@@ -237,14 +240,14 @@ void Database::check(int rc, const QString& context) const
         fail(rc, context);
 }
 
-std::unique_ptr<Database> Database::Open(const QString& path, const QString& password, bool exclusive)
+std::unique_ptr<Database> Database::openFile(const QString& path, const QByteArray& name, int flags,
+                                             const QString& password)
 {
     std::unique_ptr<Database> db(new Database());
     db->path_ = path;
     if (!QFileInfo(path).isFile())
         throw makeError(kErrFileNotFound, QStringLiteral("'%1' 파일을 찾을 수 없습니다.").arg(path));
-    const QByteArray p = path.toUtf8();
-    const int rc = sqlite3_open_v2(p.constData(), &db->db_, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(name.constData(), &db->db_, flags, nullptr);
     if (rc != SQLITE_OK)
         db->fail(rc, path);
     const QByteArray key = password.toUtf8();
@@ -255,6 +258,12 @@ std::unique_ptr<Database> Database::Open(const QString& path, const QString& pas
     sqlite3_busy_timeout(db->db_, 0);
     // Reading the schema proves the password (a wrong one reads as "not a database").
     db->OpenRecordset(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    return db;
+}
+
+std::unique_ptr<Database> Database::Open(const QString& path, const QString& password, bool exclusive)
+{
+    auto db = openFile(path, path.toUtf8(), SQLITE_OPEN_READWRITE, password);
     // Pages are decrypted as they are read: keep the whole working set in memory.
     db->Execute(QStringLiteral("PRAGMA cache_size=-65536"));
     if (exclusive) {
@@ -264,6 +273,15 @@ std::unique_ptr<Database> Database::Open(const QString& path, const QString& pas
         db->Execute(QStringLiteral("COMMIT"));
     }
     return db;
+}
+
+std::unique_ptr<Database> Database::OpenUnlocked(const QString& path, const QString& password)
+{
+    // "immutable": the engine neither locks the file nor looks for a journal
+    // to roll back; it only reads.
+    const QByteArray uri =
+        QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded(QUrl::FullyEncoded) + "?immutable=1";
+    return openFile(path, uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, password);
 }
 
 std::unique_ptr<Database> Database::Create(const QString& path, const QString& password)
@@ -440,7 +458,8 @@ void Database::ForEachRow(const QString& sql, const QVariantList& params,
 
 quint64 Database::nextSerial()
 {
-    static quint64 serial = 0;
+    // Files are also opened in a worker thread (the check of every page).
+    static std::atomic<quint64> serial = 0;
     return ++serial;
 }
 
@@ -506,6 +525,35 @@ void Database::Rollback()
 DlError Database::DamagedError() const
 {
     return makeError(kErrDamaged, QStringLiteral("'%1' 파일이 손상되어 읽을 수 없습니다.").arg(path_));
+}
+
+Database::Pages Database::CheckPages(const std::function<bool()>& stop)
+{
+    if (!db_)
+        return Pages::Unknown;
+    const auto asked = [](void* arg) -> int { return (*static_cast<const std::function<bool()>*>(arg))() ? 1 : 0; };
+    if (stop)
+        sqlite3_progress_handler(db_, 1000, asked, const_cast<std::function<bool()>*>(&stop));
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &stmt, nullptr);
+    QByteArray verdict;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            verdict = text ? QByteArray(text) : QByteArray();
+        }
+    }
+    sqlite3_finalize(stmt);
+    if (stop)
+        sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+    if (rc == SQLITE_ROW)
+        return verdict == "ok" ? Pages::Intact : Pages::Damaged;
+    switch (rc & 0xFF) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return Pages::Damaged;
+    default: return Pages::Unknown;
+    }
 }
 
 void Database::CheckIntact()

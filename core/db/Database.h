@@ -175,6 +175,11 @@ public:
     static std::unique_ptr<Database> Open(const QString& path, const QString& password, bool exclusive = true);
     // Makes a new, empty file protected by the password; throws if it exists.
     static std::unique_ptr<Database> Create(const QString& path, const QString& password);
+    // Opens an existing file for reading only, taking no lock and heeding
+    // none, so that it can be read beside the connection that holds it
+    // exclusively (a check of its pages). What it reads while that connection
+    // writes may be torn: the caller judges the result. Throws DlError.
+    static std::unique_ptr<Database> OpenUnlocked(const QString& path, const QString& password);
 
     Recordset OpenRecordset(const QString& sql, const QVariantList& params = {});
     // Runs a query and hands each row to `each` as it is read, without
@@ -190,6 +195,13 @@ public:
     void CheckIntact();
     // 3049: the file is damaged (a page that cannot be read or decrypted).
     DlError DamagedError() const;
+    // What a check of every page found: Damaged, a page is damaged or cannot
+    // be decrypted; Unknown, the check did not run to its end (`stop` gave
+    // true, or another failure such as a read error).
+    enum class Pages { Intact, Damaged, Unknown };
+    // Reads every page once and checks the file's structure, without
+    // throwing; `stop`, asked now and then, ends the check early.
+    Pages CheckPages(const std::function<bool()>& stop = {});
     void BeginTrans();
     void CommitTrans();
     void Rollback();
@@ -218,6 +230,8 @@ public:
 private:
     friend class Table;
     Database() = default;
+    static std::unique_ptr<Database> openFile(const QString& path, const QByteArray& name, int flags,
+                                              const QString& password);
     sqlite3_stmt* prepare(const QString& sql);
     void release(sqlite3_stmt* stmt);
     void bind(sqlite3_stmt* stmt, const QVariantList& params);

@@ -6,6 +6,9 @@
 #include "DataFile.h"
 #include "FileMode.h"
 #include "Compact.h"
+#include "DamageCheck.h"
+#include "DamagedFile.h"
+#include "Schema.h"
 #include "Ini.h"
 #include "db/Database.h"
 #include "Password.h"
@@ -19,6 +22,8 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -30,6 +35,8 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QSysInfo>
+
+#include <functional>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -56,6 +63,23 @@ void answerPassword(const QString& entry, QStringList* promptSeen = nullptr)
         QTest::keyClicks(dlg->findChild<QLineEdit*>("txtPassword"), entry);
         QTest::mouseClick(dlg->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
     });
+}
+
+// The damage message, as the user reads it.
+QString damagedText()
+{
+    return "데이터파일이 손상되었습니다: " + QDir::toNativeSeparators(dl::DataFilePath()) +
+           "\n손상된 부분의 데이터는 읽을 수 없습니다. 손상되기 전에 만든 백업이 있으면 \"데이터 복구\"로 되살릴 수 "
+           "있습니다.";
+}
+
+// Turns the event loop until `done` or the time is up.
+bool turnUntil(const std::function<bool()>& done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
 }
 
 class StartupTest : public ShellFixture {};
@@ -202,6 +226,107 @@ TEST_F(StartupTest, DamagedPageIsReportedOnceAndEndsTheStart)
     EXPECT_EQ(fileHash(dl::DataFilePath()), before);
     EXPECT_EQ(dl::Windows::Count(), 0);
     EXPECT_FALSE(dl::MyDB);
+}
+
+// A damaged page the start does not read: the start goes on, and once the
+// main window shows the user hears of the damage, once, in plain words. A
+// compaction then refuses in plain words and leaves the file as it was.
+TEST_F(StartupTest, ADamagedPageTheStartDoesNotReadIsToldOnceAfterTheMainWindowShows)
+{
+    copyTemplate();
+    enableAllViews();
+    ASSERT_GT(dltest::DamageMiddlePage(dl::DataFilePath(), dl::DataFilePassword()), 0);
+    const QByteArray before = fileHash(dl::DataFilePath());
+    bool mainShownAtBox = false;
+    dl::MsgBoxHandler script;
+    script = dl::SetMsgBoxHandler([&](const dl::MsgBoxCall& call) {
+        if (boxes->count() == 0)
+            mainShownAtBox = dl::frmMain::Instance() && dl::frmMain::Instance()->isVisible();
+        return script(call);
+    });
+
+    ASSERT_EQ(dl::Main(), StartResult::Running);
+    EXPECT_EQ(boxes->count(), 0) << boxes->texts().join(" | ").toStdString();
+    ASSERT_TRUE(turnUntil([&] { return boxes->count() > 0; }, 30000)) << "no message of the damage";
+    EXPECT_TRUE(mainShownAtBox);
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(boxes->last().text, damagedText());
+    EXPECT_EQ(boxes->last().icon(), dl::vbCritical);
+    EXPECT_EQ(boxes->last().title, "Dayloom");
+    EXPECT_TRUE(dl::DamageTold());
+    // Once: the turns that follow bring no second message.
+    turnUntil([] { return false; }, 500);
+    EXPECT_EQ(boxes->count(), 1);
+
+    boxes->answer(dl::vbYes);
+    EXPECT_FALSE(dl::CompactDataFile());
+    ASSERT_EQ(boxes->count(), 3) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(boxes->last().text, "데이터파일이 손상되어 압축하지 않았습니다. 데이터파일은 그대로입니다.");
+    EXPECT_EQ(boxes->last().icon(), dl::vbCritical);
+    EXPECT_EQ(boxes->last().title, "데이터베이스 압축");
+    EXPECT_TRUE(views.unloaded.isEmpty());
+    EXPECT_TRUE(dl::MyDB && dl::MyDB->IsOpen());
+    EXPECT_FALSE(QFileInfo::exists(dl::CompactTempPath()));
+    dl::SetMsgBoxHandler(script);
+    dl::EndRun();
+    EXPECT_EQ(fileHash(dl::DataFilePath()), before);
+}
+
+// A file the start refuses (an older version) or that fails the sign-in is
+// left byte for byte as it was, though it lacks the lists' indexes and keeps
+// its password in the clear; a file the start accepts gets both.
+TEST_F(StartupTest, OnlyAFileTheStartAcceptsIsWrittenTo)
+{
+    struct Case {
+        const char* name;
+        const char* info;    // the information row's fields
+        const char* entry;   // typed into the sign-in window; nullptr: cancelled
+        StartResult result;
+    };
+    const Case cases[] = {
+        {"2.0, no sign-in", "DBVer = '2.0'", nullptr, StartResult::WrongDataVersion},
+        {"2.0, signed in with a clear password", "DBVer = '2.0', DBPassChk = -1, DBPass = 'secret'", "secret",
+         StartResult::WrongDataVersion},
+        {"2.1, sign-in cancelled", "DBPassChk = -1, DBPass = 'secret'", nullptr, StartResult::SignInCancelled},
+        {"2.1, signed in", "DBPassChk = -1, DBPass = 'secret'", "secret", StartResult::Running},
+    };
+    enableAllViews();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(dl::DataFilePath());
+        copyTemplate();
+        execOnDataFile(QStringLiteral("UPDATE DBInfoTable SET %1 WHERE DBNo = 1").arg(QLatin1String(c.info)));
+        for (const auto& ix : dl::SchemaIndexes())
+            execOnDataFile(QStringLiteral("DROP INDEX %1").arg(QLatin1String(ix.name)));
+        // The file as an older program left it, a while ago.
+        QFile file(dl::DataFilePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QDateTime written = QDateTime::currentDateTime().addSecs(-3600);
+        ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+        file.close();
+        const QByteArray before = fileHash(dl::DataFilePath());
+        if (QString(c.info).contains("DBPassChk")) {
+            if (c.entry)
+                answerPassword(QString::fromLatin1(c.entry));
+            else
+                dl::Windows::OnNextModal([](QDialog* dlg) { dlg->reject(); });
+        }
+        EXPECT_EQ(dl::Main(), c.result);
+        const bool accepted = c.result == StartResult::Running;
+        if (accepted) {
+            const auto indexes = dl::DB().OpenRecordset(
+                "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'IX_%'");
+            EXPECT_EQ(indexes.Field(0).toInt(), static_cast<int>(dl::SchemaIndexes().size()));
+            EXPECT_TRUE(dl::IsPasswordDigest(dl::ReadDBPass(dl::DB())));
+        }
+        dl::EndRun();
+        settle();
+        EXPECT_EQ(fileHash(dl::DataFilePath()) == before, !accepted);
+        if (!accepted) {
+            EXPECT_EQ(QFileInfo(dl::DataFilePath()).lastModified(), written);
+        }
+        boxes->clear();
+    }
 }
 
 TEST_F(StartupTest, MissingTemplateIsReportedWithThePlatformText)

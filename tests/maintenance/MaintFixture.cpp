@@ -3,6 +3,7 @@
 #include "AppPath.h"
 #include "AppSettings.h"
 #include "Clock.h"
+#include "DamageCheck.h"
 #include "DataFile.h"
 #include "Preferences.h"
 #include "SharedState.h"
@@ -34,6 +35,8 @@ void MaintFixture::SetUp()
 void MaintFixture::TearDown()
 {
     dl::Windows::ClearModalAnswers();
+    // Each test is a run of its own: what its user heard of damage ends with it.
+    dl::StopDamageCheck();
     dl::CloseDataFile();
 }
 

@@ -3,6 +3,9 @@
 #include "AppPath.h"
 #include "BackupStore.h"
 #include "BackupWindows.h"
+#include "Clock.h"
+#include "DamageCheck.h"
+#include "DamagedFile.h"
 #include "DataFile.h"
 #include "DataInfoStore.h"
 #include "FileMode.h"
@@ -172,6 +175,71 @@ TEST_F(BackupTest, TheCopyJustMadeIsNeverPrunedAndHalfWrittenCopiesGo)
     EXPECT_EQ(boxes.calls()[0].text, QStringLiteral("백업이 완료되었습니다.\n백업된 파일: ") + kBackupName);
     EXPECT_EQ(QDir(backupDir()).entryList(QDir::Files), (QStringList{kBackupName, "DL20300101000002.gbk"}));
     EXPECT_EQ(FileMode(backupDir() + kBackupName), 0600);
+}
+
+// A damaged data file: the user hears of it (once) before any copy is made;
+// the copy is made as the file is, no older backup goes, and the message does
+// not claim a sound backup. At exit the same, without a completion message.
+TEST_F(BackupTest, ADamagedDataFileIsToldOfBeforeTheCopyAndNoOlderBackupGoes)
+{
+    CloseDataFile();
+    ASSERT_GT(dltest::DamageMiddlePage(DataFilePath(), DataFilePassword()), 0);
+    OpenDataFileOrThrow();
+    QDir().mkpath(backupDir());
+    QStringList kept = {"DL20200101000000.gbk", "DL20210101000000.gbk", "DL20220101000000.gbk"};
+    for (const QString& name : kept)
+        touch(backupDir() + name);
+    Pref.BackupDir = backupDir();
+    Pref.BackupNo = 2;
+    const QString damaged = QStringLiteral("데이터파일이 손상되었습니다: ") + QDir::toNativeSeparators(DataFilePath()) +
+                            QStringLiteral("\n손상된 부분의 데이터는 읽을 수 없습니다. 손상되기 전에 만든 백업이 있으면 "
+                                           "\"데이터 복구\"로 되살릴 수 있습니다.");
+
+    struct Case {
+        const char* name;
+        bool atExit;
+        bool toldBefore;
+    };
+    const Case cases[] = {{"window, not told yet", false, false},
+                          {"window, told already", false, true},
+                          {"at exit, not told yet", true, false}};
+    int second = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StopDamageCheck();  // a new run: nothing told yet
+        if (c.toldBefore) {
+            MsgBoxScript earlier;
+            TellDamageOnce();
+        }
+        SetClockForTests(QDateTime(QDate(2024, 5, 15), QTime(9, 30, second++)));
+        const QString name = BackupFileName(Now());
+        MsgBoxScript boxes;
+        frmDataBackup window;
+        if (c.atExit) {
+            CloseDataFile();
+            window.BackupOnExit();
+        } else {
+            window.show();
+            click(window.VelButton1);
+            EXPECT_TRUE(MyDB && MyDB->IsOpen());
+        }
+        QStringList expected;
+        if (!c.toldBefore)
+            expected << damaged;
+        if (!c.atExit)
+            expected << QStringLiteral("손상된 데이터파일을 그대로 백업했습니다. 이전 백업은 하나도 지우지 않았습니다.\n"
+                                       "백업된 파일: ") +
+                            name;
+        EXPECT_EQ(boxes.texts(), expected);
+        if (!c.toldBefore && !boxes.calls().empty()) {
+            EXPECT_EQ(boxes.calls()[0].icon(), vbCritical);
+        }
+        kept << name;
+        EXPECT_EQ(ListGbkFiles(backupDir()), kept);
+        EXPECT_EQ(bytes(backupDir() + name), bytes(DataFilePath()));
+        if (!MyDB)
+            OpenDataFileOrThrow();
+    }
 }
 
 TEST_F(BackupTest, ExitBackupIntoAMissingFolderYesAndNo)

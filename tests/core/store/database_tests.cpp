@@ -1,6 +1,8 @@
 #include "StoreFixture.h"
 
 #include "AppPath.h"
+#include "DamageCheck.h"
+#include "DamagedFile.h"
 #include "DataFile.h"
 #include "MsgBox.h"
 #include "SharedState.h"
@@ -347,6 +349,34 @@ TEST_F(DatabaseTest, DamagedPageReadPartWayIs3049)
     EXPECT_GT(rows, 0);
     EXPECT_LT(rows, 200);
     EXPECT_EQ(errorNumber([&] { file->OpenRecordset("SELECT x FROM t"); }), db::kErrDamaged);
+}
+
+// The check of every page, beside the data file held open exclusively as the
+// program holds it: a page of zeros (which the cipher reads as an empty page
+// without complaint) and a garbled page are both damage.
+TEST_F(DatabaseTest, CheckOfEveryPageFindsAZeroedOrGarbledPageBesideTheOpenFile)
+{
+    struct Case {
+        const char* name;
+        dltest::Damage damage;
+        Database::Pages verdict;
+    };
+    const Case cases[] = {{"intact", dltest::Damage::None, Database::Pages::Intact},
+                          {"zeros over a page", dltest::Damage::Zeros, Database::Pages::Damaged},
+                          {"a few bytes garbled", dltest::Damage::Garbled, Database::Pages::Damaged}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseDataFile();
+        QFile::remove(DataFilePath());
+        copyTemplate();
+        ASSERT_GT(dltest::DamageMiddlePage(DataFilePath(), DataFilePassword(), c.damage), 0);
+        OpenDataFileOrThrow();
+        EXPECT_EQ(CheckDataFilePages(), c.verdict);
+        EXPECT_EQ(CheckDataFilePages([] { return true; }), Database::Pages::Unknown);
+        // The open file is still held and still answers.
+        EXPECT_EQ(DB().OpenRecordset("SELECT DBVer FROM DBInfoTable").Text("DBVer"), "2.1");
+        EXPECT_THROW(Database::Open(DataFilePath(), DataFilePassword(), true), DlError);
+    }
 }
 
 TEST(OpenDataFile, MissingFileIsShownWithTheStopIcon)

@@ -109,27 +109,39 @@ TEST_F(TemplateTest, TemplateItselfIsProtected)
     EXPECT_THROW(db::Database::Open(templatePath(), "not the password", false), DlError);
 }
 
-TEST_F(TemplateTest, OpeningAFileWithoutTheListIndexesAddsThem)
+// Opening writes nothing (the start adds the indexes only to a file it
+// accepts); EnsureIndexes adds the missing ones.
+TEST_F(TemplateTest, OpeningLeavesAFileWithoutTheListIndexesAsItIsEnsureIndexesAddsThem)
 {
     for (const auto& ix : SchemaIndexes())
         DB().Execute(QStringLiteral("DROP INDEX %1").arg(ix.name));
     DB().Execute("INSERT INTO TNextActionTable (NaNo, NaTitle, NaDatedChk, NaStartDueDate) VALUES (1, 'a', 1, "
                  "'2024-05-01')");
     CloseDataFile();
+    const auto bytes = [] {
+        QFile f(DataFilePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
     OpenDataFileOrThrow();
+    EXPECT_EQ(listIndexes(DB()), QStringList());
+    CloseDataFile();
+    EXPECT_EQ(bytes(), before);
+
+    OpenDataFileOrThrow();
+    EnsureIndexes(DB());
     EXPECT_EQ(listIndexes(DB()), expectedListIndexes());
     EXPECT_EQ(DB().OpenRecordset("SELECT NaNo FROM TNextActionTable WHERE NaStartDueDate = '2024-05-01'").RecordCount(),
               1);
 }
 
-TEST_F(TemplateTest, AnOlderLayoutStillOpensWithTheIndexesItCanTake)
+TEST_F(TemplateTest, EnsureIndexesTakesWhatAnOlderLayoutCanTake)
 {
     // A special-day table without its date column, as in a file of an older layout.
     DB().Execute("DROP TABLE TSpecialDayTable");
     DB().Execute("CREATE TABLE TSpecialDayTable (SdayNo INTEGER, SdayTitle TEXT)");
     DB().Execute("DROP INDEX IX_NaStartDueDate");
-    CloseDataFile();
-    ASSERT_NO_THROW(OpenDataFileOrThrow());
+    ASSERT_NO_THROW(EnsureIndexes(DB()));
     const QStringList found = listIndexes(DB());
     EXPECT_TRUE(found.contains("TNextActionTable: IX_NaStartDueDate (NaStartDueDate)")) << qPrintable(found.join('\n'));
     EXPECT_FALSE(found.join('\n').contains("IX_SdayDate"));
