@@ -2,9 +2,9 @@
 # Uses the real program from outside, as a user and as assistive technology
 # meet it, and prints one line a case ("ok" or "FAIL"):
 #
-#   bash scripts/outside-check.sh [--build DIR] [keys] [names] [damage] [update]
+#   bash scripts/outside-check.sh [--build DIR] [keys] [names] [damage] [refused] [update]
 #
-# (no check named: all four). It builds Dayloom and dl_datagen when needed,
+# (no check named: all five). It builds Dayloom and dl_datagen when needed,
 # starts an X server (Xvfb) with a window manager (openbox) and an
 # accessibility bus of its own, copies the program into a temporary folder
 # and runs it there:
@@ -15,6 +15,9 @@
 #           the ten views, 환경설정 and 통합 검색 carries a name (AT-SPI);
 #   damage  the ten-year file with 1 KB of zeros over a page in its middle:
 #           a message naming the damage within a minute of the start;
+#   refused a ten-year file marked as version 2.0 (dl_datagen --older): the
+#           sign-in, the upgrade message, the end, and the file byte for byte
+#           and to the second as it was;
 #   update  업데이트확인 against a server that accepts and never answers,
 #           then the main window closed: the program ends.
 # Needs root on Debian for the packages it installs when they are missing.
@@ -26,11 +29,11 @@ checks=()
 while [ $# -gt 0 ]; do
     case "$1" in
     --build) build=$(realpath -m "$2"); shift 2 ;;
-    keys | names | damage | update) checks+=("$1"); shift ;;
-    *) echo "usage: bash scripts/outside-check.sh [--build DIR] [keys] [names] [damage] [update]" >&2; exit 2 ;;
+    keys | names | damage | refused | update) checks+=("$1"); shift ;;
+    *) echo "usage: bash scripts/outside-check.sh [--build DIR] [keys] [names] [damage] [refused] [update]" >&2; exit 2 ;;
     esac
 done
-[ ${#checks[@]} -eq 0 ] && checks=(keys names damage update)
+[ ${#checks[@]} -eq 0 ] && checks=(keys names damage refused update)
 
 say() { printf '%s\n' "$*" >&2; }
 
@@ -92,11 +95,11 @@ start_program() {
     elif [ -f "$bin/install.ini" ]; then
         cp "$bin/install.ini" "$prog/"
     fi
-    cp "$data" "$prog/data/DLData.gmd"
+    cp -p "$data" "$prog/data/DLData.gmd"
     XDG_CONFIG_HOME="$tmp/$name-config" "$prog/Dayloom" >"$tmp/$name.log" 2>&1 &
     local pid=$!
     for _ in $(seq 1 300); do
-        xdotool search --onlyvisible --name '^Dayloom V' >/dev/null 2>&1 && break
+        xdotool search --onlyvisible --name '^Dayloom' >/dev/null 2>&1 && break
         sleep 0.1
     done
     sleep 2
@@ -126,8 +129,26 @@ for check in "${checks[@]}"; do
         dd if=/dev/zero of="$tmp/damaged.gmd" bs=1024 seek=$((pages / 2)) count=1 conv=notrunc status=none
         pid=$(start_program damage "$tmp/damaged.gmd")
         pids+=("$pid")
-        "${py[@]}" wait-damage 60 || status=1
+        "${py[@]}" wait-damage "$pid" || status=1
         stop_program "$pid"
+        ;;
+    refused)
+        say "== refused: the ten-year file marked as version 2.0, signed in with its password"
+        "$bin/dl_datagen" "$tmp/x20" --older secret >"$tmp/datagen20.log" || { say "dl_datagen --older failed"; exit 1; }
+        cp "$tmp/x20/data/DLData.gmd" "$tmp/older.gmd"
+        touch -d "2026-01-01 10:00" "$tmp/older.gmd"
+        pid=$(start_program refused "$tmp/older.gmd")
+        pids+=("$pid")
+        before="$(sha256sum <"$tmp/older.gmd") $(stat -c %Y "$tmp/older.gmd")"
+        "${py[@]}" refused "$pid" secret || status=1
+        stop_program "$pid"
+        after="$(sha256sum <"$tmp/refused/data/DLData.gmd") $(stat -c %Y "$tmp/refused/data/DLData.gmd")"
+        if [ "$before" = "$after" ]; then
+            echo "ok    the refused file is byte for byte and to the second as it was (${before:0:16}…)"
+        else
+            echo "FAIL  the refused file changed: $before → $after"
+            status=1
+        fi
         ;;
     update)
         say "== update: a version server that accepts and never answers"

@@ -4,8 +4,11 @@ and mouse events through xdotool, what the window shows read through the accessi
 
     outside.py keys          F10, the menu keys and the week keys from wherever the focus lands
     outside.py names         every control a user reads or operates carries a name
-    outside.py wait-damage   the damage message comes within a minute of the start
+    outside.py wait-damage PID
+                             the damage message comes within a minute of the start
     outside.py gone PID      the program ends once its main window is closed
+    outside.py refused PID PASSWORD
+                             signs in to a file of version 2.0 and answers the upgrade message
 
 Each check prints one line per case ("ok" or "FAIL") and exits non-zero when any case failed.
 Run it through scripts/outside-check.sh, which starts the X server, the window manager, the
@@ -268,8 +271,13 @@ def check_names():
         time.sleep(0.3)
 
 
-def check_damage(timeout):
-    start = time.time()
+def check_damage(pid, timeout):
+    # Timed from the program's own start.
+    with open(f"/proc/{pid}/stat") as f:
+        started_ticks = int(f.read().rsplit(")", 1)[1].split()[19])
+    with open("/proc/uptime") as f:
+        uptime = float(f.read().split()[0])
+    start = time.time() - (uptime - started_ticks / os.sysconf("SC_CLK_TCK"))
     while time.time() - start < timeout:
         for w in windows():
             if not state(w, pyatspi.STATE_SHOWING) or w.name == MAIN:
@@ -277,11 +285,11 @@ def check_damage(timeout):
             texts = [a.name for a in walk(w) if a.name] + [w.name or ""]
             joined = " ".join(texts)
             if "손상" in joined:
-                report(True, f"the damage message is shown {time.time() - start:.1f} s after the check began: "
-                       + " / ".join(t for t in texts if "손상" in t)[:200])
+                report(True, f"the damage message is shown {time.time() - start:.1f} s after the program started: "
+                       + " / ".join(t.replace("\n", " ") for t in texts if "손상" in t)[:200])
                 return
         time.sleep(0.5)
-    report(False, f"no message naming the damage (손상) within {timeout} s")
+    report(False, f"no message naming the damage (손상) within {timeout} s of the program's start")
 
 
 def check_gone(pid, timeout):
@@ -320,6 +328,38 @@ def check_gone(pid, timeout):
            + ("" if not alive else f" — still running, windows shown: {boxes}"))
 
 
+def check_refused(pid, password):
+    login = window("Dayloom 암호입력", 20.0)
+    if login is None:
+        report(False, "the sign-in window is shown")
+        return
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Dayloom 암호입력$"],
+                         capture_output=True, text=True).stdout.split()
+    if ids:
+        xdo("windowactivate", "--sync", ids[0])
+    time.sleep(0.3)
+    xdo("type", "--delay", "50", password)
+    xdo("key", "Return")
+    end = time.time() + 10
+    said = None
+    while said is None and time.time() < end:
+        for w in windows():
+            if state(w, pyatspi.STATE_SHOWING):
+                texts = [a.name for a in walk(w) if a.name]
+                said = next((t for t in texts if "업그레이드가 필요합니다" in t), None)
+                if said:
+                    ok = next((a for a in walk(w) if a.getRoleName() == "push button"), None)
+                    if ok is not None:
+                        click(ok)
+                    break
+        time.sleep(0.2)
+    report(said is not None, f"the sign-in to a 2.0 file is answered: {said}")
+    end = time.time() + 10
+    while time.time() < end and os.path.exists(f"/proc/{pid}"):
+        time.sleep(0.2)
+    report(not os.path.exists(f"/proc/{pid}"), "the program ends after the upgrade message")
+
+
 def main():
     what = sys.argv[1] if len(sys.argv) > 1 else ""
     if what == "keys":
@@ -327,7 +367,9 @@ def main():
     elif what == "names":
         check_names()
     elif what == "wait-damage":
-        check_damage(float(sys.argv[2]) if len(sys.argv) > 2 else 60.0)
+        check_damage(int(sys.argv[2]), 60.0)
+    elif what == "refused":
+        check_refused(int(sys.argv[2]), sys.argv[3])
     elif what == "gone":
         check_gone(int(sys.argv[2]), 10.0)
     else:
