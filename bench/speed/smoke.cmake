@@ -45,6 +45,8 @@ expect_figures("${all}"
   ${tabs}
   "save a new next action (frmActionPop) until the lists show it"
   "tick a row done in the next-action view"
+  "longest turn of the event loop during the catch-up after a change"
+  "a tab clicked during the catch-up after a change, painted"
   "search over the nine kinds (search window)"
   ${fills})
 if(all MATCHES "NOT in the next-action list")

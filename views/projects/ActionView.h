@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -11,6 +13,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace dl::projects {
+
+struct ActionRow;
 
 // frmAction: the next-action view. Open actions (dated, then undated),
 // narrowed by category and context, or the actions completed in the last
@@ -32,6 +36,8 @@ public:
     void cmbCat_Click();
     void cmbAt_Click();
     void SetActionList();
+    // The same rebuild in pieces of a few milliseconds (see RegisterViewFill).
+    std::function<bool()> SetActionListPieces();
     void SetActionDetail();
     // Refills both filter boxes, selects their remembered entries again
     // ("모두" when gone) and refreshes the list (after the category editor).
@@ -77,6 +83,7 @@ private:
     void Form_Load();
     void Form_Resize();
     void lvList_DblClick();
+    QTreeWidgetItem* makeRow(const ActionRow& r) const;
     void lvList_ItemCheck(QTreeWidgetItem* row);
     void lvList_MouseUp();
     bool Form_KeyDown(QKeyEvent* e);
