@@ -12,8 +12,10 @@
 #     apt-get can) and watching for its main window from outside (N runs);
 #   - the peak resident memory of those starts;
 #   - what a user waits for with every view loaded (bench_speed): rebuilding
-#     every view, switching tabs, saving a next action, ticking a row done,
-#     searching, and how a list fill grows with its rows;
+#     every view, switching tabs, the catch-up of the views behind other tabs
+#     after a change (its longest turn of the event loop, and a tab clicked
+#     while it runs), saving a next action, ticking a row done, searching,
+#     and how a list fill grows with its rows;
 #   - the start and RefreshAllViews on the ten times larger file;
 #   - beside them, bench_views' two-view RefreshAllViews, labelled as such.
 # Without a display everything but the real executable's start runs
@@ -192,6 +194,8 @@ run_bench 300 speed \
     "RefreshAllViews, every view loaded=≤ 100 ms" \
     "save a new next action (frmActionPop) until the lists show it=≤ 100 ms" \
     "tick a row done in the next-action view=≤ 50 ms" \
+    "longest turn of the event loop during the catch-up after a change=≤ 50 ms" \
+    "a tab clicked during the catch-up after a change, painted=≤ 100 ms" \
     "search over the nine kinds (search window)=≤ 50 ms" \
     "SetActionList fill (frmAction.lvList) growth, a row 10x / 1x=≤ 1.5 x" \
     "SetNextAction fill (frmHome.lvNA) growth, a row 10x / 1x=≤ 1.5 x" \
