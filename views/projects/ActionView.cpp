@@ -301,12 +301,27 @@ void ActionView::SetActionList()
 
 namespace {
 
+// What a row shows besides its record.
+struct ActionRowLook {
+    bool prjShow = false;
+    int prjShowNo = 0;
+    bool time24 = false;
+    qint32 currentNo = 0;  // the row made current: IngActionNo
+};
+
+QTreeWidgetItem* makeRow(const ActionRow& r, const ActionRowLook& look);
+
 // The rows of one rebuild of the list, made apart from it: the list shows
 // what it showed until the last piece puts them in place. Rows not put in
 // place (a rebuild begun anew) go with it.
 struct ActionListFill {
+    // What the rows show, as it was when the rebuild began.
+    ActionFilter filter;
+    QDate today;
+    ActionRowLook look;
+    int parts = -1;  // queries of the rows, before the first piece
+    int read = 0;    // of them
     std::vector<ActionRow> rows;
-    bool read = false;
     std::size_t made = 0;
     QList<QTreeWidgetItem*> items;
     ActionListFill() = default;
@@ -328,16 +343,19 @@ FillPieces ActionView::SetActionListPieces()
         if (!self)
             return true;
         ActionView& v = *self;
-        if (!fill->read) {
-            // The first piece reads the rows.
-            fill->read = true;
-            ActionFilter filter;
-            filter.category = v.cmbCat->property(kRemembered).toString();
-            filter.context = v.cmbAt->property(kRemembered).toString();
-            filter.done = ControlValue(v.vchkDone);
-            filter.privateHidden = PrivateView == 3;
+        if (fill->parts < 0) {
+            fill->filter.category = v.cmbCat->property(kRemembered).toString();
+            fill->filter.context = v.cmbAt->property(kRemembered).toString();
+            fill->filter.done = ControlValue(v.vchkDone);
+            fill->filter.privateHidden = PrivateView == 3;
+            fill->today = Today();
+            fill->look = {Pref.APrjShow, Pref.APrjShowNo, Pref.Time24, v.IngActionNo};
+            fill->parts = ActionListParts(fill->filter);
+        }
+        if (fill->read < fill->parts) {
+            // The first pieces read the rows, one query each.
             try {
-                fill->rows = LoadActionList(filter, Today());
+                LoadActionListPart(fill->filter, fill->today, fill->read++, fill->rows);
             } catch (const DlError& e) {
                 {
                     const QSignalBlocker block(v.lvList);
@@ -346,21 +364,20 @@ FillPieces ActionView::SetActionListPieces()
                 ReportErrorStop(e);
                 return true;
             }
-            fill->items.reserve(static_cast<qsizetype>(fill->rows.size()));
             return false;
         }
         if (fill->made < fill->rows.size()) {
             const std::size_t end = std::min(fill->rows.size(), fill->made + kRowsAPiece);
             const qsizetype first = fill->items.size();
             for (; fill->made < end; ++fill->made)
-                fill->items << v.makeRow(fill->rows[fill->made]);
+                fill->items << makeRow(fill->rows[fill->made], fill->look);
             ColorActionRows(fill->items.mid(first));
             return false;
         }
         // The last piece: the rows take the old ones' place.
         QTreeWidgetItem* current = nullptr;  // the row of IngActionNo
         for (std::size_t i = 0; i < fill->rows.size() && !current; ++i)
-            if (fill->rows[i].NaNo == v.IngActionNo)
+            if (fill->rows[i].NaNo == fill->look.currentNo)
                 current = fill->items[static_cast<qsizetype>(i)];
         const NoRedraw<QWidget> noRedraw(v.lvList);
         const QSignalBlocker block(v.lvList);
@@ -372,14 +389,16 @@ FillPieces ActionView::SetActionListPieces()
     };
 }
 
-QTreeWidgetItem* ActionView::makeRow(const ActionRow& r) const
+namespace {
+
+QTreeWidgetItem* makeRow(const ActionRow& r, const ActionRowLook& look)
 {
     QString title = r.NaTitle;
-    if (Pref.APrjShow && r.NaPrjLinkNo != 0)
-        title = MakePrjTag(r.PrjTitle, Pref.APrjShowNo) + r.NaTitle;
+    if (look.prjShow && r.NaPrjLinkNo != 0)
+        title = MakePrjTag(r.PrjTitle, look.prjShowNo) + r.NaTitle;
     auto* row = new QTreeWidgetItem;
     SetRowKey(row, QStringLiteral("ID%1").arg(r.NaNo));
-    row->setText(0, FormatListTime(r.NaStartTime, Pref.Time24) + QLatin1Char(' ') + title);
+    row->setText(0, FormatListTime(r.NaStartTime, look.time24) + QLatin1Char(' ') + title);
     row->setIcon(0, ListIcon(rowIcon(r)));
     row->setText(1, ShortDate(r.NaStartDueDate));
     SetRowData(row, 1, r.NaStartDueDate);
@@ -397,6 +416,8 @@ QTreeWidgetItem* ActionView::makeRow(const ActionRow& r) const
     SetActionRowTick(row, r.NaCompleteChk == 1);
     return row;
 }
+
+} // namespace
 
 void ActionView::SetActionDetail()
 {

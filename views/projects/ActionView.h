@@ -14,8 +14,6 @@ class QTreeWidgetItem;
 
 namespace dl::projects {
 
-struct ActionRow;
-
 // frmAction: the next-action view. Open actions (dated, then undated),
 // narrowed by category and context, or the actions completed in the last
 // three days; a detail pane for the selected action.
@@ -83,7 +81,6 @@ private:
     void Form_Load();
     void Form_Resize();
     void lvList_DblClick();
-    QTreeWidgetItem* makeRow(const ActionRow& r) const;
     void lvList_ItemCheck(QTreeWidgetItem* row);
     void lvList_MouseUp();
     bool Form_KeyDown(QKeyEvent* e);
