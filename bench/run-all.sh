@@ -16,6 +16,8 @@
 #     after a change (its longest turn of the event loop, and a tab clicked
 #     while it runs), saving a next action, ticking a row done, searching,
 #     and how a list fill grows with its rows;
+#   - the catch-up after a change once more, in-process on that X display
+#     (QT_QPA_PLATFORM=xcb: painting goes to the X server), "under X";
 #   - the start and RefreshAllViews on the ten times larger file;
 #   - beside them, bench_views' two-view RefreshAllViews, labelled as such.
 # Without a display everything but the real executable's start runs
@@ -51,6 +53,7 @@ tmp=$(mktemp -d "${TMPDIR:-/tmp}/dayloom-bench.XXXXXX")
 # What a program stopped by its time limit leaves behind goes with the rest.
 export TMPDIR="$tmp"
 xvfb_pid=""
+xdisplay=""  # the X display the real executable ran on
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$tmp"
@@ -124,6 +127,7 @@ real_start() {
         [ -s "$tmp/xvfb.fd" ] || { echo "Xvfb did not start" >"$tmp/real.why"; return 1; }
         display=":$(head -n 1 "$tmp/xvfb.fd")"
     fi
+    xdisplay=$display
 
     # The program keeps its data beside itself: a copy of the installed
     # layout, with the ten-year file, in a folder of its own.
@@ -185,6 +189,17 @@ say "the start of build/bin/Dayloom under X ($runs runs)…"
 if ! real_start; then
     printf '%s | - | ≤ 500 ms | NOT MET | not measured: %s\n' "start to main window shown, real executable under X" \
         "$(cat "$tmp/real.why" 2>/dev/null)" >>"$rows"
+fi
+
+# ---- the catch-up after a change, painted on the X display -------------------------
+if [ -n "$xdisplay" ]; then
+    say "the catch-up after a change, under X…"
+    mkdir -p "$tmp/x-run"
+    chmod 700 "$tmp/x-run"
+    run_bench 120 speedx \
+        "under X: longest turn of the event loop during the catch-up after a change=≤ 50 ms" \
+        "under X: a tab clicked during the catch-up after a change, painted=≤ 100 ms" \
+        -- env QT_QPA_PLATFORM=xcb DISPLAY="$xdisplay" XDG_RUNTIME_DIR="$tmp/x-run" "$bin/bench_speed" "$tmp/x1" --catch-up
 fi
 [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=""; }
 

@@ -1,4 +1,4 @@
-// bench_speed <program folder> [--rounds N] [--tenfold]
+// bench_speed <program folder> [--rounds N] [--tenfold | --catch-up]
 //
 // Starts the program in this process exactly as the executable does (Main,
 // with every view module and control library of the build) on the data file
@@ -22,8 +22,10 @@
 //     next-action list) at 1x, 4x and 10x their rows, in µs a row.
 // --tenfold says the file is ten times the ten-year file (dl_datagen --scale
 // 10): only the start and RefreshAllViews are timed, named "10x file: …",
-// against their targets for such a file. --rounds caps every median's rounds
-// (1 for a quick check).
+// against their targets for such a file. --catch-up times only the catch-up
+// after a change (run-all runs it once more on an X display, where painting
+// goes to the X server: QT_QPA_PLATFORM=xcb; its figures then say "under X").
+// --rounds caps every median's rounds (1 for a quick check).
 #include "BenchCommon.h"
 #include "DataFile.h"
 #include "ListRows.h"
@@ -70,6 +72,7 @@ struct Options {
     QString folder;
     int rounds = 0;  // 0: each figure's own count
     bool tenfold = false;
+    bool catchUpOnly = false;
 };
 
 std::optional<Options> parse(QStringList args)
@@ -81,12 +84,14 @@ std::optional<Options> parse(QStringList args)
             o.rounds = args[++i].toInt();
         else if (a == "--tenfold")
             o.tenfold = true;
+        else if (a == "--catch-up")
+            o.catchUpOnly = true;
         else if (!a.startsWith("--") && o.folder.isEmpty())
             o.folder = a;
         else
             return std::nullopt;
     }
-    if (o.folder.isEmpty() || o.rounds < 0)
+    if (o.folder.isEmpty() || o.rounds < 0 || (o.tenfold && o.catchUpOnly))
         return std::nullopt;
     return o;
 }
@@ -98,7 +103,10 @@ public:
     int rounds(int usual) const { return opt_.rounds > 0 ? std::min(opt_.rounds, usual) : usual; }
     void figure(const QString& name, double value, const char* unit, double target, const QString& note = {}) const
     {
-        bench::PrintFigure(opt_.tenfold ? QStringLiteral("10x file: ") + name : name, value, unit, target, note);
+        QString shown = opt_.tenfold ? QStringLiteral("10x file: ") + name : name;
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            shown.prepend(QStringLiteral("under X: "));
+        bench::PrintFigure(shown, value, unit, target, note);
     }
 
     frmMain* main = nullptr;
@@ -568,7 +576,7 @@ int main(int argc, char** argv)
     const std::optional<Options> options = parse(QCoreApplication::arguments().mid(1));
     if (!options) {
         std::fprintf(stderr,
-                     "usage: bench_speed <program folder> [--rounds N] [--tenfold]\n");
+                     "usage: bench_speed <program folder> [--rounds N] [--tenfold | --catch-up]\n");
         return 2;
     }
     QTemporaryDir dir;
@@ -598,11 +606,16 @@ int main(int argc, char** argv)
     const double peak = bench::PeakResidentMiB();
     std::printf("views loaded: %d; copying the data file took %.0f ms (not counted)\n",
                 static_cast<int>(Windows::Count()) - 1, setUp * 1000);
-    b.figure("start to main window shown, in-process", started, "ms", options->tenfold ? 2000 : 500);
-    b.figure("peak resident memory of the start, in-process", peak, "MiB", -1, "ru_maxrss");
+    if (!options->catchUpOnly) {
+        b.figure("start to main window shown, in-process", started, "ms", options->tenfold ? 2000 : 500);
+        b.figure("peak resident memory of the start, in-process", peak, "MiB", -1, "ru_maxrss");
+    }
 
-    b.refreshAll();
-    if (!options->tenfold) {
+    if (options->catchUpOnly)
+        b.catchUp();
+    else
+        b.refreshAll();
+    if (!options->tenfold && !options->catchUpOnly) {
         b.tabSwitches();
         b.catchUp();
         b.saveAction();

@@ -53,6 +53,11 @@ if(all MATCHES "NOT in the next-action list")
   message(FATAL_ERROR "a saved action did not reach the next-action list:\n${all}")
 endif()
 
+run_checked(catchup ${BENCH} ${WORK}/tiny --rounds 1 --catch-up)
+expect_figures("${catchup}"
+  "longest turn of the event loop during the catch-up after a change"
+  "a tab clicked during the catch-up after a change, painted")
+
 run_checked(quick ${BENCH} ${WORK}/tiny --rounds 1 --tenfold)
 expect_figures("${quick}"
   "10x file: start to main window shown, in-process"
