@@ -197,8 +197,8 @@ if [ -n "$xdisplay" ]; then
     mkdir -p "$tmp/x-run"
     chmod 700 "$tmp/x-run"
     run_bench 120 speedx \
-        "under X: longest turn of the event loop during the catch-up after a change=≤ 50 ms" \
-        "under X: a tab clicked during the catch-up after a change, painted=≤ 100 ms" \
+        "under X: catch-up after a change: longest event-loop turn=≤ 50 ms" \
+        "under X: catch-up after a change: a tab clicked, painted=≤ 100 ms" \
         -- env QT_QPA_PLATFORM=xcb DISPLAY="$xdisplay" XDG_RUNTIME_DIR="$tmp/x-run" "$bin/bench_speed" "$tmp/x1" --catch-up
 fi
 [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=""; }
@@ -209,8 +209,8 @@ run_bench 300 speed \
     "RefreshAllViews, every view loaded=≤ 100 ms" \
     "save a new next action (frmActionPop) until the lists show it=≤ 100 ms" \
     "tick a row done in the next-action view=≤ 50 ms" \
-    "longest turn of the event loop during the catch-up after a change=≤ 50 ms" \
-    "a tab clicked during the catch-up after a change, painted=≤ 100 ms" \
+    "catch-up after a change: longest event-loop turn=≤ 50 ms" \
+    "catch-up after a change: a tab clicked, painted=≤ 100 ms" \
     "search over the nine kinds (search window)=≤ 50 ms" \
     "SetActionList fill (frmAction.lvList) growth, a row 10x / 1x=≤ 1.5 x" \
     "SetNextAction fill (frmHome.lvNA) growth, a row 10x / 1x=≤ 1.5 x" \

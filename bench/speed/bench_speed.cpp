@@ -316,7 +316,7 @@ public:
         std::sort(longest.begin(), longest.end());
         std::sort(lengths.begin(), lengths.end());
         const double span = lengths[lengths.size() / 2];
-        figure("longest turn of the event loop during the catch-up after a change", worstTurn, "ms", 50,
+        figure("catch-up after a change: longest event-loop turn", worstTurn, "ms", 50,
                QStringLiteral("slowest of %1 changes (%2 in front; median %3 ms); the catch-up lasts %4 ms (median)")
                    .arg(longest.size())
                    .arg(worstFront)
@@ -354,7 +354,7 @@ public:
         }
         idle();
         std::sort(times.begin(), times.end());
-        figure("a tab clicked during the catch-up after a change, painted", worst, "ms", 100,
+        figure("catch-up after a change: a tab clicked, painted", worst, "ms", 100,
                QStringLiteral("slowest of %1 (%2); median %3 ms; clicked 0–%4 ms after the change")
                    .arg(times.size())
                    .arg(worstTab)

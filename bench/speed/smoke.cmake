@@ -45,8 +45,8 @@ expect_figures("${all}"
   ${tabs}
   "save a new next action (frmActionPop) until the lists show it"
   "tick a row done in the next-action view"
-  "longest turn of the event loop during the catch-up after a change"
-  "a tab clicked during the catch-up after a change, painted"
+  "catch-up after a change: longest event-loop turn"
+  "catch-up after a change: a tab clicked, painted"
   "search over the nine kinds (search window)"
   ${fills})
 if(all MATCHES "NOT in the next-action list")
@@ -55,8 +55,8 @@ endif()
 
 run_checked(catchup ${BENCH} ${WORK}/tiny --rounds 1 --catch-up)
 expect_figures("${catchup}"
-  "longest turn of the event loop during the catch-up after a change"
-  "a tab clicked during the catch-up after a change, painted")
+  "catch-up after a change: longest event-loop turn"
+  "catch-up after a change: a tab clicked, painted")
 
 run_checked(quick ${BENCH} ${WORK}/tiny --rounds 1 --tenfold)
 expect_figures("${quick}"

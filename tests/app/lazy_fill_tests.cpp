@@ -314,21 +314,35 @@ TEST_F(CatchUp, AChangeDuringARebuildStartsItAgain)
     }
 }
 
-TEST_F(CatchUp, TheWeekListsRebuildOneATurnAndAReachFinishesThem)
+TEST_F(CatchUp, EachListRebuiltInPiecesIsWholeWhenReachedMidway)
 {
-    ASSERT_TRUE(shownKeys("frmWeek", "lvWeek(7)").contains("ID2"));
-    addUndatedAction(3, "상자 사기");
-    dl::RefreshAllViews();
-    // Everything else is reached first, so the turns go to the week view.
-    for (const char* form : {"frmAction", "frmProject", "frmJournal", "frmCont", "frmHome"})
-        dl::RunWaitingViewProcs(form);
-    ASSERT_EQ(waitingViews(), QStringList{"frmWeek"});
-    turn();
-    turn();
-    ASSERT_TRUE(dl::ViewIsWaiting("frmWeek"));
-    EXPECT_FALSE(shownKeys("frmWeek", "lvWeek(7)").contains("ID3"));
-    EXPECT_TRUE(keys(dl::ViewList("frmWeek", "lvWeek(7)")).contains("ID3"));
-    EXPECT_TRUE(waitingViews().isEmpty());
+    struct Case {
+        const char* form;
+        const char* list;  // shows undated open actions
+        int front;         // the tab in front meanwhile
+    };
+    const Case cases[] = {{"frmWeek", "lvWeek(7)", 1}, {"frmHome", "lvNA", 3}};
+    int n = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        dl::frmMain::Instance()->SelectTab(c.front);
+        runIdleTurns();
+        ASSERT_TRUE(shownKeys(c.form, c.list).contains("ID2"));
+        const QString key = QStringLiteral("ID%1").arg(n);
+        addUndatedAction(n++, "상자 사기");
+        dl::RefreshAllViews();
+        // Everything else is reached first, so the turns go to this view.
+        for (const QString& form : waitingViews())
+            if (form != QLatin1String(c.form))
+                dl::RunWaitingViewProcs(form);
+        ASSERT_EQ(waitingViews(), QStringList{c.form});
+        turn();
+        turn();
+        ASSERT_TRUE(dl::ViewIsWaiting(c.form));
+        EXPECT_FALSE(shownKeys(c.form, c.list).contains(key));
+        EXPECT_TRUE(keys(dl::ViewList(c.form, c.list)).contains(key));
+        EXPECT_TRUE(waitingViews().isEmpty());
+    }
 }
 
 TEST_F(LazyFill, CompactionAndTheEndOfTheRunWhileViewsWaitShowNoErrorBox)
