@@ -44,13 +44,13 @@ bool CallViewProcWhenShown(const QString& form, const QString& proc);
 
 // A procedure that rebuilds its lists in pieces. `begin` starts a rebuild and
 // gives its pieces: each call does a few milliseconds of the work and says
-// whether the rebuild is complete; the last piece puts the rows in place, so
-// until then the lists show what they showed before. Called (CallViewProc),
-// the procedure runs every piece at once. While it waits for a view behind
-// another tab, the idle turns run one piece a turn; a view reached or shown
-// meanwhile finishes the rebuild under way at once. A rebuild under way
-// begins anew when the data file changed since it began, when it is asked for
-// again, or when it is called: no row read before a change survives it.
+// whether the rebuild is complete. Called (CallViewProc), the procedure runs
+// every piece at once. While it waits for a view behind another tab, the idle
+// turns run one piece a turn, and the view keeps waiting until the last
+// piece: whatever reaches it or shows it meanwhile finishes the rebuild under
+// way first, so nothing reads a list half rebuilt. A rebuild under way begins
+// anew when the data file changed since it began, when it is asked for again,
+// or when it is called: no row read before a change survives it.
 using FillPieces = std::function<bool()>;
 void RegisterViewFill(const QString& form, const QString& proc, std::function<FillPieces()> begin);
 // Runs every piece of a rebuild (the procedure `proc` registers). For the

@@ -680,7 +680,7 @@ std::function<bool()> HomeView::SetNextActionPieces()
         std::size_t next = 0;  // in the section
         std::unique_ptr<DayRows> rows;
     };
-    constexpr int kRowsAPiece = 250;
+    constexpr int kRowsAPiece = 500;
     auto fill = std::make_shared<Fill>();
     const QPointer<HomeView> self(this);
     return [self, fill]() -> bool {

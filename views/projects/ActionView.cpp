@@ -331,7 +331,7 @@ struct ActionListFill {
 };
 
 // Rows made in one piece: a few milliseconds of work.
-constexpr std::size_t kRowsAPiece = 250;
+constexpr std::size_t kRowsAPiece = 500;
 
 } // namespace
 
