@@ -345,6 +345,34 @@ TEST_F(CatchUp, EachListRebuiltInPiecesIsWholeWhenReachedMidway)
     }
 }
 
+TEST_F(CatchUp, CompactionOrTheEndOfTheRunDuringARebuildShowNoErrorBox)
+{
+    addUndatedAction(3, "상자 사기");
+    dl::RefreshAllViews();
+    turn();
+    turn();
+    ASSERT_TRUE(dl::ViewIsWaiting("frmAction"));
+    // The data file is closed and opened again; the views load anew.
+    boxes->answer(dl::vbYes);
+    boxes->answer(dl::vbOK);
+    ASSERT_TRUE(dl::CompactDataFile());
+    runIdleTurns();
+    EXPECT_TRUE(waitingViews().isEmpty());
+    EXPECT_EQ(keys(widget("frmAction", "lvList")), QStringList({"ID1", "ID2", "ID3"}));
+    EXPECT_EQ(boxes->count(), 2) << boxes->texts().join('\n').toStdString();
+
+    ASSERT_EQ(dl::frmMain::Instance()->FrontView(), "frmHome");
+    addUndatedAction(4, "테이프 사기");
+    dl::RefreshAllViews();
+    turn();
+    turn();
+    ASSERT_TRUE(dl::ViewIsWaiting("frmAction"));
+    dl::EndRun();
+    settle();
+    runIdleTurns();
+    EXPECT_EQ(boxes->count(), 2) << boxes->texts().join('\n').toStdString();
+}
+
 TEST_F(LazyFill, CompactionAndTheEndOfTheRunWhileViewsWaitShowNoErrorBox)
 {
     start();
