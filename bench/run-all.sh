@@ -12,8 +12,12 @@
 #     apt-get can) and watching for its main window from outside (N runs);
 #   - the peak resident memory of those starts;
 #   - what a user waits for with every view loaded (bench_speed): rebuilding
-#     every view, switching tabs, saving a next action, ticking a row done,
-#     searching, and how a list fill grows with its rows;
+#     every view, switching tabs, the catch-up of the views behind other tabs
+#     after a change (its longest turn of the event loop, and a tab clicked
+#     while it runs), saving a next action, ticking a row done, searching,
+#     and how a list fill grows with its rows;
+#   - the catch-up after a change once more, in-process on that X display
+#     (QT_QPA_PLATFORM=xcb: painting goes to the X server), "under X";
 #   - the start and RefreshAllViews on the ten times larger file;
 #   - the check of every page of both files (bench_damagecheck), and the
 #     longest turn of the event loop while it runs after the start;
@@ -51,6 +55,7 @@ tmp=$(mktemp -d "${TMPDIR:-/tmp}/dayloom-bench.XXXXXX")
 # What a program stopped by its time limit leaves behind goes with the rest.
 export TMPDIR="$tmp"
 xvfb_pid=""
+xdisplay=""  # the X display the real executable ran on
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$tmp"
@@ -124,6 +129,7 @@ real_start() {
         [ -s "$tmp/xvfb.fd" ] || { echo "Xvfb did not start" >"$tmp/real.why"; return 1; }
         display=":$(head -n 1 "$tmp/xvfb.fd")"
     fi
+    xdisplay=$display
 
     # The program keeps its data beside itself: a copy of the installed
     # layout, with the ten-year file, in a folder of its own.
@@ -186,6 +192,17 @@ if ! real_start; then
     printf '%s | - | ≤ 500 ms | NOT MET | not measured: %s\n' "start to main window shown, real executable under X" \
         "$(cat "$tmp/real.why" 2>/dev/null)" >>"$rows"
 fi
+
+# ---- the catch-up after a change, painted on the X display -------------------------
+if [ -n "$xdisplay" ]; then
+    say "the catch-up after a change, under X…"
+    mkdir -p "$tmp/x-run"
+    chmod 700 "$tmp/x-run"
+    run_bench 120 speedx \
+        "under X: catch-up after a change: longest event-loop turn=≤ 50 ms" \
+        "under X: catch-up after a change: a tab clicked, painted=≤ 100 ms" \
+        -- env QT_QPA_PLATFORM=xcb DISPLAY="$xdisplay" XDG_RUNTIME_DIR="$tmp/x-run" "$bin/bench_speed" "$tmp/x1" --catch-up
+fi
 [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=""; }
 
 # ---- with every view loaded ----------------------------------------------------------
@@ -194,6 +211,8 @@ run_bench 300 speed \
     "RefreshAllViews, every view loaded=≤ 100 ms" \
     "save a new next action (frmActionPop) until the lists show it=≤ 100 ms" \
     "tick a row done in the next-action view=≤ 50 ms" \
+    "catch-up after a change: longest event-loop turn=≤ 50 ms" \
+    "catch-up after a change: a tab clicked, painted=≤ 100 ms" \
     "search over the nine kinds (search window)=≤ 50 ms" \
     "SetActionList fill (frmAction.lvList) growth, a row 10x / 1x=≤ 1.5 x" \
     "SetNextAction fill (frmHome.lvNA) growth, a row 10x / 1x=≤ 1.5 x" \

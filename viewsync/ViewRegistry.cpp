@@ -25,9 +25,19 @@ struct ListEntry {
     QPointer<QLabel> label;
 };
 
+// A rebuild in pieces under way, with what the data file was when it began.
+struct Partial {
+    QString proc;
+    FillPieces pieces;
+    quint64 serial = 0;
+    qint64 changes = 0;
+};
+
 struct Registry {
     QHash<QString, FactoryEntry> factories;
     QHash<QString, QHash<QString, std::function<void()>>> procs;
+    QHash<QString, QHash<QString, std::function<FillPieces()>>> fills;  // procedures that rebuild in pieces
+    QHash<QString, Partial> partial;  // form -> the rebuild under way (of its first waiting procedure)
     QHash<QString, QHash<QString, ListEntry>> lists;
     QHash<QString, std::function<void()>> commands;
     QHash<QString, QStringList> waiting;  // form -> procedures waiting for it to be shown
@@ -49,8 +59,51 @@ Registry& reg()
     return r;
 }
 
+// The begin of a procedure that rebuilds in pieces, or an empty function.
+std::function<FillPieces()> fillOf(const QString& form, const QString& proc)
+{
+    const auto f = reg().fills.constFind(form);
+    return f == reg().fills.constEnd() ? std::function<FillPieces()>() : f->value(proc);
+}
+
+Partial begun(const QString& proc, const std::function<FillPieces()>& begin)
+{
+    Partial p;
+    p.proc = proc;
+    if (MyDB) {
+        p.serial = MyDB->Serial();
+        p.changes = MyDB->ChangeCount();
+    }
+    p.pieces = begin();
+    return p;
+}
+
+// The rebuild of `proc` under way for the form, when what it read is still
+// what the data file holds; otherwise a new one. Either way no longer kept.
+Partial takeOrBegin(const QString& form, const QString& proc, const std::function<FillPieces()>& begin)
+{
+    Partial p = reg().partial.take(form);
+    if (p.pieces && p.proc == proc && MyDB && MyDB->IsOpen() && p.serial == MyDB->Serial() &&
+        p.changes == MyDB->ChangeCount())
+        return p;
+    p = {};  // a stale one goes (with the rows it made) before the new one reads
+    return begun(proc, begin);
+}
+
+void dropPartial(const QString& form, const QString& proc)
+{
+    const auto p = reg().partial.constFind(form);
+    if (p != reg().partial.constEnd() && p->proc == proc)
+        reg().partial.erase(p);
+}
+
 bool runProc(const QString& form, const QString& proc)
 {
+    if (const std::function<FillPieces()> begin = fillOf(form, proc)) {
+        const Partial p = takeOrBegin(form, proc, begin);
+        RunFillAtOnce(p.pieces);
+        return true;
+    }
     if (proc == loadFillName()) {
         const std::function<void()> fill = reg().loadFills.take(form);
         if (fill)
@@ -136,6 +189,8 @@ void RegisterViewProc(const QString& form, const QString& proc, std::function<vo
 
 bool CallViewProc(const QString& form, const QString& proc)
 {
+    // Called, a rebuild begins anew: the caller may have changed what it shows.
+    dropPartial(form, proc);
     const auto w = reg().waiting.constFind(form);
     if (w != reg().waiting.constEnd() && w->contains(proc) && HasViewProc(form, proc)) {
         RunWaitingViewProcs(form);  // runs this procedure too, in its place
@@ -153,6 +208,7 @@ bool CallViewProcWhenShown(const QString& form, const QString& proc)
         QStringList& waiting = reg().waiting[form];
         waiting.removeAll(proc);
         waiting << proc;
+        dropPartial(form, proc);  // asked for again: what it read may be old
         watchShow(view, form);
         FillWaitingViewsWhenIdle();
         return true;
@@ -191,6 +247,33 @@ bool ViewIsWaiting(const QString& form)
 
 namespace {
 
+// Runs the first procedure that waits for the view, or one piece of it when it
+// rebuilds in pieces.
+void runWaitingPiece(const QString& form)
+{
+    const auto w = reg().waiting.find(form);
+    if (w == reg().waiting.end() || w->isEmpty())
+        return;
+    const QString proc = w->takeFirst();
+    if (w->isEmpty())
+        reg().waiting.erase(w);
+    const std::function<FillPieces()> begin = fillOf(form, proc);
+    if (!begin) {
+        runProc(form, proc);
+        return;
+    }
+    // While its piece runs the procedure is out of the waiting list, so that
+    // nothing the piece reaches runs it again.
+    Partial p = takeOrBegin(form, proc, begin);
+    if (p.pieces() || !fillOf(form, proc))
+        return;  // complete, or the view went away
+    QStringList& waiting = reg().waiting[form];
+    if (waiting.contains(proc))
+        return;  // asked for again meanwhile: it begins anew in its new place
+    waiting.prepend(proc);
+    reg().partial.insert(form, std::move(p));
+}
+
 void queueIdleFill(int delayMs)
 {
     if (reg().idleFillQueued)
@@ -198,9 +281,9 @@ void queueIdleFill(int delayMs)
     reg().idleFillQueued = true;
     QTimer::singleShot(delayMs, [] {
         reg().idleFillQueued = false;
-        // One view a turn, in load order, among the pages of a shown main
-        // window; a view that is not (yet) such a page waits for its showing
-        // or for the next call.
+        // One procedure (or one piece of it) a turn, the views in load order,
+        // among the pages of a shown main window; a view that is not (yet)
+        // such a page waits for its showing or for the next call.
         QWidget* page = nullptr;
         QString next;
         for (const QString& form : ViewLoadOrder())
@@ -219,7 +302,7 @@ void queueIdleFill(int delayMs)
             queueIdleFill(10);
             return;
         }
-        RunWaitingViewProcs(next);
+        runWaitingPiece(next);
         queueIdleFill(0);
     });
 }
@@ -249,7 +332,21 @@ void RunWaitingViewProcs(const QString& form)
 bool HasViewProc(const QString& form, const QString& proc)
 {
     const auto f = reg().procs.constFind(form);
-    return f != reg().procs.constEnd() && f->contains(proc);
+    if (f != reg().procs.constEnd() && f->contains(proc))
+        return true;
+    return static_cast<bool>(fillOf(form, proc));
+}
+
+void RegisterViewFill(const QString& form, const QString& proc, std::function<FillPieces()> begin)
+{
+    reg().partial.remove(form);
+    reg().fills[form].insert(proc, std::move(begin));
+}
+
+void RunFillAtOnce(const FillPieces& pieces)
+{
+    while (pieces && !pieces()) {
+    }
 }
 
 void RegisterViewList(const QString& form, const QString& list, QTreeWidget* widget, QLabel* countLabel)
@@ -278,6 +375,8 @@ QLabel* ViewListCountLabel(const QString& form, const QString& list)
 void UnregisterView(const QString& form)
 {
     reg().procs.remove(form);
+    reg().partial.remove(form);
+    reg().fills.remove(form);
     reg().lists.remove(form);
     reg().waiting.remove(form);
     reg().loadFills.remove(form);

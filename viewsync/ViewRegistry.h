@@ -41,6 +41,21 @@ bool HasViewProc(const QString& form, const QString& proc);
 // ViewListCountLabel), whichever comes first. The same procedure asked for
 // again while it waits runs once, in the order of its last request.
 bool CallViewProcWhenShown(const QString& form, const QString& proc);
+
+// A procedure that rebuilds its lists in pieces. `begin` starts a rebuild and
+// gives its pieces: each call does a few milliseconds of the work and says
+// whether the rebuild is complete. Called (CallViewProc), the procedure runs
+// every piece at once. While it waits for a view behind another tab, the idle
+// turns run one piece a turn, and the view keeps waiting until the last
+// piece: whatever reaches it or shows it meanwhile finishes the rebuild under
+// way first, so nothing reads a list half rebuilt. A rebuild under way begins
+// anew when the data file changed since it began, when it is asked for again,
+// or when it is called: no row read before a change survives it.
+using FillPieces = std::function<bool()>;
+void RegisterViewFill(const QString& form, const QString& proc, std::function<FillPieces()> begin);
+// Runs every piece of a rebuild (the procedure `proc` registers). For the
+// view's own code, which rebuilds its list at once on the user's request.
+void RunFillAtOnce(const FillPieces& pieces);
 // Runs what waits for the view now (while a data file is open).
 void RunWaitingViewProcs(const QString& form);
 
@@ -59,9 +74,10 @@ public:
 };
 // Whether anything waits for the view.
 bool ViewIsWaiting(const QString& form);
-// Fills the views that wait, one view per turn of the event loop, so that
-// the user's input between two fills goes first. Only views of a shown main
-// window fill; the chain stops when nothing waits.
+// Fills the views that wait, one procedure (or one piece of a rebuild in
+// pieces) per turn of the event loop, so that the user's input between two
+// goes first. Only views of a shown main window fill; the chain stops when
+// nothing waits.
 void FillWaitingViewsWhenIdle();
 
 // A loaded view's lists, by name ("lvList", "lvWeek(3)", ...), each with the
@@ -71,7 +87,7 @@ void RegisterViewList(const QString& form, const QString& list, QTreeWidget* wid
 QTreeWidget* ViewList(const QString& form, const QString& list);
 QLabel* ViewListCountLabel(const QString& form, const QString& list);
 
-// Forgets everything a window registered (procedures and lists).
+// Forgets everything a window registered (procedures, rebuilds and lists).
 void UnregisterView(const QString& form);
 
 // ---- commands -------------------------------------------------------------

@@ -1,4 +1,4 @@
-// bench_speed <program folder> [--rounds N] [--tenfold]
+// bench_speed <program folder> [--rounds N] [--tenfold | --catch-up]
 //
 // Starts the program in this process exactly as the executable does (Main,
 // with every view module and control library of the build) on the data file
@@ -12,14 +12,20 @@
 //   - saving a new next action from its editing window (the save button of
 //     frmActionPop, answered through the modal seam) until the lists show it;
 //   - ticking a row done in the next-action view (space on the row);
+//   - the catch-up after a change (an action edited and RefreshAllViews, as
+//     its editing window's save does): the longest turn of the event loop
+//     while the views behind other tabs catch up, and a tab clicked at a
+//     random moment during that catch-up until it is shown and painted;
 //   - a search over the nine kinds in the search window (Enter in its box),
 //     and apart the first search of a window just opened;
 //   - two list fills (the next-action view's list and the home view's
 //     next-action list) at 1x, 4x and 10x their rows, in µs a row.
 // --tenfold says the file is ten times the ten-year file (dl_datagen --scale
 // 10): only the start and RefreshAllViews are timed, named "10x file: …",
-// against their targets for such a file. --rounds caps every median's rounds
-// (1 for a quick check).
+// against their targets for such a file. --catch-up times only the catch-up
+// after a change (run-all runs it once more on an X display, where painting
+// goes to the X server: QT_QPA_PLATFORM=xcb; its figures then say "under X").
+// --rounds caps every median's rounds (1 for a quick check).
 #include "BenchCommon.h"
 #include "DataFile.h"
 #include "ListRows.h"
@@ -45,8 +51,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
@@ -64,6 +72,7 @@ struct Options {
     QString folder;
     int rounds = 0;  // 0: each figure's own count
     bool tenfold = false;
+    bool catchUpOnly = false;
 };
 
 std::optional<Options> parse(QStringList args)
@@ -75,12 +84,14 @@ std::optional<Options> parse(QStringList args)
             o.rounds = args[++i].toInt();
         else if (a == "--tenfold")
             o.tenfold = true;
+        else if (a == "--catch-up")
+            o.catchUpOnly = true;
         else if (!a.startsWith("--") && o.folder.isEmpty())
             o.folder = a;
         else
             return std::nullopt;
     }
-    if (o.folder.isEmpty() || o.rounds < 0)
+    if (o.folder.isEmpty() || o.rounds < 0 || (o.tenfold && o.catchUpOnly))
         return std::nullopt;
     return o;
 }
@@ -92,7 +103,10 @@ public:
     int rounds(int usual) const { return opt_.rounds > 0 ? std::min(opt_.rounds, usual) : usual; }
     void figure(const QString& name, double value, const char* unit, double target, const QString& note = {}) const
     {
-        bench::PrintFigure(opt_.tenfold ? QStringLiteral("10x file: ") + name : name, value, unit, target, note);
+        QString shown = opt_.tenfold ? QStringLiteral("10x file: ") + name : name;
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            shown.prepend(QStringLiteral("under X: "));
+        bench::PrintFigure(shown, value, unit, target, note);
     }
 
     frmMain* main = nullptr;
@@ -208,6 +222,144 @@ public:
         idle();
         figure("tab switch right after a refresh, before any idle turn (worst case)", worst, "ms", 50,
                QStringLiteral("slowest tab: %1; ").arg(frmMain::TabForm(worstTab)) + bench::RoundsNote(total));
+    }
+
+    static bool anyWaiting()
+    {
+        for (const QString& form : ViewLoadOrder())
+            if (ViewIsWaiting(form))
+                return true;
+        return false;
+    }
+
+    // A change as an action's editing window makes it: the action's title
+    // written, then every view told (RefreshAllViews). The views behind other
+    // tabs catch up in the turns of the event loop that follow.
+    void change(int round) const
+    {
+        const qint32 naNo = static_cast<qint32>(
+            DB().OpenRecordset("SELECT MIN(NaNo) FROM TNextActionTable WHERE NaCompleteChk = 0").Field(0).toLongLong());
+        DB().Execute("UPDATE TNextActionTable SET NaTitle = ?1 WHERE NaNo = ?2",
+                     {QStringLiteral("catch-up %1").arg(round), naNo});
+        RefreshAllViews();
+    }
+
+    // Runs the event loop until nothing waits for a view (or `limitMs`),
+    // timing every turn: a timer of no delay fires once a turn, so the gap
+    // between two of its firings is the longest any input waited in between.
+    // `during` runs once, `atMs` after the loop starts (when not negative).
+    struct Turns {
+        double longest = 0;  // ms
+        double total = 0;    // ms until nothing waited
+        int count = 0;
+    };
+    static Turns runCatchUp(double atMs = -1, const std::function<void()>& during = {}, double limitMs = 10000)
+    {
+        Turns turns;
+        QEventLoop loop;
+        QElapsedTimer t;
+        QTimer probe;
+        probe.setInterval(0);
+        double last = 0;
+        bool fired = atMs < 0;
+        QObject::connect(&probe, &QTimer::timeout, &loop, [&] {
+            const double now = t.nsecsElapsed() / 1e6;
+            turns.longest = std::max(turns.longest, now - last);
+            last = now;
+            ++turns.count;
+            if ((fired && !anyWaiting()) || now > limitMs) {
+                turns.total = now;
+                loop.quit();
+            }
+        });
+        if (atMs >= 0)
+            QTimer::singleShot(static_cast<int>(atMs), Qt::PreciseTimer, &loop, [&] {
+                during();
+                fired = true;
+            });
+        t.start();
+        probe.start();
+        loop.exec();
+        return turns;
+    }
+
+    // (a) The longest turn of the event loop while the views behind other
+    // tabs catch up after a change, with each tab in front in turn; the
+    // change's own turn (timed apart as the save) is not counted. (b) A tab
+    // clicked at a random moment of that catch-up: the click is delivered by
+    // the event loop (a timer, as the window system's input is), so it waits
+    // for the turn under way, and the time runs from the moment it was due
+    // until the view it chose is shown and painted. Twenty clicks, each on a
+    // random other tab; the slowest counts.
+    void catchUp() const
+    {
+        const int tabs = main->TabStrip1()->count();
+        idle();
+        std::vector<double> longest;
+        std::vector<double> lengths;
+        double worstTurn = 0;
+        QString worstFront;
+        for (int r = 0; r < rounds(2) * tabs; ++r) {
+            const int front = r % tabs + 1;
+            clickTab(front);
+            settle();
+            idle();
+            change(r);
+            const Turns turns = runCatchUp();
+            longest.push_back(turns.longest);
+            lengths.push_back(turns.total);
+            if (turns.longest > worstTurn) {
+                worstTurn = turns.longest;
+                worstFront = frmMain::TabForm(front);
+            }
+        }
+        std::sort(longest.begin(), longest.end());
+        std::sort(lengths.begin(), lengths.end());
+        const double span = lengths[lengths.size() / 2];
+        figure("catch-up after a change: longest event-loop turn", worstTurn, "ms", 50,
+               QStringLiteral("slowest of %1 changes (%2 in front; median %3 ms); the catch-up lasts %4 ms (median)")
+                   .arg(longest.size())
+                   .arg(worstFront)
+                   .arg(longest[longest.size() / 2], 0, 'f', 1)
+                   .arg(span, 0, 'f', 1));
+
+        QRandomGenerator random(17);
+        std::vector<double> times;
+        double worst = 0;
+        QString worstTab;
+        const int clicks = opt_.rounds > 0 ? std::min(opt_.rounds, 20) : 20;
+        for (int r = 0; r < clicks; ++r) {
+            const int front = main->TabStrip1()->currentIndex() + 1;
+            int chosen = random.bounded(1, tabs);  // 1 … tabs-1
+            if (chosen >= front)
+                ++chosen;
+            const double at = random.bounded(std::max(1.0, span));
+            idle();
+            change(100 + r);
+            QElapsedTimer t;
+            double shown = -1;
+            t.start();
+            runCatchUp(at, [&] {
+                clickTab(chosen);
+                main->repaint();
+                shown = t.nsecsElapsed() / 1e6 - at;
+            });
+            times.push_back(shown);
+            if (shown > worst) {
+                worst = shown;
+                worstTab = frmMain::TabForm(chosen);
+            }
+            if (main->TabStrip1()->currentIndex() + 1 != chosen)
+                std::fprintf(stderr, "the tab clicked during the catch-up was not shown\n");
+        }
+        idle();
+        std::sort(times.begin(), times.end());
+        figure("catch-up after a change: a tab clicked, painted", worst, "ms", 100,
+               QStringLiteral("slowest of %1 (%2); median %3 ms; clicked 0–%4 ms after the change")
+                   .arg(times.size())
+                   .arg(worstTab)
+                   .arg(times[times.size() / 2], 0, 'f', 1)
+                   .arg(span, 0, 'f', 0));
     }
 
     // A new next action typed into its editing window and saved with its save
@@ -424,7 +576,7 @@ int main(int argc, char** argv)
     const std::optional<Options> options = parse(QCoreApplication::arguments().mid(1));
     if (!options) {
         std::fprintf(stderr,
-                     "usage: bench_speed <program folder> [--rounds N] [--tenfold]\n");
+                     "usage: bench_speed <program folder> [--rounds N] [--tenfold | --catch-up]\n");
         return 2;
     }
     QTemporaryDir dir;
@@ -454,12 +606,18 @@ int main(int argc, char** argv)
     const double peak = bench::PeakResidentMiB();
     std::printf("views loaded: %d; copying the data file took %.0f ms (not counted)\n",
                 static_cast<int>(Windows::Count()) - 1, setUp * 1000);
-    b.figure("start to main window shown, in-process", started, "ms", options->tenfold ? 2000 : 500);
-    b.figure("peak resident memory of the start, in-process", peak, "MiB", -1, "ru_maxrss");
+    if (!options->catchUpOnly) {
+        b.figure("start to main window shown, in-process", started, "ms", options->tenfold ? 2000 : 500);
+        b.figure("peak resident memory of the start, in-process", peak, "MiB", -1, "ru_maxrss");
+    }
 
-    b.refreshAll();
-    if (!options->tenfold) {
+    if (options->catchUpOnly)
+        b.catchUp();
+    else
+        b.refreshAll();
+    if (!options->tenfold && !options->catchUpOnly) {
         b.tabSwitches();
+        b.catchUp();
         b.saveAction();
         b.tickDone();
         b.search();

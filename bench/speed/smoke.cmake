@@ -45,11 +45,18 @@ expect_figures("${all}"
   ${tabs}
   "save a new next action (frmActionPop) until the lists show it"
   "tick a row done in the next-action view"
+  "catch-up after a change: longest event-loop turn"
+  "catch-up after a change: a tab clicked, painted"
   "search over the nine kinds (search window)"
   ${fills})
 if(all MATCHES "NOT in the next-action list")
   message(FATAL_ERROR "a saved action did not reach the next-action list:\n${all}")
 endif()
+
+run_checked(catchup ${BENCH} ${WORK}/tiny --rounds 1 --catch-up)
+expect_figures("${catchup}"
+  "catch-up after a change: longest event-loop turn"
+  "catch-up after a change: a tab clicked, painted")
 
 run_checked(quick ${BENCH} ${WORK}/tiny --rounds 1 --tenfold)
 expect_figures("${quick}"

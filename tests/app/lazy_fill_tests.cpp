@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QLabel>
 #include <QTreeWidget>
 
 #include <functional>
@@ -211,6 +212,165 @@ TEST_F(LazyFill, ASwitchRightAfterARefreshShowsTheNewRow)
     dl::SetViewNumber("frmProject", "IngPrjNo", 2);
     dl::PrjSelectFromOutside(2, 0);
     EXPECT_EQ(keys(widget("frmProject", "lvAct")), QStringList({"ID3"}));
+}
+
+// The rebuilds after a change run in pieces, one a turn of the event loop;
+// whatever reaches a view in the middle of one finds the whole list as the
+// data file holds it now, never a list half rebuilt or read before a change.
+class CatchUp : public LazyFill {
+protected:
+    void SetUp() override
+    {
+        LazyFill::SetUp();
+        start();
+        runIdleTurns();
+        ASSERT_TRUE(waitingViews().isEmpty());
+        ASSERT_EQ(dl::frmMain::Instance()->FrontView(), "frmHome");
+    }
+    static void addUndatedAction(int n, const QString& title)
+    {
+        dl::DB().Execute("INSERT INTO TNextActionTable (NaNo, NaTitle, NaPrjLinkNo, NaCat, NaPlace, NaCompleteChk, "
+                         "NaDatedChk, NaStartDueDate, NaTimedChk, NaPrivateChk, NaOrder) VALUES "
+                         "(?1, ?2, 0, 21, 17, 0, 0, '', 0, 0, ?1)",
+                         {n, title});
+    }
+    // One turn of the event loop.
+    static void turn() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+    static QString rowText(const char* form, const char* list, const QString& key)
+    {
+        const QTreeWidgetItem* row = dl::FindRowByKey(widget(form, list), key);
+        return row ? row->text(0) : QString();
+    }
+};
+
+TEST_F(CatchUp, AListReachedWhileItsRebuildIsUnderWayIsWholeAndCurrent)
+{
+    QStringList expected = {"ID1", "ID2"};
+    // Reached after one turn (the rows read) and after two (the rows made).
+    for (int turns = 1; turns <= 2; ++turns) {
+        SCOPED_TRACE(turns);
+        const int n = 2 + turns;
+        addUndatedAction(n, "상자 사기");
+        dl::RefreshAllViews();
+        // The next-action view comes first; its rebuild takes more than a
+        // turn, and until its last piece the list shows what it showed.
+        for (int t = 0; t < turns; ++t)
+            turn();
+        ASSERT_TRUE(dl::ViewIsWaiting("frmAction"));
+        EXPECT_EQ(shownKeys("frmAction", "lvList"), expected);
+        // Reached now, it finishes at once.
+        expected << QStringLiteral("ID%1").arg(n);
+        QTreeWidget* lv = dl::ViewList("frmAction", "lvList");
+        EXPECT_EQ(keys(lv), expected);
+        EXPECT_EQ(dl::ViewListCountLabel("frmAction", "lvList")->text(), QStringLiteral("( %1 )").arg(n));
+        EXPECT_FALSE(dl::ViewIsWaiting("frmAction"));
+        runIdleTurns();
+        EXPECT_EQ(shownKeys("frmAction", "lvList"), expected);
+    }
+}
+
+TEST_F(CatchUp, AChangeDuringARebuildStartsItAgain)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> change;  // made while the rebuild is under way
+        std::function<void()> check;   // on the list reached afterwards
+    };
+    const std::vector<Case> cases = {
+        {"the data file changed, nothing asked",
+         [] { dl::DB().Execute("UPDATE TNextActionTable SET NaTitle = '견적 다시' WHERE NaNo = 1"); },
+         [] { EXPECT_TRUE(rowText("frmAction", "lvList", "ID1").endsWith("견적 다시")); }},
+        {"asked again after a change of what rows show",
+         [] {
+             dl::Pref.APrjShow = !dl::Pref.APrjShow;
+             dl::RefreshAllViews();
+         },
+         [] { EXPECT_EQ(rowText("frmAction", "lvList", "ID1").contains("이사"), dl::Pref.APrjShow); }},
+        {"called after a change of what rows show",
+         [] {
+             dl::Pref.APrjShow = !dl::Pref.APrjShow;
+             dl::CallViewProc("frmAction", "SetActionList");
+         },
+         [] { EXPECT_EQ(rowText("frmAction", "lvList", "ID1").contains("이사"), dl::Pref.APrjShow); }},
+    };
+    int round = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = QStringLiteral("ID%1").arg(round);
+        addUndatedAction(round++, "새 행동");
+        dl::RefreshAllViews();
+        turn();
+        turn();
+        ASSERT_TRUE(dl::ViewIsWaiting("frmAction"));
+        c.change();
+        if (dl::ViewIsWaiting("frmAction")) {
+            turn();
+            ASSERT_NE(dl::ViewList("frmAction", "lvList"), nullptr);
+        }
+        EXPECT_TRUE(shownKeys("frmAction", "lvList").contains(key));
+        c.check();
+        runIdleTurns();
+        c.check();
+    }
+}
+
+TEST_F(CatchUp, EachListRebuiltInPiecesIsWholeWhenReachedMidway)
+{
+    struct Case {
+        const char* form;
+        const char* list;  // shows undated open actions
+        int front;         // the tab in front meanwhile
+    };
+    const Case cases[] = {{"frmWeek", "lvWeek(7)", 1}, {"frmHome", "lvNA", 3}};
+    int n = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        dl::frmMain::Instance()->SelectTab(c.front);
+        runIdleTurns();
+        ASSERT_TRUE(shownKeys(c.form, c.list).contains("ID2"));
+        const QString key = QStringLiteral("ID%1").arg(n);
+        addUndatedAction(n++, "상자 사기");
+        dl::RefreshAllViews();
+        // Everything else is reached first, so the turns go to this view.
+        for (const QString& form : waitingViews())
+            if (form != QLatin1String(c.form))
+                dl::RunWaitingViewProcs(form);
+        ASSERT_EQ(waitingViews(), QStringList{c.form});
+        turn();
+        turn();
+        ASSERT_TRUE(dl::ViewIsWaiting(c.form));
+        EXPECT_FALSE(shownKeys(c.form, c.list).contains(key));
+        EXPECT_TRUE(keys(dl::ViewList(c.form, c.list)).contains(key));
+        EXPECT_TRUE(waitingViews().isEmpty());
+    }
+}
+
+TEST_F(CatchUp, CompactionOrTheEndOfTheRunDuringARebuildShowNoErrorBox)
+{
+    addUndatedAction(3, "상자 사기");
+    dl::RefreshAllViews();
+    turn();
+    turn();
+    ASSERT_TRUE(dl::ViewIsWaiting("frmAction"));
+    // The data file is closed and opened again; the views load anew.
+    boxes->answer(dl::vbYes);
+    boxes->answer(dl::vbOK);
+    ASSERT_TRUE(dl::CompactDataFile());
+    runIdleTurns();
+    EXPECT_TRUE(waitingViews().isEmpty());
+    EXPECT_EQ(keys(widget("frmAction", "lvList")), QStringList({"ID1", "ID2", "ID3"}));
+    EXPECT_EQ(boxes->count(), 2) << boxes->texts().join('\n').toStdString();
+
+    ASSERT_EQ(dl::frmMain::Instance()->FrontView(), "frmHome");
+    addUndatedAction(4, "테이프 사기");
+    dl::RefreshAllViews();
+    turn();
+    turn();
+    ASSERT_TRUE(dl::ViewIsWaiting("frmAction"));
+    dl::EndRun();
+    settle();
+    runIdleTurns();
+    EXPECT_EQ(boxes->count(), 2) << boxes->texts().join('\n').toStdString();
 }
 
 TEST_F(LazyFill, CompactionAndTheEndOfTheRunWhileViewsWaitShowNoErrorBox)

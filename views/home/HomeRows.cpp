@@ -85,9 +85,18 @@ QTreeWidgetItem* AddKeyedRow(QTreeWidget* list, const QString& key, const QStrin
     return row;
 }
 
-DayRows::DayRows(QTreeWidget* list)
-    : list_(list), checks_(hasChecks(list)), listEmpty_(list->topLevelItemCount() == 0)
+DayRows::DayRows(QTreeWidget* list, bool replacing)
+    : list_(list), checks_(hasChecks(list)), listEmpty_(replacing || list->topLevelItemCount() == 0),
+      replacing_(replacing)
 {
+}
+
+DayRows::~DayRows()
+{
+    if (replacing_)
+        qDeleteAll(rows_);
+    else
+        AddToList();
 }
 
 QTreeWidgetItem* DayRows::Add(const QString& key, const QString& text, const QString& icon)
@@ -98,6 +107,13 @@ QTreeWidgetItem* DayRows::Add(const QString& key, const QString& text, const QSt
     keys_.insert(key);
     rows_ << row;
     return row;
+}
+
+void DayRows::ReplaceRows()
+{
+    list_->clear();
+    replacing_ = false;
+    AddToList();
 }
 
 void DayRows::AddToList()

@@ -35,21 +35,28 @@ QTreeWidgetItem* AddKeyedRow(QTreeWidget* list, const QString& key, const QStrin
 // or among the rows made is refused as AddKeyedRow refuses it. Rows still
 // held when the fill stops on an error are added by the destructor, so the
 // list shows what was made before the error, as a row-by-row fill would.
+//
+// Made to replace the list's rows (`replacing`), the rows are made while the
+// list still shows its old ones, whose keys are not looked at; ReplaceRows
+// puts them in their place, and rows never put in place go with the object.
 class DayRows {
 public:
-    explicit DayRows(QTreeWidget* list);
+    explicit DayRows(QTreeWidget* list, bool replacing = false);
     DayRows(const DayRows&) = delete;
     DayRows& operator=(const DayRows&) = delete;
-    ~DayRows() { AddToList(); }
+    ~DayRows();
 
     QTreeWidgetItem* Add(const QString& key, const QString& text, const QString& icon);
     const QList<QTreeWidgetItem*>& Rows() const { return rows_; }
     void AddToList();
+    // Empties the list and adds the rows made.
+    void ReplaceRows();
 
 private:
     QTreeWidget* list_;
     bool checks_;     // the list's rows show check boxes
     bool listEmpty_;  // no key to look for in the list itself
+    bool replacing_;
     QList<QTreeWidgetItem*> rows_;
     QSet<QString> keys_;
 };

@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -333,7 +334,6 @@ void HomeView::Form_Load()
         {"SetLinkedPrjList", [this] { SetLinkedPrjList(); }},
         {"SetPrjList", [this] { SetPrjList(); }},
         {"SetTimedNextAction", [this] { SetTimedNextAction(); }},
-        {"SetNextAction", [this] { SetNextAction(); }},
         {"SetWaitingFor", [this] { SetWaitingFor(); }},
         {"SetReview", [this] { SetReview(); }},
         {"SetInboxList", [this] { SetInboxList(); }},
@@ -355,6 +355,7 @@ void HomeView::Form_Load()
     };
     for (const auto& [name, fn] : procs)
         RegisterViewProc(kForm, QString::fromLatin1(name), fn);
+    RegisterViewFill(kForm, QStringLiteral("SetNextAction"), [this] { return SetNextActionPieces(); });
     RegisterViewList(kForm, QStringLiteral("lvTNA"), lvTNA, lblTNA);
     RegisterViewList(kForm, QStringLiteral("lvNA"), lvNA, lblNA);
     RegisterViewList(kForm, QStringLiteral("lvWF"), lvWF, lblWF);
@@ -676,27 +677,73 @@ void HomeView::SetTimedNextAction()
 
 void HomeView::SetNextAction()
 {
-    const QSignalBlocker block(lvNA);
-    try {
-        const QDate day = ChosenDay();
-        const QDate today = Today();
-        colorTitles(lblNA, {lblNATitle, lblNATitle2, lblNATitle3}, day == today);
-        lvNA->clear();
-        DayRows rows(lvNA);
-        for (const auto& section :
-             NextActions(day, today, Pref.HomeDayAct, Pref.NoDatedAct, ContextFromText(cmbAt->currentText())))
-            for (const auto& a : section.rows)
-                if (!ActionLeftOut(a, PrivateView))
-                    AddActionRow(rows, a, false,
+    RunFillAtOnce(SetNextActionPieces());
+}
+
+std::function<bool()> HomeView::SetNextActionPieces()
+{
+    // The first piece reads the rows, the next ones make them (apart from the
+    // list, which shows its old rows meanwhile), the last puts them in place.
+    struct Fill {
+        QDate day;
+        QDate today;
+        int privateView = 0;
+        std::vector<ActionSection> sections;
+        std::size_t section = 0;
+        std::size_t next = 0;  // in the section
+        std::unique_ptr<DayRows> rows;
+    };
+    constexpr int kRowsAPiece = 500;
+    auto fill = std::make_shared<Fill>();
+    const QPointer<HomeView> self(this);
+    return [self, fill]() -> bool {
+        if (!self)
+            return true;
+        HomeView& v = *self;
+        try {
+            if (!fill->rows) {
+                fill->day = v.ChosenDay();
+                fill->today = Today();
+                fill->privateView = PrivateView;
+                v.colorTitles(v.lblNA, {v.lblNATitle, v.lblNATitle2, v.lblNATitle3}, fill->day == fill->today);
+                fill->sections = NextActions(fill->day, fill->today, Pref.HomeDayAct, Pref.NoDatedAct,
+                                             ContextFromText(v.cmbAt->currentText()));
+                fill->rows = std::make_unique<DayRows>(v.lvNA, true);
+                return false;
+            }
+            int made = 0;
+            while (fill->section < fill->sections.size() && made < kRowsAPiece) {
+                const ActionSection& section = fill->sections[fill->section];
+                if (fill->next == section.rows.size()) {
+                    ++fill->section;
+                    fill->next = 0;
+                    continue;
+                }
+                const ActionRec& a = section.rows[fill->next++];
+                ++made;
+                if (!ActionLeftOut(a, fill->privateView))
+                    AddActionRow(*fill->rows, a, false,
                                  a.NaPlace == kLkCall ? QStringLiteral("icoTel") : QStringLiteral("icoAction2"),
                                  section.undated);
-        ColorActionRows(rows.Rows());
-        rows.AddToList();
-        lblNA->setText(QStringLiteral(" 다음행동 ( %1 )").arg(lvNA->topLevelItemCount()));
-        finishFill(lvNA);
-    } catch (const DlError& e) {
-        ReportErrorStop(e);
-    }
+            }
+            if (made > 0)
+                return false;
+        } catch (const DlError& e) {
+            // As a fill at once would: the rows made before the error stay.
+            if (fill->rows) {
+                const QSignalBlocker block(v.lvNA);
+                fill->rows->ReplaceRows();
+            }
+            ReportErrorStop(e);
+            return true;
+        }
+        const QSignalBlocker block(v.lvNA);
+        ColorActionRows(fill->rows->Rows());
+        fill->rows->ReplaceRows();
+        v.lblNA->setText(QStringLiteral(" 다음행동 ( %1 )").arg(v.lvNA->topLevelItemCount()));
+        v.finishFill(v.lvNA);
+        return true;
+    };
 }
 
 void HomeView::SetWaitingFor()

@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -45,6 +47,8 @@ public:
     void SetPrjList();
     void SetTimedNextAction();
     void SetNextAction();
+    // The same fill in pieces (see RegisterViewFill).
+    std::function<bool()> SetNextActionPieces();
     void SetWaitingFor();
     void SetReview();
     void SetInboxList();

@@ -125,7 +125,12 @@ void swapOrder(const QString& table, const QString& key, const QString& field, q
 
 } // namespace
 
-std::vector<ActionRow> LoadActionList(const ActionFilter& filter, const QDate& today)
+int ActionListParts(const ActionFilter& filter)
+{
+    return filter.done ? 1 : 2;
+}
+
+void LoadActionListPart(const ActionFilter& filter, const QDate& today, int part, std::vector<ActionRow>& rows)
 {
     QString cond;
     QVariantList params;
@@ -138,43 +143,45 @@ std::vector<ActionRow> LoadActionList(const ActionFilter& filter, const QDate& t
         cond += QStringLiteral(" AND a.NaPlace = ?%1").arg(params.size());
     }
     const QString order = QStringLiteral(" ORDER BY a.NaStartDueDate, a.NaStartTime, a.NaOrder");
-    QStringList queries;
-    QList<QVariantList> queryParams;
+    QString query;
     if (!filter.done) {
-        queries << kActionListSelectNoContact + "WHERE a.NaDatedChk = 1 AND a.NaCompleteChk = 0" + cond + order;
-        queries << kActionListSelectNoContact + "WHERE a.NaDatedChk = 0 AND a.NaCompleteChk = 0" + cond + order;
-        queryParams << params << params;
+        query = kActionListSelectNoContact +
+                (part == 0 ? QStringLiteral("WHERE a.NaDatedChk = 1 AND a.NaCompleteChk = 0")
+                           : QStringLiteral("WHERE a.NaDatedChk = 0 AND a.NaCompleteChk = 0")) +
+                cond + order;
     } else {
-        QVariantList p = params;
-        p << today.addDays(-3).toString(QStringLiteral("yyyy-MM-dd")) << today.toString(QStringLiteral("yyyy-MM-dd"));
-        queries << kActionListSelectNoContact +
-                       QStringLiteral("WHERE a.NaStartDueDate >= ?%1 AND a.NaStartDueDate <= ?%2 AND a.NaCompleteChk = 1")
-                           .arg(p.size() - 1)
-                           .arg(p.size()) +
-                       cond + order;
-        queryParams << p;
+        params << today.addDays(-3).toString(QStringLiteral("yyyy-MM-dd")) << today.toString(QStringLiteral("yyyy-MM-dd"));
+        query = kActionListSelectNoContact +
+                QStringLiteral("WHERE a.NaStartDueDate >= ?%1 AND a.NaStartDueDate <= ?%2 AND a.NaCompleteChk = 1")
+                    .arg(params.size() - 1)
+                    .arg(params.size()) +
+                cond + order;
     }
-    std::vector<ActionRow> rows;
     const QString onHold = QStringLiteral("보류중");
-    for (int q = 0; q < queries.size(); ++q) {
-        // Rows are taken as they are read; the column numbers are found on
-        // the first.
-        std::optional<ActionColumns> columns;
-        DB().ForEachRow(queries[q], queryParams[q], [&](const db::RowView& row) {
-            if (!columns)
-                columns.emplace(row);
-            if (row.IsNull(columns->NaNo))
-                return;
-            ActionRow r = readRow(row, *columns);
-            if (r.NaPrivateChk == 1 && filter.privateHidden)
-                return;
-            if (r.NaCompleteChk == 0 && r.PrjStatus == onHold)
-                return;
-            if (r.PrjPrivateChk == 1 && filter.privateHidden)
-                return;
-            rows.push_back(std::move(r));
-        });
-    }
+    // Rows are taken as they are read; the column numbers are found on the
+    // first.
+    std::optional<ActionColumns> columns;
+    DB().ForEachRow(query, params, [&](const db::RowView& row) {
+        if (!columns)
+            columns.emplace(row);
+        if (row.IsNull(columns->NaNo))
+            return;
+        ActionRow r = readRow(row, *columns);
+        if (r.NaPrivateChk == 1 && filter.privateHidden)
+            return;
+        if (r.NaCompleteChk == 0 && r.PrjStatus == onHold)
+            return;
+        if (r.PrjPrivateChk == 1 && filter.privateHidden)
+            return;
+        rows.push_back(std::move(r));
+    });
+}
+
+std::vector<ActionRow> LoadActionList(const ActionFilter& filter, const QDate& today)
+{
+    std::vector<ActionRow> rows;
+    for (int part = 0; part < ActionListParts(filter); ++part)
+        LoadActionListPart(filter, today, part, rows);
     return rows;
 }
 

@@ -54,6 +54,11 @@ struct ActionFilter {
 // and open actions of projects on hold are left out. The rows carry no
 // contact name (ContLook, ContPrivateChk). Throws DlError.
 std::vector<ActionRow> LoadActionList(const ActionFilter& filter, const QDate& today);
+// The same rows read in parts, one query each (the dated, then the undated
+// open actions; or the completed ones): ActionListParts() of them, each
+// appended to `rows` by LoadActionListPart in order.
+int ActionListParts(const ActionFilter& filter);
+void LoadActionListPart(const ActionFilter& filter, const QDate& today, int part, std::vector<ActionRow>& rows);
 
 // The actions of one project in the project view's order (date, manual
 // order, time); `all` false leaves the done ones out; private actions are

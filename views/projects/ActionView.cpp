@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeWidget>
@@ -184,7 +185,7 @@ ActionView::ActionView(QWidget* parent) : QWidget(parent)
     RegisterViewProc(kForm, "cmbCat_Click", [this] { cmbCat_Click(); });
     RegisterViewProc(kForm, "cmbAt_Click", [this] { cmbAt_Click(); });
     RegisterViewProc(kForm, "RefreshCatCombos", [this] { RefreshCatCombos(); });
-    RegisterViewProc(kForm, "SetActionList", [this] { SetActionList(); });
+    RegisterViewFill(kForm, "SetActionList", [this] { return SetActionListPieces(); });
     RegisterViewProc(kForm, "SetActionDetail", [this] { SetActionDetail(); });
     RegisterViewProc(kForm, "VelButton1_Click", [this] { VelButton1_Click(); });
     RegisterViewProc(kForm, "VelButton2_Click", [this] { VelButton2_Click(); });
@@ -299,56 +300,128 @@ void ActionView::RefreshCatCombos()
 
 void ActionView::SetActionList()
 {
-    const QDate today = Today();
-    ActionFilter filter;
-    filter.category = cmbCat->property(kRemembered).toString();
-    filter.context = cmbAt->property(kRemembered).toString();
-    filter.done = ControlValue(vchkDone);
-    filter.privateHidden = PrivateView == 3;
-    const NoRedraw<QWidget> noRedraw(lvList);
-    const QSignalBlocker block(lvList);
-    lvList->clear();
-    std::vector<ActionRow> rows;
-    try {
-        rows = LoadActionList(filter, today);
-    } catch (const DlError& e) {
-        ReportErrorStop(e);
-        return;
-    }
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(rows.size()));
-    QTreeWidgetItem* current = nullptr;  // the row of IngActionNo
-    for (const ActionRow& r : rows) {
-        QString title = r.NaTitle;
-        if (Pref.APrjShow && r.NaPrjLinkNo != 0)
-            title = MakePrjTag(r.PrjTitle, Pref.APrjShowNo) + r.NaTitle;
-        auto* row = new QTreeWidgetItem;
-        SetRowKey(row, QStringLiteral("ID%1").arg(r.NaNo));
-        row->setText(0, FormatListTime(r.NaStartTime, Pref.Time24) + QLatin1Char(' ') + title);
-        row->setIcon(0, ListIcon(rowIcon(r)));
-        row->setText(1, ShortDate(r.NaStartDueDate));
-        SetRowData(row, 1, r.NaStartDueDate);
-        row->setTextAlignment(1, Qt::AlignCenter);
-        if (r.NaHasMemo)
-            row->setIcon(2, ListIcon(QStringLiteral("icoMemo2")));
-        row->setText(3, QString::number(r.NaContLinkNo));
-        if (r.NaContLinkNo != 0)
-            row->setIcon(4, ListIcon(QStringLiteral("icoCont")));
-        row->setText(5, QString::number(r.NaPrjLinkNo));
-        if (r.NaPrjLinkNo != 0)
-            row->setIcon(6, ListIcon(QStringLiteral("icoPrj")));
-        row->setText(7, r.PlaceName);
-        row->setText(8, r.CatName);
-        SetActionRowTick(row, r.NaCompleteChk == 1);
-        if (!current && r.NaNo == IngActionNo)
-            current = row;
-        items << row;
-    }
-    ColorActionRows(items);
-    lvList->addTopLevelItems(items);
-    lblCount->setText(QStringLiteral("( %1 )").arg(lvList->topLevelItemCount()));
-    FinishActionListAt(lvList, current);
+    RunFillAtOnce(SetActionListPieces());
 }
+
+namespace {
+
+// What a row shows besides its record.
+struct ActionRowLook {
+    bool prjShow = false;
+    int prjShowNo = 0;
+    bool time24 = false;
+    qint32 currentNo = 0;  // the row made current: IngActionNo
+};
+
+QTreeWidgetItem* makeRow(const ActionRow& r, const ActionRowLook& look);
+
+// The rows of one rebuild of the list, made apart from it: the list shows
+// what it showed until the last piece puts them in place. Rows not put in
+// place (a rebuild begun anew) go with it.
+struct ActionListFill {
+    // What the rows show, as it was when the rebuild began.
+    ActionFilter filter;
+    QDate today;
+    ActionRowLook look;
+    int parts = -1;  // queries of the rows, before the first piece
+    int read = 0;    // of them
+    std::vector<ActionRow> rows;
+    std::size_t made = 0;
+    QList<QTreeWidgetItem*> items;
+    ActionListFill() = default;
+    ActionListFill(const ActionListFill&) = delete;
+    ActionListFill& operator=(const ActionListFill&) = delete;
+    ~ActionListFill() { qDeleteAll(items); }
+};
+
+// Rows made in one piece: a few milliseconds of work.
+constexpr std::size_t kRowsAPiece = 500;
+
+} // namespace
+
+FillPieces ActionView::SetActionListPieces()
+{
+    auto fill = std::make_shared<ActionListFill>();
+    const QPointer<ActionView> self(this);
+    return [self, fill]() -> bool {
+        if (!self)
+            return true;
+        ActionView& v = *self;
+        if (fill->parts < 0) {
+            fill->filter.category = v.cmbCat->property(kRemembered).toString();
+            fill->filter.context = v.cmbAt->property(kRemembered).toString();
+            fill->filter.done = ControlValue(v.vchkDone);
+            fill->filter.privateHidden = PrivateView == 3;
+            fill->today = Today();
+            fill->look = {Pref.APrjShow, Pref.APrjShowNo, Pref.Time24, v.IngActionNo};
+            fill->parts = ActionListParts(fill->filter);
+        }
+        if (fill->read < fill->parts) {
+            // The first pieces read the rows, one query each.
+            try {
+                LoadActionListPart(fill->filter, fill->today, fill->read++, fill->rows);
+            } catch (const DlError& e) {
+                {
+                    const QSignalBlocker block(v.lvList);
+                    v.lvList->clear();
+                }
+                ReportErrorStop(e);
+                return true;
+            }
+            return false;
+        }
+        if (fill->made < fill->rows.size()) {
+            const std::size_t end = std::min(fill->rows.size(), fill->made + kRowsAPiece);
+            const qsizetype first = fill->items.size();
+            for (; fill->made < end; ++fill->made)
+                fill->items << makeRow(fill->rows[fill->made], fill->look);
+            ColorActionRows(fill->items.mid(first));
+            return false;
+        }
+        // The last piece: the rows take the old ones' place.
+        QTreeWidgetItem* current = nullptr;  // the row of IngActionNo
+        for (std::size_t i = 0; i < fill->rows.size() && !current; ++i)
+            if (fill->rows[i].NaNo == fill->look.currentNo)
+                current = fill->items[static_cast<qsizetype>(i)];
+        const NoRedraw<QWidget> noRedraw(v.lvList);
+        const QSignalBlocker block(v.lvList);
+        v.lvList->clear();
+        v.lvList->addTopLevelItems(std::exchange(fill->items, {}));
+        v.lblCount->setText(QStringLiteral("( %1 )").arg(v.lvList->topLevelItemCount()));
+        FinishActionListAt(v.lvList, current);
+        return true;
+    };
+}
+
+namespace {
+
+QTreeWidgetItem* makeRow(const ActionRow& r, const ActionRowLook& look)
+{
+    QString title = r.NaTitle;
+    if (look.prjShow && r.NaPrjLinkNo != 0)
+        title = MakePrjTag(r.PrjTitle, look.prjShowNo) + r.NaTitle;
+    auto* row = new QTreeWidgetItem;
+    SetRowKey(row, QStringLiteral("ID%1").arg(r.NaNo));
+    row->setText(0, FormatListTime(r.NaStartTime, look.time24) + QLatin1Char(' ') + title);
+    row->setIcon(0, ListIcon(rowIcon(r)));
+    row->setText(1, ShortDate(r.NaStartDueDate));
+    SetRowData(row, 1, r.NaStartDueDate);
+    row->setTextAlignment(1, Qt::AlignCenter);
+    if (r.NaHasMemo)
+        row->setIcon(2, ListIcon(QStringLiteral("icoMemo2")));
+    row->setText(3, QString::number(r.NaContLinkNo));
+    if (r.NaContLinkNo != 0)
+        row->setIcon(4, ListIcon(QStringLiteral("icoCont")));
+    row->setText(5, QString::number(r.NaPrjLinkNo));
+    if (r.NaPrjLinkNo != 0)
+        row->setIcon(6, ListIcon(QStringLiteral("icoPrj")));
+    row->setText(7, r.PlaceName);
+    row->setText(8, r.CatName);
+    SetActionRowTick(row, r.NaCompleteChk == 1);
+    return row;
+}
+
+} // namespace
 
 void ActionView::SetActionDetail()
 {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -32,6 +34,8 @@ public:
     void cmbCat_Click();
     void cmbAt_Click();
     void SetActionList();
+    // The same rebuild in pieces of a few milliseconds (see RegisterViewFill).
+    std::function<bool()> SetActionListPieces();
     void SetActionDetail();
     // Refills both filter boxes, selects their remembered entries again
     // ("모두" when gone) and refreshes the list (after the category editor).

@@ -315,7 +315,7 @@ void frmWeek::Form_Load()
                 fn();
         });
     };
-    proc("SetAllWeekGrid", [this] { SetAllWeekGrid(); });
+    RegisterViewFill(kForm, QStringLiteral("SetAllWeekGrid"), [this] { return SetAllWeekGridPieces(); });
     proc("SetLinkedPrjList", [this] { SetLinkedPrjList(); });
     proc("SetCombo", [this] { SetCombo(); });
     proc("cmbCat_Click", [this] { cmbCat_Click(); });
@@ -566,22 +566,39 @@ void frmWeek::SetColumn()
 
 void frmWeek::SetAllWeekGrid()
 {
-    // The contacts are read once for the seven days, not once a day.
-    std::vector<QDate> days;
-    for (int i = 0; i < 7; ++i) {
-        const QDate d = QDate::fromString(Tag(lvWeek[i]), QStringLiteral("yyyy-MM-dd"));
-        if (d.isValid())
-            days.push_back(d);
-    }
-    std::optional<Anniversaries> read;
-    try {
-        read.emplace(days);
-    } catch (const DlError& e) {
-        ReportErrorStop(e);
-        return;
-    }
-    for (int i = 0; i < 8; ++i)
-        SetWeekGrid(i, &*read);
+    RunFillAtOnce(SetAllWeekGridPieces());
+}
+
+std::function<bool()> frmWeek::SetAllWeekGridPieces()
+{
+    // The contacts are read once for the seven days, not once a day; then
+    // each piece fills one list.
+    struct Fill {
+        std::optional<Anniversaries> read;
+        int next = 0;
+    };
+    auto fill = std::make_shared<Fill>();
+    const QPointer<frmWeek> self(this);
+    return [self, fill]() -> bool {
+        if (!self)
+            return true;
+        if (!fill->read) {
+            std::vector<QDate> days;
+            for (int i = 0; i < 7; ++i) {
+                const QDate d = QDate::fromString(Tag(self->lvWeek[i]), QStringLiteral("yyyy-MM-dd"));
+                if (d.isValid())
+                    days.push_back(d);
+            }
+            try {
+                fill->read.emplace(days);
+            } catch (const DlError& e) {
+                ReportErrorStop(e);
+                return true;
+            }
+        }
+        self->SetWeekGrid(fill->next, &*fill->read);
+        return ++fill->next == 8;
+    };
 }
 
 void frmWeek::SetWeekGrid(int index, const Anniversaries* read)

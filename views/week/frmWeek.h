@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QFrame;
@@ -44,6 +45,8 @@ public:
     void cmbCat_Click();
     void SetCombo();
     void SetAllWeekGrid();
+    // The same fill in pieces, one list a piece (see RegisterViewFill).
+    std::function<bool()> SetAllWeekGridPieces();
     void SetComboDateToday();
     void SetCalDateByCombo();
     void SetLinkedPrjList();
