@@ -1,7 +1,6 @@
 #include "AccessibleNames.h"
+#include "Controls.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
@@ -9,24 +8,11 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTabBar>
 #include <QTextEdit>
 #include <QWidget>
 
 namespace dl::test {
 namespace {
-
-// A control the user reads or works with. Its own parts (a combo box's
-// editor and list, a list's scroll bars) are not looked at on their own.
-bool IsControl(const QWidget* w)
-{
-    if (w->inherits("vel::VelControlBase"))
-        return !w->inherits("VelLabel");
-    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
-           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
-           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w) ||
-           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTabBar*>(w);
-}
 
 QString Where(const QWidget* w)
 {
