@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -104,6 +105,25 @@ std::string WindowCaseName(const ::testing::TestParamInfo<WindowCase>& info)
     const std::string name = info.param.name;
     const std::string command = info.param.command ? info.param.command : "";
     return command.rfind(name, 0) == 0 ? command : name;
+}
+
+void ExamineEveryView(const QSize& size, const std::function<QStringList(QWidget*)>& check)
+{
+    dl::frmMain* main = dl::frmMain::Instance();
+    ASSERT_TRUE(main);
+    main->showNormal();
+    main->resize(size);
+    settle();
+    auto* tabs = main->findChild<QTabBar*>("TabStrip1");
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->count(), 10);
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        settle();
+        const QStringList problems = check(main);
+        EXPECT_TRUE(problems.isEmpty()) << tabs->tabText(i).toStdString() << ":\n"
+                                        << problems.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 void WindowTour::lookAtNextModal(std::function<void(QDialog*)> inside)

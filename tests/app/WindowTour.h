@@ -3,11 +3,13 @@
 // A tour of every window the program opens, each opened the way its user
 // opens it: by its command, or from the window that opens it. A fixture
 // deriving from WindowTour says what it examines in a window; the tour
-// keeps what it found under the window's name.
+// keeps what it found under the window's name. And a tour of the views
+// inside the main window.
 
 #include "ShellFixture.h"
 
 #include <QHash>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +36,10 @@ const std::vector<WindowCase>& EveryWindow();
 // A case's test name: the window's name, or the command where it names a
 // variant of the window.
 std::string WindowCaseName(const ::testing::TestParamInfo<WindowCase>& info);
+
+// Shows the main window at `size` and each of its ten views in turn; fails
+// for every view where `check` finds something.
+void ExamineEveryView(const QSize& size, const std::function<QStringList(QWidget*)>& check);
 
 class WindowTour : public ShellFixture {
 public:

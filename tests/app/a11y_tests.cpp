@@ -183,21 +183,7 @@ using ViewNamesTest = NamesFixture;
 
 TEST_F(ViewNamesTest, EveryControlOfEveryViewIsNamed)
 {
-    dl::frmMain* main = dl::frmMain::Instance();
-    ASSERT_TRUE(main);
-    main->showNormal();
-    main->resize(1280, 800);
-    settle();
-    auto* tabs = main->findChild<QTabBar*>("TabStrip1");
-    ASSERT_TRUE(tabs);
-    ASSERT_EQ(tabs->count(), 10);
-    for (int i = 0; i < tabs->count(); ++i) {
-        tabs->setCurrentIndex(i);
-        settle();
-        const QStringList problems = dl::test::UnnamedControls(main);
-        EXPECT_TRUE(problems.isEmpty()) << tabs->tabText(i).toStdString() << ":\n"
-                                        << problems.join(QLatin1Char('\n')).toStdString();
-    }
+    ExamineEveryView(QSize(1280, 800), [](QWidget* main) { return dl::test::UnnamedControls(main); });
 }
 
 // The week's day lists are named by the dates over them, and follow the

@@ -214,21 +214,7 @@ class ViewLayoutTest : public LayoutFixture, public ::testing::WithParamInterfac
 
 TEST_P(ViewLayoutTest, EveryViewFitsTheMainWindow)
 {
-    dl::frmMain* main = dl::frmMain::Instance();
-    ASSERT_TRUE(main);
-    main->showNormal();
-    main->resize(GetParam());
-    settle();
-    auto* tabs = main->findChild<QTabBar*>("TabStrip1");
-    ASSERT_TRUE(tabs);
-    ASSERT_EQ(tabs->count(), 10);
-    for (int i = 0; i < tabs->count(); ++i) {
-        tabs->setCurrentIndex(i);
-        settle();
-        const QStringList problems = dl::test::LayoutProblems(main);
-        EXPECT_TRUE(problems.isEmpty()) << tabs->tabText(i).toStdString() << ":\n"
-                                        << problems.join(QLatin1Char('\n')).toStdString();
-    }
+    ExamineEveryView(GetParam(), [](QWidget* main) { return dl::test::LayoutProblems(main); });
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindowSizes, ViewLayoutTest, ::testing::Values(QSize(800, 333), QSize(800, 600), QSize(1280, 800)),
