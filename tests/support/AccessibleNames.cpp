@@ -1,5 +1,5 @@
 #include "AccessibleNames.h"
-#include "Controls.h"
+#include "WindowChecks.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -19,15 +19,8 @@ QString Where(const QWidget* w)
     QString name = w->objectName();
     if (name.isEmpty())
         name = QString::fromLatin1(w->metaObject()->className());
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
-        if (p->objectName().startsWith(QStringLiteral("frm"))) {
-            name = p->objectName() + QLatin1Char('/') + name;
-            break;
-        }
-        if (p->isWindow())
-            break;
-    }
-    return name + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(')');
+    return InWindowPart(w, name) + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className()) +
+           QLatin1Char(')');
 }
 
 // A box the user types or picks a value in.

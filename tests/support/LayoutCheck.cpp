@@ -1,5 +1,5 @@
 #include "LayoutCheck.h"
-#include "Controls.h"
+#include "WindowChecks.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
@@ -55,16 +55,7 @@ QString Name(const QWidget* w)
         if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
             name += QStringLiteral("\"%1\"").arg(b->text());
     }
-    // The nearest named window part above it, so "txtFind" reads "frmMemo/txtFind".
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
-        if (p->objectName().startsWith(QStringLiteral("frm"))) {
-            name = p->objectName() + QLatin1Char('/') + name;
-            break;
-        }
-        if (p->isWindow())
-            break;
-    }
-    return name;
+    return InWindowPart(w, name);
 }
 
 // Where a plain label draws its text, in its own coordinates (empty for

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the window checks look at one by one: the controls a user reads or
-// works with.
+// What the window checks share: the controls a user reads or works with,
+// and how a report names one.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QString>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QWidget>
@@ -26,6 +27,19 @@ inline bool IsControl(const QWidget* w)
            qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
            qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w) ||
            qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTabBar*>(w);
+}
+
+// `name` after the nearest named window part above `w` inside its window,
+// so "txtFind" reads "frmMemo/txtFind".
+inline QString InWindowPart(const QWidget* w, const QString& name)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (p->objectName().startsWith(QStringLiteral("frm")))
+            return p->objectName() + QLatin1Char('/') + name;
+        if (p->isWindow())
+            break;
+    }
+    return name;
 }
 
 } // namespace dl::test
