@@ -1,19 +1,15 @@
 // Every window and view as assistive technology meets it: each control a
 // user reads or operates carries the name a sighted user reads beside it.
 
-#include "ShellFixture.h"
+#include "WindowTour.h"
 
 #include "AccessibleNames.h"
 #include "Clock.h"
-#include "PasswordWindows.h"
-#include "ProjectsEdit.h"
 #include "RegisterModules.h"
 #include "Startup.h"
 #include "ViewRegistry.h"
 #include "VelCalendar.h"
-#include "WeekDialogs.h"
 #include "Windows.h"
-#include "frmContIO.h"
 #include "frmMain.h"
 
 #include <QAccessible>
@@ -25,8 +21,6 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
-
-#include <functional>
 
 namespace {
 
@@ -49,11 +43,11 @@ QStringList UnnamedOnEveryPage(QWidget* window)
     return problems;
 }
 
-class NamesFixture : public ShellFixture {
+class NamesFixture : public WindowTour {
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
+        WindowTour::SetUp();
         copyTemplate();
         dl::RegisterAllModules();
         dl::SetClockForTests(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
@@ -65,32 +59,14 @@ protected:
                        "(1, '견적 받기', 1, 21, 9, 0, 1, '2026-12-17', 0, '', '', 0, 1)");
         execOnDataFile("INSERT INTO TContactTable (ContNo, ContName, ContCompany, ContCat, ContCellPhone, "
                        "ContPrivateChk) VALUES (1, '홍길동', '한빛상사', 20, '010-2345-6789', 0)");
+        // The tour's search for "회의" finds this note.
         execOnDataFile("INSERT INTO TNoteTable (NtNo, NtTitle, NtCat, NtDate, NtPrivateChk) "
                        "VALUES (1, '회의 메모', 26, '2026-12-17', 0)");
         ASSERT_EQ(dl::Main(), dl::StartResult::Running);
         settle();
     }
 
-public:
-    // Answers the next modal window with a look at it; `inside` may open the
-    // window's own windows.
-    void lookAtNextModal(std::function<void(QDialog*)> inside = {})
-    {
-        dl::Windows::OnNextModal([this, inside](QDialog* dlg) {
-            settle();
-            seen[dlg->objectName()] = UnnamedOnEveryPage(dlg);
-            if (inside)
-                inside(dlg);
-        });
-    }
-
-    void lookAt(QDialog& dlg)
-    {
-        lookAtNextModal();
-        dl::Windows::ShowModal(dlg);
-    }
-
-    QHash<QString, QStringList> seen;  // window name -> its unnamed controls
+    QStringList examine(QDialog* dlg) override { return UnnamedOnEveryPage(dlg); }
 };
 
 // The check itself, on a small window with one of each fault it looks for.
@@ -140,100 +116,14 @@ TEST(AccessibleNamesCheckTest, ReportsEachUnnamedControlByName)
     EXPECT_EQ(dl::test::UnnamedControls(&window).join('\n').toStdString(), "");
 }
 
-struct WindowCase {
-    const char* name;
-    const char* command;
-    std::function<void(NamesFixture&)> open;
-};
-
-std::ostream& operator<<(std::ostream& os, const WindowCase& c)
-{
-    return os << c.name;
-}
-
 class WindowNamesTest : public NamesFixture, public ::testing::WithParamInterface<WindowCase> {};
 
 TEST_P(WindowNamesTest, EveryControlIsNamed)
 {
-    const WindowCase& c = GetParam();
-    if (c.command) {
-        lookAtNextModal();
-        ASSERT_TRUE(dl::RunCommand(QString::fromLatin1(c.command)));
-    } else {
-        c.open(*this);
-    }
-    settle();
-    ASSERT_TRUE(seen.contains(QString::fromLatin1(c.name))) << "not opened; seen: " << seen.keys().join(", ").toStdString();
-    const QStringList problems = seen.value(QString::fromLatin1(c.name));
-    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(visit(GetParam()));
 }
 
-const WindowCase kWindows[] = {
-    {"frmActionPop", "mnuEdit_New_Action", {}},
-    {"frmProjectPop", "mnuEdit_New_Prj", {}},
-    {"frmSelectTime", nullptr, [](NamesFixture& f) {
-         f.lookAtNextModal();
-         dl::SelectTime::Open(QStringLiteral("ACT"), QStringLiteral("10:00"), QStringLiteral("11:00"));
-     }},
-    {"frmCalInfoPop", "mnuEdit_New_Info", {}},
-    {"frmSDay", "mnuTool_SDay", {}},
-    {"frmSDayPop", nullptr, [](NamesFixture& f) {
-         f.lookAtNextModal([&f](QDialog* list) {
-             dl::frmSDayPop pop(static_cast<dl::frmSDay*>(list), list);
-             if (pop.Load())
-                 f.lookAt(pop);
-         });
-         dl::RunCommand(QStringLiteral("mnuTool_SDay"));
-     }},
-    {"frmInboxPop", "mnuEdit_New_InBox", {}},
-    {"frmSMPop", "mnuEdit_New_SM", {}},
-    {"frmReviewPop", "mnuEdit_New_Review", {}},
-    {"frmMemoPop", "mnuEdit_New_Memo", {}},
-    {"frmContPop", "mnuEdit_New_Cont", {}},
-    {"frmFindPrjCont", "frmFindPrjCont_PRJ", {}},
-    {"frmFindPrjCont", "frmFindPrjCont_CONT", {}},
-    {"frmContIO", "mnuFile_ContInOut", {}},
-    {"frmContIO_In", nullptr, [](NamesFixture& f) {
-         dl::contacts::frmContIO_In in(dl::frmMain::Instance());
-         f.lookAt(in);
-     }},
-    {"frmContIO_Out", nullptr, [](NamesFixture& f) {
-         dl::contacts::frmContIO_Out out(dl::frmMain::Instance());
-         f.lookAt(out);
-     }},
-    {"frmCat", "frmCat_SD", {}},
-    {"frmCat2", "frmCat2_NA", {}},
-    {"frmCat2NewReName", nullptr, [](NamesFixture& f) {
-         f.lookAtNextModal([&f](QDialog* categories) {
-             f.lookAtNextModal();
-             QWidget* add = categories->findChild<QWidget*>(QStringLiteral("vbtn(1)"));
-             ASSERT_TRUE(add);
-             QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
-         });
-         dl::RunCommand(QStringLiteral("frmCat2_NA"));
-     }},
-    {"frmPref", "mnuTool_Pref", {}},
-    {"frmDataBackup", "mnuFile_DBBackup", {}},
-    {"frmDataRestore", "mnuFile_DBRestore", {}},
-    {"frmDataInfo", "mnuFile_DataInfo", {}},
-    {"frmSearch", "mnuTool_Find", {}},
-    {"frmLogin", nullptr, [](NamesFixture& f) {
-         dl::frmLogin login;
-         f.lookAt(login);
-     }},
-    {"frmCFMPass", nullptr, [](NamesFixture& f) {
-         dl::frmCFMPass confirm(dl::frmMain::Instance());
-         f.lookAt(confirm);
-     }},
-    {"frmAbout", "mnuHelp_About", {}},
-};
-
-INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowNamesTest, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) {
-                             const std::string name = info.param.name;
-                             const std::string command = info.param.command ? info.param.command : "";
-                             return command.rfind(name, 0) == 0 ? command : name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowNamesTest, ::testing::ValuesIn(EveryWindow()), WindowCaseName);
 
 // The preferences as a screen reader reads them: each box by its own label,
 // each drop-down list by the text beside it and its choice as its value.
@@ -293,21 +183,7 @@ using ViewNamesTest = NamesFixture;
 
 TEST_F(ViewNamesTest, EveryControlOfEveryViewIsNamed)
 {
-    dl::frmMain* main = dl::frmMain::Instance();
-    ASSERT_TRUE(main);
-    main->showNormal();
-    main->resize(1280, 800);
-    settle();
-    auto* tabs = main->findChild<QTabBar*>("TabStrip1");
-    ASSERT_TRUE(tabs);
-    ASSERT_EQ(tabs->count(), 10);
-    for (int i = 0; i < tabs->count(); ++i) {
-        tabs->setCurrentIndex(i);
-        settle();
-        const QStringList problems = dl::test::UnnamedControls(main);
-        EXPECT_TRUE(problems.isEmpty()) << tabs->tabText(i).toStdString() << ":\n"
-                                        << problems.join(QLatin1Char('\n')).toStdString();
-    }
+    ExamineEveryView(QSize(1280, 800), [](QWidget* main) { return dl::test::UnnamedControls(main); });
 }
 
 // The week's day lists are named by the dates over them, and follow the

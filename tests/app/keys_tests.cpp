@@ -93,19 +93,6 @@ protected:
 
     QWidget* view(const char* form) const { return main->findChild<QWidget*>(QString::fromLatin1(form)); }
 
-    // Clicks the middle of the control, on whatever it shows there.
-    static void clickControl(QWidget* control)
-    {
-        QWidget* target = control;
-        QPoint at = control->rect().center();
-        if (QWidget* inner = control->childAt(at)) {
-            at = inner->mapFrom(control, at);
-            target = inner;
-        }
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
-        settle();
-    }
-
     // The key as the user types it: to the control that has the focus.
     static void typeToFocus(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {

@@ -2,20 +2,16 @@
 // reaches outside its window or frame, every list column holds its caption
 // and the short dates it shows, and every tab can be seen.
 
-#include "ShellFixture.h"
+#include "WindowTour.h"
 
 #include "Clock.h"
 #include "LayoutCheck.h"
-#include "PasswordWindows.h"
-#include "ProjectsEdit.h"
 #include "RegisterModules.h"
 #include "SharedState.h"
 #include "Startup.h"
 #include "UpdateLists.h"
 #include "ViewRegistry.h"
-#include "WeekDialogs.h"
 #include "Windows.h"
-#include "frmContIO.h"
 #include "frmMain.h"
 
 #include <QDateEdit>
@@ -26,23 +22,22 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
 
-#include <functional>
+#include <string_view>
 
 namespace {
 
 // A data file with a row in every list, dated so the date columns show
 // their widest short dates.
-class LayoutFixture : public ShellFixture {
+class LayoutFixture : public WindowTour {
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
+        WindowTour::SetUp();
         copyTemplate();
         dl::RegisterAllModules();
         dl::SetClockForTests(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
@@ -77,29 +72,12 @@ protected:
         settle();
     }
 
-public:
-    // Answers the next modal window with a look at it; the window is closed
-    // afterwards. `inside` may open the window's own windows.
-    void lookAtNextModal(std::function<void(QDialog*)> inside = {})
+    // The exchange windows preview every field of the file side by side.
+    QStringList examine(QDialog* dlg) override
     {
-        dl::Windows::OnNextModal([this, inside](QDialog* dlg) {
-            settle();
-            // The exchange windows preview every field of the file side by side.
-            seen[dlg->objectName()] = dl::test::LayoutProblems(
-                dlg, dlg->objectName().startsWith(QStringLiteral("frmContIO_")) ? QStringList{"lvList"} : QStringList{});
-            if (inside)
-                inside(dlg);
-        });
+        return dl::test::LayoutProblems(
+            dlg, dlg->objectName().startsWith(QStringLiteral("frmContIO_")) ? QStringList{"lvList"} : QStringList{});
     }
-
-    // Shows a window made by the test, as its own caller would, and looks at it.
-    void lookAt(QDialog& dlg)
-    {
-        lookAtNextModal();
-        dl::Windows::ShowModal(dlg);
-    }
-
-    QHash<QString, QStringList> seen;  // window name -> its problems
 };
 
 // The check itself, on a small window holding one of each fault it looks for.
@@ -217,116 +195,18 @@ TEST(LayoutCheckTest, ReportsWhatHidesTextOrRows)
     EXPECT_EQ(dl::test::LayoutProblems(&window).join('\n').toStdString(), "");
 }
 
-struct WindowCase {
-    const char* name;    // the window's object name
-    const char* command; // the command that opens it, or nullptr: opened by `open`
-    std::function<void(LayoutFixture&)> open;
-};
-
-std::ostream& operator<<(std::ostream& os, const WindowCase& c)
-{
-    return os << c.name;
-}
-
 class WindowLayoutTest : public LayoutFixture, public ::testing::WithParamInterface<WindowCase> {};
 
 TEST_P(WindowLayoutTest, ControlsNeitherOverlapNorLeaveTheWindow)
 {
-    const WindowCase& c = GetParam();
-    if (c.command) {
-        lookAtNextModal();
-        ASSERT_TRUE(dl::RunCommand(QString::fromLatin1(c.command)));
-    } else {
-        c.open(*this);
+    EXPECT_TRUE(visit(GetParam()));
+    // The search window was looked at with a hit for each of the thirty notes.
+    if (std::string_view(GetParam().name) == "frmSearch") {
+        EXPECT_EQ(searchHits, 30);
     }
-    settle();
-    ASSERT_TRUE(seen.contains(QString::fromLatin1(c.name))) << "not opened; seen: " << seen.keys().join(", ").toStdString();
-    const QStringList problems = seen.value(QString::fromLatin1(c.name));
-    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
-const WindowCase kWindows[] = {
-    {"frmActionPop", "mnuEdit_New_Action", {}},
-    {"frmProjectPop", "mnuEdit_New_Prj", {}},
-    {"frmSelectTime", nullptr, [](LayoutFixture& f) {
-         f.lookAtNextModal();
-         dl::SelectTime::Open(QStringLiteral("ACT"), QStringLiteral("10:00"), QStringLiteral("11:00"));
-     }},
-    {"frmCalInfoPop", "mnuEdit_New_Info", {}},
-    {"frmSDay", "mnuTool_SDay", {}},
-    {"frmSDayPop", nullptr, [](LayoutFixture& f) {
-         f.lookAtNextModal([&f](QDialog* list) {
-             dl::frmSDayPop pop(static_cast<dl::frmSDay*>(list), list);
-             if (pop.Load())
-                 f.lookAt(pop);
-         });
-         dl::RunCommand(QStringLiteral("mnuTool_SDay"));
-     }},
-    {"frmInboxPop", "mnuEdit_New_InBox", {}},
-    {"frmSMPop", "mnuEdit_New_SM", {}},
-    {"frmReviewPop", "mnuEdit_New_Review", {}},
-    {"frmMemoPop", "mnuEdit_New_Memo", {}},
-    {"frmContPop", "mnuEdit_New_Cont", {}},
-    {"frmFindPrjCont", "frmFindPrjCont_PRJ", {}},
-    {"frmFindPrjCont", "frmFindPrjCont_CONT", {}},
-    {"frmContIO", "mnuFile_ContInOut", {}},
-    {"frmContIO_In", nullptr, [](LayoutFixture& f) {
-         dl::contacts::frmContIO_In in(dl::frmMain::Instance());
-         f.lookAt(in);
-     }},
-    {"frmContIO_Out", nullptr, [](LayoutFixture& f) {
-         dl::contacts::frmContIO_Out out(dl::frmMain::Instance());
-         f.lookAt(out);
-     }},
-    {"frmCat", "frmCat_SD", {}},
-    {"frmCat2", "frmCat2_NA", {}},
-    {"frmCat2NewReName", nullptr, [](LayoutFixture& f) {
-         f.lookAtNextModal([&f](QDialog* categories) {
-             f.lookAtNextModal();
-             QWidget* add = categories->findChild<QWidget*>(QStringLiteral("vbtn(1)"));
-             ASSERT_TRUE(add);
-             QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
-         });
-         dl::RunCommand(QStringLiteral("frmCat2_NA"));
-     }},
-    {"frmPref", "mnuTool_Pref", {}},
-    {"frmDataBackup", "mnuFile_DBBackup", {}},
-    {"frmDataRestore", "mnuFile_DBRestore", {}},
-    {"frmDataInfo", "mnuFile_DataInfo", {}},
-    // With its list full of hits and their dates.
-    {"frmSearch", nullptr, [](LayoutFixture& f) {
-         dl::Windows::OnNextModal([&f](QDialog* dlg) {
-             auto* every = dlg->findChild<QRadioButton*>(QStringLiteral("opt1_0"));
-             auto* text = dlg->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
-             auto* hits = dlg->findChild<QTreeWidget*>(QStringLiteral("lvList"));
-             ASSERT_TRUE(every && text && hits);
-             every->setChecked(true);
-             text->setText(QStringLiteral("회의"));
-             QTest::keyClick(text, Qt::Key_Return);
-             settle();
-             EXPECT_EQ(hits->topLevelItemCount(), 30);
-             f.seen[dlg->objectName()] = dl::test::LayoutProblems(dlg);
-         });
-         dl::RunCommand(QStringLiteral("mnuTool_Find"));
-     }},
-    {"frmLogin", nullptr, [](LayoutFixture& f) {
-         dl::frmLogin login;
-         f.lookAt(login);
-     }},
-    {"frmCFMPass", nullptr, [](LayoutFixture& f) {
-         dl::frmCFMPass confirm(dl::frmMain::Instance());
-         f.lookAt(confirm);
-     }},
-    {"frmAbout", "mnuHelp_About", {}},
-};
-
-INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowLayoutTest, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) {
-                             // The window's name, or the command where it names a variant of it.
-                             const std::string name = info.param.name;
-                             const std::string command = info.param.command ? info.param.command : "";
-                             return command.rfind(name, 0) == 0 ? command : name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowLayoutTest, ::testing::ValuesIn(EveryWindow()), WindowCaseName);
 
 // The ten views inside the main window, at the first-start size and a
 // common larger one.
@@ -334,21 +214,7 @@ class ViewLayoutTest : public LayoutFixture, public ::testing::WithParamInterfac
 
 TEST_P(ViewLayoutTest, EveryViewFitsTheMainWindow)
 {
-    dl::frmMain* main = dl::frmMain::Instance();
-    ASSERT_TRUE(main);
-    main->showNormal();
-    main->resize(GetParam());
-    settle();
-    auto* tabs = main->findChild<QTabBar*>("TabStrip1");
-    ASSERT_TRUE(tabs);
-    ASSERT_EQ(tabs->count(), 10);
-    for (int i = 0; i < tabs->count(); ++i) {
-        tabs->setCurrentIndex(i);
-        settle();
-        const QStringList problems = dl::test::LayoutProblems(main);
-        EXPECT_TRUE(problems.isEmpty()) << tabs->tabText(i).toStdString() << ":\n"
-                                        << problems.join(QLatin1Char('\n')).toStdString();
-    }
+    ExamineEveryView(GetParam(), [](QWidget* main) { return dl::test::LayoutProblems(main); });
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindowSizes, ViewLayoutTest, ::testing::Values(QSize(800, 333), QSize(800, 600), QSize(1280, 800)),

@@ -99,18 +99,6 @@ protected:
         settle();
         return enabled;
     }
-    // Clicks the middle of the control, on whatever it shows there.
-    static void clickControl(QWidget* control)
-    {
-        QWidget* target = control;
-        QPoint at = control->rect().center();
-        if (QWidget* inner = control->childAt(at)) {
-            at = inner->mapFrom(control, at);
-            target = inner;
-        }
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
-        settle();
-    }
 
     QString today;
 };

@@ -152,3 +152,15 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
+
+void clickControl(QWidget* control)
+{
+    QWidget* target = control;
+    QPoint at = control->rect().center();
+    if (QWidget* inner = control->childAt(at)) {
+        at = inner->mapFrom(control, at);
+        target = inner;
+    }
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+}

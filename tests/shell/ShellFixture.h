@@ -66,3 +66,5 @@ protected:
 void typeKey(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 // Lets pending window events and deferred deletes run.
 void settle();
+// Clicks the middle of the control, on whatever it shows there, and settles.
+void clickControl(QWidget* control);

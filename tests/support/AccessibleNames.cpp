@@ -1,7 +1,6 @@
 #include "AccessibleNames.h"
+#include "WindowChecks.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
@@ -9,39 +8,19 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTabBar>
 #include <QTextEdit>
 #include <QWidget>
 
 namespace dl::test {
 namespace {
 
-// A control the user reads or works with. Its own parts (a combo box's
-// editor and list, a list's scroll bars) are not looked at on their own.
-bool IsControl(const QWidget* w)
-{
-    if (w->inherits("vel::VelControlBase"))
-        return !w->inherits("VelLabel");
-    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
-           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
-           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w) ||
-           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTabBar*>(w);
-}
-
 QString Where(const QWidget* w)
 {
     QString name = w->objectName();
     if (name.isEmpty())
         name = QString::fromLatin1(w->metaObject()->className());
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
-        if (p->objectName().startsWith(QStringLiteral("frm"))) {
-            name = p->objectName() + QLatin1Char('/') + name;
-            break;
-        }
-        if (p->isWindow())
-            break;
-    }
-    return name + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(')');
+    return InWindowPart(w, name) + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className()) +
+           QLatin1Char(')');
 }
 
 // A box the user types or picks a value in.

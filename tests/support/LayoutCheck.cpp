@@ -1,4 +1,5 @@
 #include "LayoutCheck.h"
+#include "WindowChecks.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
@@ -30,18 +31,12 @@
 namespace dl::test {
 namespace {
 
-// A control the user works with. Its own children (a combo box's editor, a
-// list's scroll bars, a text box's inner editor) belong to it and are not
-// looked at on their own.
-bool IsControl(const QWidget* w)
+// What takes its own room on the window: a control, and also a slider or a
+// menu bar. (The names check leaves these two out: a menu bar is read by its
+// menus, and a scroll area's scroll bar has no label to be named by.)
+bool IsPlaced(const QWidget* w)
 {
-    if (w->inherits("vel::VelControlBase"))
-        return !w->inherits("VelLabel");
-    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
-           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
-           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w) ||
-           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
-           qobject_cast<const QTabBar*>(w) || qobject_cast<const QMenuBar*>(w);
+    return IsControl(w) || qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QMenuBar*>(w);
 }
 
 // The contents of a scroll area (not a list) may reach past its viewport:
@@ -60,16 +55,7 @@ QString Name(const QWidget* w)
         if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
             name += QStringLiteral("\"%1\"").arg(b->text());
     }
-    // The nearest named window part above it, so "txtFind" reads "frmMemo/txtFind".
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
-        if (p->objectName().startsWith(QStringLiteral("frm"))) {
-            name = p->objectName() + QLatin1Char('/') + name;
-            break;
-        }
-        if (p->isWindow())
-            break;
-    }
-    return name;
+    return InWindowPart(w, name);
 }
 
 // Where a plain label draws its text, in its own coordinates (empty for
@@ -180,7 +166,7 @@ void Collect(const QWidget* parent, const QWidget* scope, std::vector<Placed>& o
         const bool text = !drawn.isEmpty();
         if (text)
             CheckTextCut(w, problems);
-        if (!text && !IsControl(w)) {
+        if (!text && !IsPlaced(w)) {
             if (IsFramedContainer(w) && w->width() > 0 && w->height() > 0 && childScope == scope)
                 ReportLeaving(w, scope, QRect(w->mapTo(scope, QPoint(0, 0)), w->size()), problems);
             Collect(w, childScope, out, problems);
