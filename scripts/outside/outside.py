@@ -245,7 +245,33 @@ def check_names():
         missing = unnamed(main)
         report(not missing, f"{TABS[VIEW_KEYS.index(key)]}: every control is named"
                + ("" if not missing else f" — {len(missing)} unnamed: " + "; ".join(missing[:8])))
-    # The windows a user opens most: settings, search, a new next action.
+    # The calendar as a table of the month's days whose selected date can be read and set.
+    show_view(main, "F1")
+    time.sleep(0.3)
+    month = time.strftime("%Y-%m")
+    table = find(main, "table", month)
+    if table is None:
+        report(False, f"일간: the calendar shows as a table named {month}")
+    else:
+        cells = [table.getChildAtIndex(i) for i in range(table.childCount)]
+        days = [c.name for c in cells if c is not None and c.name.isdigit()]
+        report(len(days) >= 28, f"일간: the calendar table holds the month's days as cells ({len(days)} named by their day)")
+        try:
+            value = table.queryValue()
+            day = 24 if time.localtime().tm_mday != 24 else 23
+            value.currentValue = day
+            want = f"{time.localtime().tm_mon}월 {day}일"
+            moved = wait_for(lambda: any(a.getRoleName() == "label" and want in a.name for a in walk(main)))
+            report(moved, f"일간: setting the calendar's value to {day} through assistive technology picks that day "
+                   f"(the banner reads {want})")
+        except NotImplementedError:
+            report(False, "일간: the calendar offers a value to assistive technology")
+        today = find(main, "push button", "오늘")
+        if today is not None:
+            click(today)
+            time.sleep(0.3)
+
+    # The windows a user opens most: settings, search.
     for keys, title in [("ctrl+o", "환경설정"), ("ctrl+f", "통합 검색")]:
         show_view(main, "F1")
         xdo("key", keys)
@@ -263,6 +289,23 @@ def check_names():
         missing = unnamed(w)
         report(not missing, f"{title}: every control is named"
                + ("" if not missing else f" — {len(missing)} unnamed: " + "; ".join(missing[:8])))
+        if title == "환경설정":
+            # Each box by its own label: no two boxes of a page share a name, no combo box is named by its value.
+            inputs = set()
+            for page in [a for a in walk(w) if a.getRoleName() == "page tab"]:
+                click(page)
+                time.sleep(0.3)
+                # An editable combo box's own editor carries the box's name: one control.
+                names = [a.name for a in walk(w)
+                         if a.getRoleName() in ("text", "password text", "combo box", "spin button")
+                         and not (a.parent is not None and a.parent.getRoleName() == "combo box")]
+                shared = sorted({n for n in names if names.count(n) > 1})
+                by_value = sorted(n for n in names if n.strip().isdigit())
+                report(not shared and not by_value, f"환경설정 ▸ {page.name}: each box has a name of its own "
+                       + ("" if not (shared or by_value) else f"— shared {shared}, named by value {by_value}"))
+                inputs.update(names)
+            wanted = ["현재 비밀번호", "새 비밀번호", "비밀번호 확인"]
+            report(all(n in inputs for n in wanted), f"환경설정: the password boxes read {', '.join(wanted)}")
         xdo("key", "Escape")
         time.sleep(0.5)
         for cand in windows():
