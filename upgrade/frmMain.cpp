@@ -75,6 +75,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFi
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setVisible(false);
+    // Read out by the heading it runs under, the only text beside it.
+    ProgressBar1->setAccessibleName(Label1->text());
 
     Label2 = new QLabel(QStringLiteral("* 만일을 대비하여, 업그레이드 전 데이터파일을 반드시 백업해두시길 권합니다."), this);
     Label2->setObjectName(QStringLiteral("Label2"));

@@ -14,6 +14,7 @@
 #include "db/Database.h"
 #include "frmMain.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -234,6 +235,9 @@ TEST_F(StoreliftTest, WindowShowsItsTextsAndClosingChangesNothing)
     EXPECT_EQ(bar->minimum(), 0);
     EXPECT_EQ(bar->maximum(), 100);
     EXPECT_FALSE(bar->isVisible());
+    QAccessibleInterface* barRead = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_TRUE(barRead);
+    EXPECT_EQ(barRead->text(QAccessible::Name), label1->text());
 
     // The close box: the window goes, no file changes, nothing is said.
     QSignalSpy unloaded(&w, &sl::frmMain::unloaded);
