@@ -4,6 +4,8 @@
 #include "DlError.h"
 #include "SharedState.h"
 
+#include <QMap>
+
 #include <gtest/gtest.h>
 
 using namespace dl::contacts;
@@ -61,6 +63,17 @@ TEST_F(ContactStoreTest, FiltersAndSorts)
         f.privateHidden = t.hidden;
         EXPECT_EQ(looks(LoadContactList(f)), t.expected) << t.category << " " << t.search;
     }
+}
+
+// The list reads no memo text, only whether there is one (its icon).
+TEST_F(ContactStoreTest, ListRowsSayWhetherThereIsAMemo)
+{
+    dl::DB().Execute("UPDATE TContactTable SET ContMemo = NULL WHERE ContNo = ?1", {c});
+    dl::DB().Execute("UPDATE TContactTable SET ContMemo = '' WHERE ContNo = ?1", {d});
+    QMap<qint32, bool> memo;
+    for (const ContactListRow& r : LoadContactList(ContactFilter{}))
+        memo.insert(r.ContNo, r.HasMemo);
+    EXPECT_EQ(memo, (QMap<qint32, bool>{{a, false}, {b, true}, {c, false}, {d, false}}));
 }
 
 TEST_F(ContactStoreTest, CrossFieldMatchAtTheBorderOfNameAndCompany)
