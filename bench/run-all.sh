@@ -11,12 +11,13 @@
 #     Xvfb started here; xvfb and xdotool are installed when missing and
 #     apt-get can) and watching for its main window from outside (N runs);
 #   - the peak resident memory of those starts;
-#   - what a user waits for with every view loaded (bench_speed): rebuilding
+#   - what a user waits for with every view loaded (bench_speed): the turns
+#     of the event loop while the views have their first fill, rebuilding
 #     every view, switching tabs, the catch-up of the views behind other tabs
 #     after a change (its longest turn of the event loop, and a tab clicked
 #     while it runs), saving a next action, ticking a row done, searching,
 #     and how a list fill grows with its rows;
-#   - the catch-up after a change once more, in-process on that X display
+#   - the first fills and the catch-up after a change once more, in-process on that X display
 #     (QT_QPA_PLATFORM=xcb: painting goes to the X server), "under X";
 #   - the start and RefreshAllViews on the ten times larger file;
 #   - the check of every page of both files (bench_damagecheck), and the
@@ -199,6 +200,7 @@ if [ -n "$xdisplay" ]; then
     mkdir -p "$tmp/x-run"
     chmod 700 "$tmp/x-run"
     run_bench 120 speedx \
+        "under X: after the start: longest event-loop turn until every view has had its first fill=≤ 50 ms" \
         "under X: catch-up after a change: longest event-loop turn=≤ 50 ms" \
         "under X: catch-up after a change: a tab clicked, painted=≤ 100 ms" \
         -- env QT_QPA_PLATFORM=xcb DISPLAY="$xdisplay" XDG_RUNTIME_DIR="$tmp/x-run" "$bin/bench_speed" "$tmp/x1" --catch-up
@@ -208,6 +210,7 @@ fi
 # ---- with every view loaded ----------------------------------------------------------
 say "with every view loaded, on the ten-year file…"
 run_bench 300 speed \
+    "after the start: longest event-loop turn until every view has had its first fill=≤ 50 ms" \
     "RefreshAllViews, every view loaded=≤ 100 ms" \
     "save a new next action (frmActionPop) until the lists show it=≤ 100 ms" \
     "tick a row done in the next-action view=≤ 50 ms" \

@@ -41,7 +41,7 @@ struct Registry {
     QHash<QString, QHash<QString, ListEntry>> lists;
     QHash<QString, std::function<void()>> commands;
     QHash<QString, QStringList> waiting;  // form -> procedures waiting for it to be shown
-    QHash<QString, std::function<void()>> loadFills;  // form -> its first fill, while it waits
+    QHash<QString, std::vector<FillStep>> loadFills;  // form -> its first fill, while it waits
     int fillsWait = 0;                                // live ViewFillsWait scopes
     bool idleFillQueued = false;
 };
@@ -59,9 +59,38 @@ Registry& reg()
     return r;
 }
 
-// The begin of a procedure that rebuilds in pieces, or an empty function.
+// The steps one after another, one piece a call.
+FillPieces inSequence(std::vector<FillStep> steps)
+{
+    struct Sequence {
+        std::vector<FillStep> steps;
+        std::size_t next = 0;  // the step to begin after the one under way
+        FillPieces current;    // the step under way
+    };
+    auto seq = std::make_shared<Sequence>();
+    seq->steps = std::move(steps);
+    return [seq]() -> bool {
+        if (!seq->current) {
+            if (seq->next == seq->steps.size())
+                return true;
+            seq->current = seq->steps[seq->next++]();
+        }
+        if (!seq->current || seq->current())
+            seq->current = {};
+        return !seq->current && seq->next == seq->steps.size();
+    };
+}
+
+// The begin of a procedure that rebuilds in pieces (a view's first fill
+// among them), or an empty function.
 std::function<FillPieces()> fillOf(const QString& form, const QString& proc)
 {
+    if (proc == loadFillName()) {
+        const auto l = reg().loadFills.constFind(form);
+        if (l == reg().loadFills.constEnd())
+            return {};
+        return [steps = l.value()] { return inSequence(steps); };
+    }
     const auto f = reg().fills.constFind(form);
     return f == reg().fills.constEnd() ? std::function<FillPieces()>() : f->value(proc);
 }
@@ -97,19 +126,23 @@ void dropPartial(const QString& form, const QString& proc)
         reg().partial.erase(p);
 }
 
+// A view's first fill runs once: done, it is forgotten.
+void filled(const QString& form, const QString& proc)
+{
+    if (proc == loadFillName())
+        reg().loadFills.remove(form);
+}
+
 bool runProc(const QString& form, const QString& proc)
 {
     if (const std::function<FillPieces()> begin = fillOf(form, proc)) {
         const Partial p = takeOrBegin(form, proc, begin);
         RunFillAtOnce(p.pieces);
+        filled(form, proc);
         return true;
     }
-    if (proc == loadFillName()) {
-        const std::function<void()> fill = reg().loadFills.take(form);
-        if (fill)
-            fill();
-        return true;
-    }
+    if (proc == loadFillName())
+        return true;  // the view went away
     const auto f = reg().procs.constFind(form);
     if (f == reg().procs.constEnd())
         return false;
@@ -216,13 +249,29 @@ bool CallViewProcWhenShown(const QString& form, const QString& proc)
     return CallViewProc(form, proc);
 }
 
+FillStep FillInOnePiece(std::function<void()> fn)
+{
+    return [fn = std::move(fn)] {
+        return FillPieces([fn] {
+            fn();
+            return true;
+        });
+    };
+}
+
 void FillViewOnLoad(QWidget* view, const QString& form, std::function<void()> fill)
 {
+    FillViewOnLoad(view, form, std::vector<FillStep>{FillInOnePiece(std::move(fill))});
+}
+
+void FillViewOnLoad(QWidget* view, const QString& form, std::vector<FillStep> steps)
+{
     if (reg().fillsWait == 0 || !view) {
-        fill();
+        RunFillAtOnce(inSequence(std::move(steps)));
         return;
     }
-    reg().loadFills.insert(form, std::move(fill));
+    dropPartial(form, loadFillName());
+    reg().loadFills.insert(form, std::move(steps));
     QStringList& waiting = reg().waiting[form];
     waiting.removeAll(loadFillName());
     waiting.prepend(loadFillName());
@@ -265,8 +314,12 @@ void runWaitingPiece(const QString& form)
     // While its piece runs the procedure is out of the waiting list, so that
     // nothing the piece reaches runs it again.
     Partial p = takeOrBegin(form, proc, begin);
-    if (p.pieces() || !fillOf(form, proc))
-        return;  // complete, or the view went away
+    if (p.pieces()) {
+        filled(form, proc);
+        return;
+    }
+    if (!fillOf(form, proc))
+        return;  // the view went away
     QStringList& waiting = reg().waiting[form];
     if (waiting.contains(proc))
         return;  // asked for again meanwhile: it begins anew in its new place

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QTreeWidget;
@@ -65,6 +66,15 @@ void RunWaitingViewProcs(const QString& form);
 // the main window is shown, before any rebuild asked for later. Otherwise it
 // runs now.
 void FillViewOnLoad(QWidget* view, const QString& form, std::function<void()> fill);
+// The same for a first fill made of steps, each a rebuild in pieces (see
+// RegisterViewFill), one after another: during idle time one piece a turn,
+// and like a rebuild in pieces the fill keeps the view waiting until its last
+// piece, and begins anew from its first step when the data file changed since
+// it began.
+using FillStep = std::function<FillPieces()>;
+void FillViewOnLoad(QWidget* view, const QString& form, std::vector<FillStep> steps);
+// A procedure done at once, as a step of one piece.
+FillStep FillInOnePiece(std::function<void()> fn);
 class ViewFillsWait {
 public:
     ViewFillsWait();

@@ -5,6 +5,8 @@
 // of the program folder given (dl_datagen wrote it; the run works on a copy),
 // and then times what a user does, each figure beside its target:
 //   - the start to the main window shown and the peak resident memory so far;
+//   - the longest turn of the event loop from the main window shown until
+//     every view behind another tab has had its first fill;
 //   - RefreshAllViews with every view loaded;
 //   - a switch to each of the ten tabs, by a click on the tab strip, painted,
 //     once the idle turns after a RefreshAllViews have run; and apart, the
@@ -23,7 +25,8 @@
 // --tenfold says the file is ten times the ten-year file (dl_datagen --scale
 // 10): only the start and RefreshAllViews are timed, named "10x file: …",
 // against their targets for such a file. --catch-up times only the catch-up
-// after a change (run-all runs it once more on an X display, where painting
+// after a change, and the turns of the first fills after the start (run-all
+// runs it once more on an X display, where painting
 // goes to the X server: QT_QPA_PLATFORM=xcb; its figures then say "under X").
 // --rounds caps every median's rounds (1 for a quick check).
 #include "BenchCommon.h"
@@ -604,12 +607,21 @@ int main(int argc, char** argv)
     b.main->repaint();
     const double started = beforeStart * 1000 + t.nsecsElapsed() / 1e6;
     const double peak = bench::PeakResidentMiB();
+    // The views behind other tabs have their first fill in the turns that
+    // follow; none of those turns may keep the user waiting.
+    const Bench::Turns firstFills = Bench::runCatchUp();
     std::printf("views loaded: %d; copying the data file took %.0f ms (not counted)\n",
                 static_cast<int>(Windows::Count()) - 1, setUp * 1000);
     if (!options->catchUpOnly) {
         b.figure("start to main window shown, in-process", started, "ms", options->tenfold ? 2000 : 500);
         b.figure("peak resident memory of the start, in-process", peak, "MiB", -1, "ru_maxrss");
     }
+    if (!options->tenfold)
+        b.figure("after the start: longest event-loop turn until every view has had its first fill", firstFills.longest,
+                 "ms", 50,
+                 QStringLiteral("%1 turns; the first fills last %2 ms after the main window is shown")
+                     .arg(firstFills.count)
+                     .arg(firstFills.total, 0, 'f', 1));
 
     if (options->catchUpOnly)
         b.catchUp();

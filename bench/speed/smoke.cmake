@@ -41,6 +41,7 @@ endforeach()
 expect_figures("${all}"
   "start to main window shown, in-process"
   "peak resident memory of the start, in-process"
+  "after the start: longest event-loop turn until every view has had its first fill"
   "RefreshAllViews, every view loaded"
   ${tabs}
   "save a new next action (frmActionPop) until the lists show it"
@@ -55,6 +56,7 @@ endif()
 
 run_checked(catchup ${BENCH} ${WORK}/tiny --rounds 1 --catch-up)
 expect_figures("${catchup}"
+  "after the start: longest event-loop turn until every view has had its first fill"
   "catch-up after a change: longest event-loop turn"
   "catch-up after a change: a tab clicked, painted")
 

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <functional>
 
@@ -372,6 +373,81 @@ TEST_F(CatchUp, CompactionOrTheEndOfTheRunDuringARebuildShowNoErrorBox)
     runIdleTurns();
     EXPECT_EQ(boxes->count(), 2) << boxes->texts().join('\n').toStdString();
 }
+
+// The first fills after the start run in pieces as well, one a turn of the
+// event loop: a list reached midway through its first fill is whole and has
+// a current row, and a change of the data file meanwhile starts the fill
+// again, so the row it added is there.
+struct FirstFill {
+    const char* form;
+    const char* insert;  // a third row, added midway
+};
+
+const FirstFill kFirstFills[] = {
+    {"frmAction",
+     "INSERT INTO TNextActionTable (NaNo, NaTitle, NaPrjLinkNo, NaCat, NaPlace, NaCompleteChk, NaDatedChk, "
+     "NaStartDueDate, NaTimedChk, NaPrivateChk, NaOrder) VALUES (3, '상자 사기', 0, 21, 17, 0, 0, '', 0, 0, 3)"},
+    {"frmCont", "INSERT INTO TContactTable (ContNo, ContName, ContLook, ContCat, ContPrivateChk) "
+                "VALUES (3, '박민수', '민수', 20, 0)"},
+    {"frmMemo", "INSERT INTO TNoteTable (NtNo, NtTitle, NtCat, NtDate, NtPrivateChk) "
+                "VALUES (3, '장보기', 26, '2026-12-17', 0)"},
+};
+
+void PrintTo(const FirstFill& f, std::ostream* os)
+{
+    *os << f.form;
+}
+
+class FirstFillInPieces : public LazyFill, public ::testing::WithParamInterface<FirstFill> {
+protected:
+    void SetUp() override
+    {
+        LazyFill::SetUp();
+        execOnDataFile("INSERT INTO TContactTable (ContNo, ContName, ContLook, ContCat, ContPrivateChk) "
+                       "VALUES (1, '김철수', '철수', 20, 0), (2, '이영희', '영희', 20, 0)");
+        execOnDataFile("INSERT INTO TNoteTable (NtNo, NtTitle, NtCat, NtDate, NtPrivateChk) "
+                       "VALUES (1, '회의 메모', 26, '2026-12-17', 0), (2, '여행 계획', 26, '2026-12-16', 0)");
+    }
+};
+
+TEST_P(FirstFillInPieces, ReachedMidwayItIsWholeAndCurrentAndAChangeStartsItAgain)
+{
+    const char* form = GetParam().form;
+    start();
+    // The fills keep out of the way until the main window is on screen.
+    for (int turn = 0; turn < 500 && !dl::frmMain::Instance()->windowHandle()->isExposed(); ++turn)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_TRUE(dl::frmMain::Instance()->windowHandle()->isExposed());
+    // The views fill in load order: the turns until this one is next.
+    for (int turn = 0; turn < 500 && waitingViews().value(0) != QLatin1String(form); ++turn)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_EQ(waitingViews().value(0), QLatin1String(form));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // One turn did part of the fill; the list shows nothing of it yet.
+    ASSERT_TRUE(dl::ViewIsWaiting(form));
+    EXPECT_TRUE(shownKeys(form, "lvList").isEmpty());
+
+    dl::DB().Execute(GetParam().insert);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const QStringList expected = {"ID1", "ID2", "ID3"};
+    QTreeWidget* lv = dl::ViewList(form, "lvList");
+    ASSERT_NE(lv, nullptr);
+    EXPECT_FALSE(dl::ViewIsWaiting(form));
+    QStringList got = keys(lv);
+    got.sort();
+    EXPECT_EQ(got, expected);
+    const QString count = dl::ViewListCountLabel(form, "lvList")->text();
+    EXPECT_TRUE(count.contains("( 3 )")) << count.toStdString();
+    EXPECT_FALSE(shownCurrent(form, "lvList").isEmpty());
+    runIdleTurns();
+    got = shownKeys(form, "lvList");
+    got.sort();
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(boxes->count(), 0) << boxes->texts().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, FirstFillInPieces, ::testing::ValuesIn(kFirstFills),
+                         [](const ::testing::TestParamInfo<FirstFill>& info) { return std::string(info.param.form); });
 
 TEST_F(LazyFill, CompactionAndTheEndOfTheRunWhileViewsWaitShowNoErrorBox)
 {

@@ -34,12 +34,13 @@ QString selectItems(const KindInfo& k)
         .arg(QLatin1String(k.table), f(k, "Cat"));
 }
 
-MemoRow memoFrom(const db::Recordset& rs)
+MemoRow memoFrom(const db::Recordset& rs, bool withMemo = true)
 {
     MemoRow m;
     m.NtNo = static_cast<qint32>(rs.Long(QStringLiteral("NtNo")));
     m.NtTitle = rs.Text(QStringLiteral("NtTitle"));
-    m.NtMemo = rs.Text(QStringLiteral("NtMemo"));
+    if (withMemo)
+        m.NtMemo = rs.Text(QStringLiteral("NtMemo"));
     m.NtCat = static_cast<qint32>(rs.Long(QStringLiteral("NtCat")));
     m.CatName = rs.Text(QStringLiteral("CatName"));
     m.NtDate = rs.Text(QStringLiteral("NtDate"));
@@ -158,8 +159,10 @@ qint32 SaveItem(Kind kind, qint32 editNo, const ItemData& d, int fromFrmId, qint
 
 std::vector<MemoRow> LoadMemos(qint32 catNo, const QString& search, MemoSort sort, bool privateHidden)
 {
-    QString sql = QStringLiteral(
-        "SELECT T.*, L.LkCatName AS CatName FROM TNoteTable AS T LEFT JOIN TLookUpTable AS L ON L.LkNo = T.NtCat");
+    // The list shows no memo text: the rows read none (the search alone looks
+    // at it).
+    QString sql = QStringLiteral("SELECT T.NtNo, T.NtTitle, T.NtCat, T.NtDate, T.NtPrivateChk, L.LkCatName AS CatName "
+                                 "FROM TNoteTable AS T LEFT JOIN TLookUpTable AS L ON L.LkNo = T.NtCat");
     QStringList where;
     QVariantList params;
     if (catNo >= 0) {
@@ -181,7 +184,7 @@ std::vector<MemoRow> LoadMemos(qint32 catNo, const QString& search, MemoSort sor
             continue;
         if (privateHidden && rs.Long(QStringLiteral("NtPrivateChk")) == 1)
             continue;
-        rows.push_back(memoFrom(rs));
+        rows.push_back(memoFrom(rs, false));
     }
     return rows;
 }

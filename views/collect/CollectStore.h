@@ -76,6 +76,7 @@ struct MemoRow {
 
 enum class MemoSort { Title, Date };
 
+// The rows carry no memo text (NtMemo empty; LoadMemo reads it).
 // catNo < 0 lists every category. An empty `search` (after removing the
 // blanks at its ends) searches nothing; otherwise title followed directly by
 // memo must contain the text as typed ("*" and "?" are wildcards), letter

@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -170,7 +171,7 @@ MemoView::MemoView(QWidget* parent) : QWidget(parent)
     RegisterViewProc(kForm, QStringLiteral("SetCombo"), [this] { SetCombo(); });
     RegisterViewProc(kForm, QStringLiteral("cmbCat_Click"), [this] { cmbCat_Click(); });
     RegisterViewProc(kForm, QStringLiteral("RefreshCatCombos"), [this] { RefreshCatCombo(); });
-    RegisterViewProc(kForm, QStringLiteral("SetMemoList"), [this] { SetMemoList(); });
+    RegisterViewFill(kForm, QStringLiteral("SetMemoList"), [this] { return SetMemoListPieces(); });
     RegisterViewProc(kForm, QStringLiteral("SetMemoDetail"), [this] { SetMemoDetail(); });
     RegisterViewProc(kForm, QStringLiteral("PopAfterDelete"), [this] { PopAfterDelete(); });
     RegisterViewProc(kForm, QStringLiteral("RenewListLook"), [this] { RenewListLook(lvList); });
@@ -214,10 +215,7 @@ void MemoView::Form_Load()
     catTag_ = cmbCat->currentText();
     SelectBoxText(cmbSort, ReadCmbSetSort(QStringLiteral("MSort"), {kSortTitle, kSortDate}), kSortTitle);
     sortTag_ = cmbSort->currentText();
-    FillViewOnLoad(this, kForm, [this] {
-        SetMemoList();
-        SetMemoDetail();
-    });
+    FillViewOnLoad(this, kForm, {[this] { return SetMemoListPieces(); }, FillInOnePiece([this] { SetMemoDetail(); })});
 }
 
 void MemoView::showEvent(QShowEvent* event)
@@ -257,44 +255,96 @@ void MemoView::RefreshCatCombo()
 
 void MemoView::SetMemoList()
 {
-    const NoRedraw<QWidget> noRedraw(lvList);
-    const QSignalBlocker block(lvList);
-    lvList->clear();
-    const bool searching = !txtSearch->text().trimmed().isEmpty();
-    QPalette lp = lvList->palette();
-    QPalette sp = txtSearch->palette();
-    lp.setColor(QPalette::Text, searching ? ColorFromWin(kSearchText) : QApplication::palette().color(QPalette::Text));
-    sp.setColor(QPalette::Base, searching ? ColorFromWin(kSearchBack) : QApplication::palette().color(QPalette::Base));
-    lvList->setPalette(lp);
-    txtSearch->setPalette(sp);
+    RunFillAtOnce(SetMemoListPieces());
+}
+
+namespace {
+
+QTreeWidgetItem* makeMemoRow(const MemoRow& m)
+{
+    auto* row = new QTreeWidgetItem;
+    SetRowKey(row, QStringLiteral("ID%1").arg(m.NtNo));
+    row->setText(0, m.NtTitle);
+    row->setIcon(0, Icon(QStringLiteral("icoNote")));
+    if (m.Private)
+        row->setIcon(1, Icon(QStringLiteral("icoPrivate")));
+    row->setText(2, ShortDate(m.NtDate));
+    SetRowData(row, 2, m.NtDate);
+    row->setTextAlignment(2, Qt::AlignCenter);
+    row->setText(3, m.CatName);
+    return row;
+}
+
+// The rows of one rebuild of the list, made apart from it: the list shows
+// what it showed until the last piece puts them in place.
+struct MemoListFill {
+    bool read = false;
+    bool searching = false;  // as it was when the rebuild began
+    bool listed = false;     // false: the rows could not be read, the list is left empty
     std::vector<MemoRow> rows;
-    try {
-        const std::optional<qint32> cat = FilterCategoryNo(cmbCat, QStringLiteral("MO"));
-        if (!cat)
-            return;
-        rows = LoadMemos(*cat, txtSearch->text(), cmbSort->currentText() == kSortDate ? MemoSort::Date : MemoSort::Title,
-                         PrivateView == 3);
-    } catch (const DlError& e) {
-        ReportErrorStop(e);
-        return;
-    }
+    std::size_t made = 0;
     QList<QTreeWidgetItem*> items;
-    for (const MemoRow& m : rows) {
-        auto* row = new QTreeWidgetItem;
-        SetRowKey(row, QStringLiteral("ID%1").arg(m.NtNo));
-        row->setText(0, m.NtTitle);
-        row->setIcon(0, Icon(QStringLiteral("icoNote")));
-        if (m.Private)
-            row->setIcon(1, Icon(QStringLiteral("icoPrivate")));
-        row->setText(2, ShortDate(m.NtDate));
-        SetRowData(row, 2, m.NtDate);
-        row->setTextAlignment(2, Qt::AlignCenter);
-        row->setText(3, m.CatName);
-        items << row;
-    }
-    lvList->addTopLevelItems(items);
-    lblTitle->setText(QStringLiteral(" 메모 ( ") + QString::number(lvList->topLevelItemCount()) + QStringLiteral(" )"));
-    FinishList(lvList, IngMemoNo);
+    MemoListFill() = default;
+    MemoListFill(const MemoListFill&) = delete;
+    MemoListFill& operator=(const MemoListFill&) = delete;
+    ~MemoListFill() { qDeleteAll(items); }
+};
+
+// Rows made in one piece: a few milliseconds of work.
+constexpr std::size_t kMemoRowsAPiece = 500;
+
+} // namespace
+
+std::function<bool()> MemoView::SetMemoListPieces()
+{
+    auto fill = std::make_shared<MemoListFill>();
+    const QPointer<MemoView> self(this);
+    return [self, fill]() -> bool {
+        if (!self)
+            return true;
+        MemoView& v = *self;
+        if (!fill->read) {
+            fill->read = true;
+            fill->searching = !v.txtSearch->text().trimmed().isEmpty();
+            try {
+                const std::optional<qint32> cat = FilterCategoryNo(v.cmbCat, QStringLiteral("MO"));
+                if (cat) {
+                    fill->rows = LoadMemos(*cat, v.txtSearch->text(),
+                                           v.cmbSort->currentText() == kSortDate ? MemoSort::Date : MemoSort::Title,
+                                           PrivateView == 3);
+                    fill->listed = true;
+                }
+            } catch (const DlError& e) {
+                ReportErrorStop(e);
+            }
+            return false;
+        }
+        if (fill->made < fill->rows.size()) {
+            const std::size_t end = std::min(fill->rows.size(), fill->made + kMemoRowsAPiece);
+            for (; fill->made < end; ++fill->made)
+                fill->items << makeMemoRow(fill->rows[fill->made]);
+            return false;
+        }
+        // The last piece: the rows take the old ones' place.
+        const NoRedraw<QWidget> noRedraw(v.lvList);
+        const QSignalBlocker block(v.lvList);
+        v.lvList->clear();
+        QPalette lp = v.lvList->palette();
+        QPalette sp = v.txtSearch->palette();
+        lp.setColor(QPalette::Text,
+                    fill->searching ? ColorFromWin(kSearchText) : QApplication::palette().color(QPalette::Text));
+        sp.setColor(QPalette::Base,
+                    fill->searching ? ColorFromWin(kSearchBack) : QApplication::palette().color(QPalette::Base));
+        v.lvList->setPalette(lp);
+        v.txtSearch->setPalette(sp);
+        if (!fill->listed)
+            return true;
+        v.lvList->addTopLevelItems(std::exchange(fill->items, {}));
+        v.lblTitle->setText(QStringLiteral(" 메모 ( ") + QString::number(v.lvList->topLevelItemCount()) +
+                            QStringLiteral(" )"));
+        FinishList(v.lvList, v.IngMemoNo);
+        return true;
+    };
 }
 
 void MemoView::SetMemoDetail()

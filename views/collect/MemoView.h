@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 class QComboBox;
 class QFrame;
@@ -30,6 +32,8 @@ public:
     void cmbSort_Click();
     void SetCombo();
     void SetMemoList();
+    // The same rebuild in pieces of a few milliseconds (see RegisterViewFill).
+    std::function<bool()> SetMemoListPieces();
     void vbtnGo_Click(int index);
     void PopAfterDelete();
     void SetMemoDetail();

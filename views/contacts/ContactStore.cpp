@@ -95,9 +95,12 @@ bool IsSearch(const QString& text)
     return !TrimBlanks(text).isEmpty();
 }
 
-std::vector<ContactRecord> LoadContactList(const ContactFilter& filter)
+std::vector<ContactListRow> LoadContactList(const ContactFilter& filter)
 {
-    QString sql = contactSelect() + QStringLiteral("WHERE c.ContNo IS NOT NULL");
+    QString sql = QStringLiteral(
+        "SELECT c.ContNo, c.ContName, c.ContCompany, c.ContLook, c.ContEmail, IFNULL(c.ContMemo, '') <> '' AS HasMemo, "
+        "c.ContPrivateChk, l.LkCatName AS CatName FROM TContactTable c LEFT JOIN TLookUpTable l ON l.LkNo = c.ContCat "
+        "WHERE c.ContNo IS NOT NULL");
     QVariantList params;
     if (filter.category != kAll) {
         params << categoryNumber(filter.category);
@@ -118,9 +121,19 @@ std::vector<ContactRecord> LoadContactList(const ContactFilter& filter)
     else
         sql += QStringLiteral(" ORDER BY c.ContName, c.ContCompany, c.ContNo");
     auto rs = DB().OpenRecordset(sql, params);
-    std::vector<ContactRecord> out;
-    for (; !rs.Eof(); rs.MoveNext())
-        out.push_back(readContact(rs));
+    std::vector<ContactListRow> out;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        ContactListRow c;
+        c.ContNo = static_cast<qint32>(rs.Long(0));
+        c.ContName = rs.Text(1);
+        c.ContCompany = rs.Text(2);
+        c.ContLook = rs.Text(3);
+        c.ContEmail = rs.Text(4);
+        c.HasMemo = rs.Long(5) != 0;
+        c.ContPrivateChk = static_cast<int>(rs.Long(6));
+        c.CatName = rs.Text(7);
+        out.push_back(std::move(c));
+    }
     return out;
 }
 

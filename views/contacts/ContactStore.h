@@ -50,7 +50,15 @@ struct ContactFilter {
 };
 // Whether the search text starts a search (more than blanks).
 bool IsSearch(const QString& text);
-std::vector<ContactRecord> LoadContactList(const ContactFilter& filter);
+// What the contact list shows of a contact (LoadContact reads the rest).
+struct ContactListRow {
+    qint32 ContNo = 0;
+    QString ContName, ContCompany, ContLook, ContEmail;
+    bool HasMemo = false;  // a memo that is not empty
+    int ContPrivateChk = 0;
+    QString CatName;
+};
+std::vector<ContactListRow> LoadContactList(const ContactFilter& filter);
 std::optional<ContactRecord> LoadContact(qint32 contNo);
 
 // The detail text of a contact (tab-separated captions, CR LF line breaks).

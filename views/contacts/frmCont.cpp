@@ -211,7 +211,7 @@ frmCont::frmCont(QWidget* parent) : QWidget(parent)
 
     RegisterViewProc(kForm, "cmbCat_Click", [this] { cmbCat_Click(); });
     RegisterViewProc(kForm, "SetCombo", [this] { SetCombo(); });
-    RegisterViewProc(kForm, "SetContList", [this] { SetContList(); });
+    RegisterViewFill(kForm, "SetContList", [this] { return SetContListPieces(); });
     RegisterViewProc(kForm, "SetContDetail", [this] { SetContDetail(); });
     RegisterViewProc(kForm, "SetContHistory", [this] { SetContHistory(); });
     RegisterViewProc(kForm, "SetContDetailClear", [this] { SetContDetailClear(); });
@@ -255,11 +255,11 @@ void frmCont::Form_Load()
     const QString sort = ReadCmbSetSort(QStringLiteral("CSort"), SortChoices());
     SelectComboText(cmbSort, sort, kSortNameCompany);
     cmbSort->setProperty(kRemembered, cmbSort->currentText());
-    FillViewOnLoad(this, kForm, [this] {
-        SetContList();
-        lvContH->setProperty("Tag", QStringLiteral("0"));
-        SetContDetail();
-    });
+    FillViewOnLoad(this, kForm,
+                   {[this] { return SetContListPieces(); }, FillInOnePiece([this] {
+                        lvContH->setProperty("Tag", QStringLiteral("0"));
+                        SetContDetail();
+                    })});
     Form_Resize();
 }
 
@@ -329,44 +329,98 @@ void frmCont::cmbSort_Click()
 
 void frmCont::SetContList()
 {
-    const QSignalBlocker block(lvList);
-    lvList->clear();
-    ContactFilter f;
-    f.category = cmbCat->currentText().isEmpty() ? kAll : cmbCat->currentText();
-    f.sort = cmbSort->currentText();
-    f.search = txtSearch->text();
-    f.privateHidden = PrivateView == 3;
-    const bool searching = IsSearch(f.search);
-    QPalette lp = lvList->palette();
-    lp.setColor(QPalette::Text, searching ? ColorFromWin(0xC00000) : palette().color(QPalette::WindowText));
-    lvList->setPalette(lp);
-    QPalette sp = txtSearch->palette();
-    sp.setColor(QPalette::Base, searching ? ColorFromWin(0x80FFFF) : palette().color(QPalette::Base));
-    txtSearch->setPalette(sp);
-    try {
-        const WaitCursor wait;
-        for (const ContactRecord& c : LoadContactList(f)) {
-            auto* row = new QTreeWidgetItem(lvList);
-            SetRowKey(row, QStringLiteral("ID%1").arg(c.ContNo));
-            row->setIcon(0, Icon(QStringLiteral("icoCont")));
-            row->setText(0, c.ContName);
-            row->setText(1, c.ContCompany);
-            row->setText(2, c.ContLook);
-            if (!c.ContMemo.isEmpty())
-                row->setIcon(3, Icon(QStringLiteral("icoMemo2")));
-            if (c.ContPrivateChk == 1)
-                row->setIcon(4, Icon(QStringLiteral("icoPrivate")));
-            row->setText(5, c.CatName);
-            row->setText(6, c.ContEmail);
+    const WaitCursor wait;
+    RunFillAtOnce(SetContListPieces());
+}
+
+namespace {
+
+QTreeWidgetItem* makeContactRow(const ContactListRow& c)
+{
+    auto* row = new QTreeWidgetItem;
+    SetRowKey(row, QStringLiteral("ID%1").arg(c.ContNo));
+    row->setIcon(0, Icon(QStringLiteral("icoCont")));
+    row->setText(0, c.ContName);
+    row->setText(1, c.ContCompany);
+    row->setText(2, c.ContLook);
+    if (c.HasMemo)
+        row->setIcon(3, Icon(QStringLiteral("icoMemo2")));
+    if (c.ContPrivateChk == 1)
+        row->setIcon(4, Icon(QStringLiteral("icoPrivate")));
+    row->setText(5, c.CatName);
+    row->setText(6, c.ContEmail);
+    return row;
+}
+
+// The rows of one rebuild of the list, made apart from it: the list shows
+// what it showed until the last piece puts them in place.
+struct ContListFill {
+    std::optional<ContactFilter> filter;  // as it was when the rebuild began
+    bool read = false;
+    std::vector<ContactListRow> rows;
+    std::size_t made = 0;
+    QList<QTreeWidgetItem*> items;
+    ContListFill() = default;
+    ContListFill(const ContListFill&) = delete;
+    ContListFill& operator=(const ContListFill&) = delete;
+    ~ContListFill() { qDeleteAll(items); }
+};
+
+// Rows made in one piece: a few milliseconds of work.
+constexpr std::size_t kContRowsAPiece = 500;
+
+} // namespace
+
+std::function<bool()> frmCont::SetContListPieces()
+{
+    auto fill = std::make_shared<ContListFill>();
+    const QPointer<frmCont> self(this);
+    return [self, fill]() -> bool {
+        if (!self)
+            return true;
+        frmCont& v = *self;
+        if (!fill->filter) {
+            ContactFilter f;
+            f.category = v.cmbCat->currentText().isEmpty() ? kAll : v.cmbCat->currentText();
+            f.sort = v.cmbSort->currentText();
+            f.search = v.txtSearch->text();
+            f.privateHidden = PrivateView == 3;
+            fill->filter = f;
         }
-    } catch (const DlError& e) {
-        ReportErrorStop(e);
-    }
-    lblTitle->setText(QStringLiteral(" 연락처 ( %1 )").arg(lvList->topLevelItemCount()));
-    if (Pref.LvLineColor)
-        SetListStripe(lvList);
-    SetGridLines(lvList, Pref.LvGridLine);
-    selectNumber(lvList, IngContNo);
+        if (!fill->read) {
+            fill->read = true;
+            try {
+                fill->rows = LoadContactList(*fill->filter);
+            } catch (const DlError& e) {
+                ReportErrorStop(e);  // the list is put in place empty
+            }
+            return false;
+        }
+        if (fill->made < fill->rows.size()) {
+            const std::size_t end = std::min(fill->rows.size(), fill->made + kContRowsAPiece);
+            for (; fill->made < end; ++fill->made)
+                fill->items << makeContactRow(fill->rows[fill->made]);
+            return false;
+        }
+        // The last piece: the rows take the old ones' place.
+        const bool searching = IsSearch(fill->filter->search);
+        QPalette lp = v.lvList->palette();
+        lp.setColor(QPalette::Text, searching ? ColorFromWin(0xC00000) : v.palette().color(QPalette::WindowText));
+        v.lvList->setPalette(lp);
+        QPalette sp = v.txtSearch->palette();
+        sp.setColor(QPalette::Base, searching ? ColorFromWin(0x80FFFF) : v.palette().color(QPalette::Base));
+        v.txtSearch->setPalette(sp);
+        const NoRedraw<QWidget> noRedraw(v.lvList);
+        const QSignalBlocker block(v.lvList);
+        v.lvList->clear();
+        v.lvList->addTopLevelItems(std::exchange(fill->items, {}));
+        v.lblTitle->setText(QStringLiteral(" 연락처 ( %1 )").arg(v.lvList->topLevelItemCount()));
+        if (Pref.LvLineColor)
+            SetListStripe(v.lvList);
+        SetGridLines(v.lvList, Pref.LvGridLine);
+        selectNumber(v.lvList, v.IngContNo);
+        return true;
+    };
 }
 
 void frmCont::SetContDetailClear()

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -29,6 +31,8 @@ public:
     void cmbCat_Click();
     void SetCombo();
     void SetContList();
+    // The same rebuild in pieces of a few milliseconds (see RegisterViewFill).
+    std::function<bool()> SetContListPieces();
     void SetContDetail();
     void SetContHistory();
     void SetContDetailClear();

@@ -224,10 +224,8 @@ void ActionView::Form_Load()
     cmbCat->setProperty(kRemembered, cmbCat->currentText());
     selectComboText(cmbAt, ReadCmbSetCategory("AAt"));
     cmbAt->setProperty(kRemembered, cmbAt->currentText());
-    FillViewOnLoad(this, kForm, [this] {
-        SetActionList();
-        SetActionDetail();
-    });
+    FillViewOnLoad(this, kForm,
+                   {[this] { return SetActionListPieces(); }, FillInOnePiece([this] { SetActionDetail(); })});
 }
 
 void ActionView::showEvent(QShowEvent* event)

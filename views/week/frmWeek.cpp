@@ -300,7 +300,7 @@ void frmWeek::Form_Load()
     SetComboDateToday();
     SetCalDateByCombo();
     SetWeekDates();
-    FillViewOnLoad(this, kForm, [this] { SetAllWeekGrid(); });
+    FillViewOnLoad(this, kForm, std::vector<FillStep>{[this] { return SetAllWeekGridPieces(); }});
     lblSelDate->setText(iso(Today()));
     SetTag(vlblPrj, QString());
     SetTag(lvPrj, QString());

@@ -4,13 +4,15 @@
 #include "DlError.h"
 #include "SharedState.h"
 
+#include <QMap>
+
 #include <gtest/gtest.h>
 
 using namespace dl::contacts;
 
 namespace {
 
-QStringList looks(const std::vector<ContactRecord>& rows)
+QStringList looks(const std::vector<ContactListRow>& rows)
 {
     QStringList l;
     for (const auto& r : rows)
@@ -61,6 +63,17 @@ TEST_F(ContactStoreTest, FiltersAndSorts)
         f.privateHidden = t.hidden;
         EXPECT_EQ(looks(LoadContactList(f)), t.expected) << t.category << " " << t.search;
     }
+}
+
+// The list reads no memo text, only whether there is one (its icon).
+TEST_F(ContactStoreTest, ListRowsSayWhetherThereIsAMemo)
+{
+    dl::DB().Execute("UPDATE TContactTable SET ContMemo = NULL WHERE ContNo = ?1", {c});
+    dl::DB().Execute("UPDATE TContactTable SET ContMemo = '' WHERE ContNo = ?1", {d});
+    QMap<qint32, bool> memo;
+    for (const ContactListRow& r : LoadContactList(ContactFilter{}))
+        memo.insert(r.ContNo, r.HasMemo);
+    EXPECT_EQ(memo, (QMap<qint32, bool>{{a, false}, {b, true}, {c, false}, {d, false}}));
 }
 
 TEST_F(ContactStoreTest, CrossFieldMatchAtTheBorderOfNameAndCompany)
@@ -248,13 +261,16 @@ TEST_F(ContactStoreTest, ExportThenImportKeepsEveryField)
     for (const auto& r : LoadExportList(kAll, false))
         again.push_back(ExportValues(r));
     EXPECT_EQ(again, rows);
-    const auto back = LoadContactList(ContactFilter{kAll, kSortLook, QStringLiteral("박씨"), false});
-    ASSERT_EQ(back.size(), 1u);
-    EXPECT_EQ(back[0].ContAddr, full.ContAddr);
-    EXPECT_EQ(back[0].ContMemo, full.ContMemo);
-    EXPECT_EQ(back[0].CatName, QStringLiteral("거래처"));
-    EXPECT_EQ(back[0].ContSday2m, 0);
-    EXPECT_EQ(back[0].ContSday2t, 1);
+    const auto found = LoadContactList(ContactFilter{kAll, kSortLook, QStringLiteral("박씨"), false});
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].HasMemo);
+    const std::optional<ContactRecord> back = LoadContact(found[0].ContNo);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ContAddr, full.ContAddr);
+    EXPECT_EQ(back->ContMemo, full.ContMemo);
+    EXPECT_EQ(back->CatName, QStringLiteral("거래처"));
+    EXPECT_EQ(back->ContSday2m, 0);
+    EXPECT_EQ(back->ContSday2t, 1);
     EXPECT_EQ(before.size(), dump().size());
 }
 
@@ -274,7 +290,10 @@ TEST_F(ContactStoreTest, ImportRulesForStoredValues)
     QStringList unknownCat = r;
     unknownCat[18] = QStringLiteral("없는범주");
     ImportContacts({r, unknownCat}, false);
-    const auto rows = LoadContactList(ContactFilter{kAll, kSortNameCompany, QStringLiteral("공백"), false});
+    std::vector<ContactRecord> rows;
+    for (const ContactListRow& r : LoadContactList(ContactFilter{kAll, kSortNameCompany, QStringLiteral("공백"), false}))
+        if (const std::optional<ContactRecord> c = LoadContact(r.ContNo))
+            rows.push_back(*c);
     ASSERT_EQ(rows.size(), 2u);
     for (const auto& c : rows) {
         EXPECT_EQ(c.ContName, QStringLiteral("공백"));
