@@ -10,6 +10,7 @@
 #include "MsgBox.h"
 #include "Numbering.h"
 #include "Preferences.h"
+#include "RowsApart.h"
 #include "SharedState.h"
 #include "Twips.h"
 #include "VelButton.h"
@@ -281,17 +282,8 @@ struct MemoListFill {
     bool read = false;
     bool searching = false;  // as it was when the rebuild began
     bool listed = false;     // false: the rows could not be read, the list is left empty
-    std::vector<MemoRow> rows;
-    std::size_t made = 0;
-    QList<QTreeWidgetItem*> items;
-    MemoListFill() = default;
-    MemoListFill(const MemoListFill&) = delete;
-    MemoListFill& operator=(const MemoListFill&) = delete;
-    ~MemoListFill() { qDeleteAll(items); }
+    RowsApart<MemoRow> apart;
 };
-
-// Rows made in one piece: a few milliseconds of work.
-constexpr std::size_t kMemoRowsAPiece = 500;
 
 } // namespace
 
@@ -309,7 +301,7 @@ std::function<bool()> MemoView::SetMemoListPieces()
             try {
                 const std::optional<qint32> cat = FilterCategoryNo(v.cmbCat, QStringLiteral("MO"));
                 if (cat) {
-                    fill->rows = LoadMemos(*cat, v.txtSearch->text(),
+                    fill->apart.rows = LoadMemos(*cat, v.txtSearch->text(),
                                            v.cmbSort->currentText() == kSortDate ? MemoSort::Date : MemoSort::Title,
                                            PrivateView == 3);
                     fill->listed = true;
@@ -319,10 +311,8 @@ std::function<bool()> MemoView::SetMemoListPieces()
             }
             return false;
         }
-        if (fill->made < fill->rows.size()) {
-            const std::size_t end = std::min(fill->rows.size(), fill->made + kMemoRowsAPiece);
-            for (; fill->made < end; ++fill->made)
-                fill->items << makeMemoRow(fill->rows[fill->made]);
+        if (!fill->apart.AllMade()) {
+            fill->apart.MakePiece(makeMemoRow);
             return false;
         }
         // The last piece: the rows take the old ones' place.
@@ -339,7 +329,7 @@ std::function<bool()> MemoView::SetMemoListPieces()
         v.txtSearch->setPalette(sp);
         if (!fill->listed)
             return true;
-        v.lvList->addTopLevelItems(std::exchange(fill->items, {}));
+        v.lvList->addTopLevelItems(fill->apart.Take());
         v.lblTitle->setText(QStringLiteral(" 메모 ( ") + QString::number(v.lvList->topLevelItemCount()) +
                             QStringLiteral(" )"));
         FinishList(v.lvList, v.IngMemoNo);

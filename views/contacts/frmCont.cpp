@@ -10,6 +10,7 @@
 #include "ListRows.h"
 #include "MsgBox.h"
 #include "Preferences.h"
+#include "RowsApart.h"
 #include "SharedState.h"
 #include "Twips.h"
 #include "WinColor.h"
@@ -357,17 +358,8 @@ QTreeWidgetItem* makeContactRow(const ContactListRow& c)
 struct ContListFill {
     std::optional<ContactFilter> filter;  // as it was when the rebuild began
     bool read = false;
-    std::vector<ContactListRow> rows;
-    std::size_t made = 0;
-    QList<QTreeWidgetItem*> items;
-    ContListFill() = default;
-    ContListFill(const ContListFill&) = delete;
-    ContListFill& operator=(const ContListFill&) = delete;
-    ~ContListFill() { qDeleteAll(items); }
+    RowsApart<ContactListRow> apart;
 };
-
-// Rows made in one piece: a few milliseconds of work.
-constexpr std::size_t kContRowsAPiece = 500;
 
 } // namespace
 
@@ -390,16 +382,14 @@ std::function<bool()> frmCont::SetContListPieces()
         if (!fill->read) {
             fill->read = true;
             try {
-                fill->rows = LoadContactList(*fill->filter);
+                fill->apart.rows = LoadContactList(*fill->filter);
             } catch (const DlError& e) {
                 ReportErrorStop(e);  // the list is put in place empty
             }
             return false;
         }
-        if (fill->made < fill->rows.size()) {
-            const std::size_t end = std::min(fill->rows.size(), fill->made + kContRowsAPiece);
-            for (; fill->made < end; ++fill->made)
-                fill->items << makeContactRow(fill->rows[fill->made]);
+        if (!fill->apart.AllMade()) {
+            fill->apart.MakePiece(makeContactRow);
             return false;
         }
         // The last piece: the rows take the old ones' place.
@@ -413,7 +403,7 @@ std::function<bool()> frmCont::SetContListPieces()
         const NoRedraw<QWidget> noRedraw(v.lvList);
         const QSignalBlocker block(v.lvList);
         v.lvList->clear();
-        v.lvList->addTopLevelItems(std::exchange(fill->items, {}));
+        v.lvList->addTopLevelItems(fill->apart.Take());
         v.lblTitle->setText(QStringLiteral(" 연락처 ( %1 )").arg(v.lvList->topLevelItemCount()));
         if (Pref.LvLineColor)
             SetListStripe(v.lvList);

@@ -13,6 +13,7 @@
 #include "PrivateNames.h"
 #include "PrjComplete.h"
 #include "ProjectsEdit.h"
+#include "RowsApart.h"
 #include "SharedState.h"
 #include "Twips.h"
 #include "UpdateLists.h"
@@ -323,17 +324,8 @@ struct ActionListFill {
     ActionRowLook look;
     int parts = -1;  // queries of the rows, before the first piece
     int read = 0;    // of them
-    std::vector<ActionRow> rows;
-    std::size_t made = 0;
-    QList<QTreeWidgetItem*> items;
-    ActionListFill() = default;
-    ActionListFill(const ActionListFill&) = delete;
-    ActionListFill& operator=(const ActionListFill&) = delete;
-    ~ActionListFill() { qDeleteAll(items); }
+    RowsApart<ActionRow> apart;
 };
-
-// Rows made in one piece: a few milliseconds of work.
-constexpr std::size_t kRowsAPiece = 500;
 
 } // namespace
 
@@ -357,7 +349,7 @@ FillPieces ActionView::SetActionListPieces()
         if (fill->read < fill->parts) {
             // The first pieces read the rows, one query each.
             try {
-                LoadActionListPart(fill->filter, fill->today, fill->read++, fill->rows);
+                LoadActionListPart(fill->filter, fill->today, fill->read++, fill->apart.rows);
             } catch (const DlError& e) {
                 {
                     const QSignalBlocker block(v.lvList);
@@ -368,23 +360,19 @@ FillPieces ActionView::SetActionListPieces()
             }
             return false;
         }
-        if (fill->made < fill->rows.size()) {
-            const std::size_t end = std::min(fill->rows.size(), fill->made + kRowsAPiece);
-            const qsizetype first = fill->items.size();
-            for (; fill->made < end; ++fill->made)
-                fill->items << makeRow(fill->rows[fill->made], fill->look);
-            ColorActionRows(fill->items.mid(first));
+        if (!fill->apart.AllMade()) {
+            ColorActionRows(fill->apart.MakePiece([&look = fill->look](const ActionRow& r) { return makeRow(r, look); }));
             return false;
         }
         // The last piece: the rows take the old ones' place.
         QTreeWidgetItem* current = nullptr;  // the row of IngActionNo
-        for (std::size_t i = 0; i < fill->rows.size() && !current; ++i)
-            if (fill->rows[i].NaNo == fill->look.currentNo)
-                current = fill->items[static_cast<qsizetype>(i)];
+        for (std::size_t i = 0; i < fill->apart.rows.size() && !current; ++i)
+            if (fill->apart.rows[i].NaNo == fill->look.currentNo)
+                current = fill->apart.items[static_cast<qsizetype>(i)];
         const NoRedraw<QWidget> noRedraw(v.lvList);
         const QSignalBlocker block(v.lvList);
         v.lvList->clear();
-        v.lvList->addTopLevelItems(std::exchange(fill->items, {}));
+        v.lvList->addTopLevelItems(fill->apart.Take());
         v.lblCount->setText(QStringLiteral("( %1 )").arg(v.lvList->topLevelItemCount()));
         FinishActionListAt(v.lvList, current);
         return true;
