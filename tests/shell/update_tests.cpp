@@ -99,6 +99,22 @@ protected:
         writeInstallIni(QString("VersionFileUrl=http://127.0.0.1:%1/DYVersion.txt\nHomePageUrl=https://home.example/\n").arg(port));
         dl::SetOnlineProbe([] { return true; });
     }
+    // Closes the main window (예 to the exit question) while the server holds
+    // the check's request: the window goes, the request is dropped, and an
+    // answer sent afterwards is never shown; the exit question is all that
+    // is said.
+    void closeWhileTheCheckWaits(QPointer<dl::frmMain>& main, HeldServer& server)
+    {
+        boxes->answer(dl::vbYes);
+        main->close();
+        settle();
+        EXPECT_TRUE(main.isNull());
+        waitUntil([&] { return server.clientGone(); });
+        EXPECT_TRUE(server.clientGone());
+        server.answer("1.3");
+        QTest::qWait(50);
+        EXPECT_EQ(boxes->texts(), QStringList{"프로그램을 종료하시겠습니까? "});
+    }
 };
 
 TEST_F(UpdateCheckTest, RepliesAndWhatEachVariantSays)
@@ -213,15 +229,7 @@ TEST_F(UpdateCheckTest, StartupCheckNeverHoldsTheWindowAndEndsWithIt)
     waitUntil([&] { return silent.requested(); });
     ASSERT_TRUE(silent.requested());
     boxes->clear();
-    boxes->answer(dl::vbYes);  // the exit question
-    main->close();
-    settle();
-    EXPECT_TRUE(main.isNull());
-    waitUntil([&] { return silent.clientGone(); });
-    EXPECT_TRUE(silent.clientGone());
-    silent.answer("1.3");
-    QTest::qWait(50);
-    EXPECT_EQ(boxes->texts(), QStringList{"프로그램을 종료하시겠습니까? "});
+    closeWhileTheCheckWaits(main, silent);
 }
 
 // The Help menu's check against a server that takes the request and never
@@ -238,15 +246,7 @@ TEST_F(UpdateCheckTest, MenuCheckEndsSilentlyWithTheWindow)
     waitUntil([&] { return silent.requested(); });
     ASSERT_TRUE(silent.requested());
     EXPECT_EQ(boxes->count(), 0);
-
-    boxes->answer(dl::vbYes);  // the exit question
-    main->close();
-    settle();
-    EXPECT_TRUE(main.isNull());
-    waitUntil([&] { return silent.clientGone(); });
-    EXPECT_TRUE(silent.clientGone());
-    QTest::qWait(50);
-    EXPECT_EQ(boxes->texts(), QStringList{"프로그램을 종료하시겠습니까? "});
+    closeWhileTheCheckWaits(main, silent);
 }
 
 // The exit goes on after the window has left the screen: the exit backup
