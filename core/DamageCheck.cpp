@@ -2,6 +2,7 @@
 
 #include "DataFile.h"
 #include "DlError.h"
+#include "ErrorClaim.h"
 #include "MsgBox.h"
 #include "SharedState.h"
 
@@ -188,6 +189,17 @@ void TellDamageOnce()
         return;
     s.told = true;
     MsgBox(DamagedDataFileText(), vbCritical, AppTitle());
+}
+
+void ClaimDamageReports()
+{
+    SetErrorClaim([](const DlError& e) {
+        // The damage of the open data file, not of another file (a backup).
+        if (e.Number() != db::kErrDamaged || !MyDB || e.Description() != MyDB->DamagedError().Description())
+            return false;
+        TellDamageOnce();
+        return true;
+    });
 }
 
 bool DamageTold()

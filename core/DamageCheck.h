@@ -37,6 +37,12 @@ bool DamageCheckRunning();
 // Shows the damage message (critical icon, the program's title) unless it
 // was shown already in this run.
 void TellDamageOnce();
+// From now on a report of an error that says the open data file is damaged
+// (3049, from a list's fill or any other read of MyDB) tells the damage
+// message once in the run, in place of a box of its own: whoever finds the
+// damage first (a fill, the check after the start, a backup, a compaction),
+// the user hears of it once, and no box after that repeats it.
+void ClaimDamageReports();
 // Whether the user heard of the damage in this run.
 bool DamageTold();
 // Another message (the refused compaction's) told the user of the damage.

@@ -1,4 +1,5 @@
 #include "DlError.h"
+#include "ErrorClaim.h"
 
 #include "MsgBox.h"
 
@@ -38,18 +39,37 @@ bool keptByWatch(const DlError& e)
     return false;
 }
 
-void ReportError(const DlError& e)
+namespace {
+ErrorClaim& errorClaim()
+{
+    static ErrorClaim claim;
+    return claim;
+}
+} // namespace
+
+void SetErrorClaim(ErrorClaim claim)
+{
+    errorClaim() = std::move(claim);
+}
+
+void ReportErrorAs(const DlError& e, const QString& text, int style, const QString& title)
 {
     if (keptByWatch(e))
         return;
-    MsgBox(QString::number(e.Number()) + "; " + e.Description(), vbOKOnly, AppTitle());
+    // A copy: the claim may show a message, and whatever runs meanwhile may set another.
+    if (const ErrorClaim claim = errorClaim(); claim && claim(e))
+        return;
+    MsgBox(text, style, title);
+}
+
+void ReportError(const DlError& e)
+{
+    ReportErrorAs(e, QString::number(e.Number()) + "; " + e.Description(), vbOKOnly, AppTitle());
 }
 
 void ReportErrorStop(const DlError& e)
 {
-    if (keptByWatch(e))
-        return;
-    MsgBox(QString::number(e.Number()) + ":" + e.Description(), vbCritical, e.Source());
+    ReportErrorAs(e, QString::number(e.Number()) + ":" + e.Description(), vbCritical, e.Source());
 }
 
 } // namespace dl

@@ -21,6 +21,7 @@
 #include <QLockFile>
 
 #include <memory>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,13 +97,14 @@ db::Recordset readInfoRow()
 }
 
 // What the start writes to a data file it has accepted: the digest of the
-// signed-in password in place of a clear one, and the lists' indexes a file
-// written before they were part of the layout lacks.
-void acceptDataFile(const QString& signInEntry)
+// signed-in password in place of a clear one (the empty password too), and
+// the lists' indexes a file written before they were part of the layout
+// lacks. `signedIn` holds the entry that matched, when there was a sign-in.
+void acceptDataFile(const std::optional<QString>& signedIn)
 {
-    if (!signInEntry.isEmpty() && !IsPasswordDigest(DBPass)) {
+    if (signedIn && !IsPasswordDigest(DBPass)) {
         try {
-            SetDBPass(DB(), signInEntry);
+            SetDBPass(DB(), *signedIn);
             DBPass = GetDBPass();
         } catch (const DlError& e) {
             ReportError(e);
@@ -235,6 +237,8 @@ StartResult Main()
     // tabs read their pages later; a page nobody reads costs the start
     // nothing.
     ErrorWatch damage({db::kErrDamaged, db::kErrNotDataFileOrPassword});
+    // Past the start, damage that any read finds is told once in the run.
+    ClaimDamageReports();
     const auto endIfDamaged = [&damage] {
         if (!damage.Seen())
             return false;
@@ -259,13 +263,14 @@ StartResult Main()
         return StartResult::DataFileUnusable;
 
     // 7. Sign-in.
-    QString signInEntry;
+    std::optional<QString> signedIn;
     if (DBPassChk) {
-        const bool signedIn = hooks().signIn && hooks().signIn(&signInEntry);
-        if (!signedIn) {
+        QString entry;
+        if (!hooks().signIn || !hooks().signIn(&entry)) {
             EndRun();
             return StartResult::SignInCancelled;
         }
+        signedIn = entry;
     }
 
     // 8.
@@ -282,7 +287,7 @@ StartResult Main()
     }
     // The file is accepted (signed in, of the current version): only now is
     // it written to. A file refused before this point stays as it was.
-    acceptDataFile(signInEntry);
+    acceptDataFile(signedIn);
     QCoreApplication::processEvents();
 
     // 10. The views.

@@ -7,6 +7,7 @@
 
 #include "Clock.h"
 #include "Compact.h"
+#include "DamageCheck.h"
 #include "DataFile.h"
 #include "Ini.h"
 #include "ListRows.h"
@@ -20,10 +21,14 @@
 #include "db/Database.h"
 #include "frmMain.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
+#include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
 
@@ -86,6 +91,20 @@ protected:
             if (dl::ViewIsWaiting(form))
                 w << form;
         return w;
+    }
+    // Some bytes in the middle of the first page of a table or index go bad.
+    static bool garbleRootPage(const char* name)
+    {
+        qint64 page = 0;
+        {
+            auto db = dl::db::Database::Open(dl::DataFilePath(), dl::DataFilePassword(), false);
+            page = db->OpenRecordset("SELECT rootpage FROM sqlite_master WHERE name = ?1", {QString::fromLatin1(name)})
+                       .Field(0)
+                       .toLongLong();
+        }
+        QFile f(dl::DataFilePath());
+        return page > 1 && f.open(QIODevice::ReadWrite) && f.seek((page - 1) * dl::db::kCipherPageSize + 500) &&
+               f.write(QByteArray(16, '\x5a')) == 16;
     }
     // Turns of the event loop until nothing waits (bounded).
     static void runIdleTurns()
@@ -474,25 +493,12 @@ TEST_F(LazyFill, CompactionAndTheEndOfTheRunWhileViewsWaitShowNoErrorBox)
 // file stays as it was.
 TEST_F(LazyFill, ADamagedPageTheHomeViewReadsEndsTheStartWithOneMessage)
 {
-    qint64 page = 0;
-    {
-        auto db = dl::db::Database::Open(dl::DataFilePath(), dl::DataFilePassword(), false);
-        page = db->OpenRecordset("SELECT rootpage FROM sqlite_master WHERE name = 'TNextActionTable'")
-                   .Field(0)
-                   .toLongLong();
-    }
-    ASSERT_GT(page, 1);
+    ASSERT_TRUE(garbleRootPage("TNextActionTable"));
     const auto hash = [] {
         QFile f(dl::DataFilePath());
         return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
                                            : QByteArray();
     };
-    {
-        QFile f(dl::DataFilePath());
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.seek((page - 1) * dl::db::kCipherPageSize + 500));
-        f.write(QByteArray(16, '\x5a'));
-    }
     const QByteArray before = hash();
     EXPECT_EQ(dl::Main(), dl::StartResult::DataFileUnusable);
     ASSERT_EQ(boxes->count(), 1) << boxes->texts().join(" | ").toStdString();
@@ -504,6 +510,43 @@ TEST_F(LazyFill, ADamagedPageTheHomeViewReadsEndsTheStartWithOneMessage)
     EXPECT_FALSE(dl::MyDB);
     settle();
     EXPECT_EQ(boxes->count(), 1);
+}
+
+// A page of the next actions' key index is damaged: the start does not
+// read it, the views behind the tabs and the check after the start do. The
+// user hears of the damage once, in plain words, whoever finds it first; no
+// view's fill shows a box of its own for it.
+TEST_F(LazyFill, ADamagedIndexPageTheViewsReadIsToldOnceAndNoFillAddsABox)
+{
+    ASSERT_TRUE(garbleRootPage("PrimaryKey_TNextActionTable"));
+    start();
+    EXPECT_EQ(boxes->count(), 0) << boxes->texts().join(" | ").toStdString();
+    // The fills behind the tabs, the check after the start, and every view
+    // shown as the user does it (F1 to F9).
+    runIdleTurns();
+    for (int key = Qt::Key_F1; key <= Qt::Key_F9; ++key) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : dl::frmMain::Instance(), static_cast<Qt::Key>(key));
+        QCoreApplication::processEvents();
+    }
+    QDeadlineTimer deadline(30000);
+    while (dl::DamageCheckRunning() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(dl::DamageCheckRunning());
+    settle();
+
+    ASSERT_EQ(boxes->count(), 1) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(boxes->last().text, "데이터파일이 손상되었습니다: " + QDir::toNativeSeparators(dl::DataFilePath()) +
+                                      "\n손상된 부분의 데이터는 읽을 수 없습니다. 손상되기 전에 만든 백업이 있으면 "
+                                      "\"데이터 복구\"로 되살릴 수 있습니다.");
+    EXPECT_EQ(boxes->last().icon(), dl::vbCritical);
+    EXPECT_EQ(boxes->last().title, "Dayloom");
+    EXPECT_TRUE(dl::DamageTold());
+
+    // Found again by a rebuild, the damage brings no further box.
+    dl::RefreshAllViews();
+    runIdleTurns();
+    EXPECT_EQ(boxes->count(), 1) << boxes->texts().join(" | ").toStdString();
 }
 
 } // namespace

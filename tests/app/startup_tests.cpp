@@ -289,6 +289,8 @@ TEST_F(StartupTest, OnlyAFileTheStartAcceptsIsWrittenTo)
          StartResult::WrongDataVersion},
         {"2.1, sign-in cancelled", "DBPassChk = -1, DBPass = 'secret'", nullptr, StartResult::SignInCancelled},
         {"2.1, signed in", "DBPassChk = -1, DBPass = 'secret'", "secret", StartResult::Running},
+        // Enter on the empty box matches an empty clear password: it is a sign-in like any other.
+        {"2.1, signed in with the empty password", "DBPassChk = -1, DBPass = ''", "", StartResult::Running},
     };
     enableAllViews();
     for (const Case& c : cases) {
@@ -318,6 +320,7 @@ TEST_F(StartupTest, OnlyAFileTheStartAcceptsIsWrittenTo)
                 "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'IX_%'");
             EXPECT_EQ(indexes.Field(0).toInt(), static_cast<int>(dl::SchemaIndexes().size()));
             EXPECT_TRUE(dl::IsPasswordDigest(dl::ReadDBPass(dl::DB())));
+            EXPECT_TRUE(dl::CheckPassword(QString::fromLatin1(c.entry), dl::ReadDBPass(dl::DB())));
         }
         dl::EndRun();
         settle();

@@ -104,6 +104,23 @@ TEST_F(PrivateItemsTest, CtrlSShowsAfterTheRightPasswordAndUpgradesAClearOne)
     EXPECT_TRUE(main->MenuEntry("mnuView_PrivateY")->isChecked());
 }
 
+// The empty password in the clear, confirmed by Enter on the empty box, is a
+// match like any other: its digest takes its place.
+TEST_F(PrivateItemsTest, AnEmptyClearPasswordConfirmedIsUpgradedToo)
+{
+    dl::frmMain* main = start(3, "");
+    dl::Windows::OnNextModal([](QDialog* dlg) {
+        QTest::keyClick(dlg->findChild<QLineEdit*>("txtPassword"), Qt::Key_Enter);
+    });
+    QTest::keyClick(main, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(dl::PassConfirmed);
+    EXPECT_EQ(dl::PrivateView, 1);
+    const QString stored = dl::ReadDBPass(dl::DB());
+    EXPECT_TRUE(dl::IsPasswordDigest(stored));
+    EXPECT_TRUE(dl::CheckPassword("", stored));
+    EXPECT_EQ(dl::DBPass, stored);
+}
+
 TEST_F(PrivateItemsTest, WrongPasswordKeepsTheWindowAndCancelChangesNothing)
 {
     dl::frmMain* main = start(3, dl::MakePasswordDigest("tiger"));

@@ -9,6 +9,7 @@
 
 #include "Clock.h"
 #include "DlError.h"
+#include "ErrorClaim.h"
 #include "ListColors.h"
 #include "ListRows.h"
 #include "MsgBox.h"
@@ -164,6 +165,7 @@ void HomeView::buildControls()
     for (int i = 0; i < 2; ++i) {
         vbtnP[i] = CreateControl(kVelButton, this, QStringLiteral("vbtnP%1").arg(i));
         SetText(vbtnP[i], i == 0 ? QStringLiteral("▲") : QStringLiteral("▼"));
+        vbtnP[i]->setAccessibleName(i == 0 ? QStringLiteral("프로젝트 위로 이동") : QStringLiteral("프로젝트 아래로 이동"));
         placeTw(vbtnP[i], i == 0 ? 3250 : 3660, 2790, 400, 180);
         OnClick(vbtnP[i], [this, i] { vbtnP_Click(i); });
     }
@@ -184,6 +186,7 @@ void HomeView::buildControls()
     for (int i = 0; i < 2; ++i) {
         vbtnA[i] = CreateControl(kVelButton, this, QStringLiteral("vbtnA%1").arg(i));
         SetText(vbtnA[i], i == 0 ? QStringLiteral("▲") : QStringLiteral("▼"));
+        vbtnA[i]->setAccessibleName(i == 0 ? QStringLiteral("다음행동 위로 이동") : QStringLiteral("다음행동 아래로 이동"));
         placeTw(vbtnA[i], i == 0 ? 8400 : 8880, 2640, 405, 180);
         OnClick(vbtnA[i], [this, i] { vbtnA_Click(i); });
     }
@@ -204,16 +207,19 @@ void HomeView::buildControls()
     cmbMonth->setObjectName("cmbMonth");
     placeTw(cmbMonth, 1080, 0, 615, 360);
     cmbMonth->setAccessibleName(QStringLiteral("월"));
+    // Each step button is named by its tooltip, the year buttons by the year they show.
     const struct {
         const char* caption;
         const char* tip;
+        const char* name;
         double left, top, width, height;
-    } strip[6] = {{"◀", "지난달", 2040, 0, 225, 315}, {"▶", "다음달", 3360, 0, 225, 315},
-                  {"▲", "", 630, 0, 345, 150},       {"▼", "", 630, 150, 345, 165},
-                  {"<", "1일전", 2280, 0, 225, 315},  {">", "1일후", 3120, 0, 225, 315}};
+    } strip[6] = {{"◀", "지난달", "지난달", 2040, 0, 225, 315}, {"▶", "다음달", "다음달", 3360, 0, 225, 315},
+                  {"▲", "", "다음해", 630, 0, 345, 150},        {"▼", "", "지난해", 630, 150, 345, 165},
+                  {"<", "1일전", "1일전", 2280, 0, 225, 315},   {">", "1일후", "1일후", 3120, 0, 225, 315}};
     for (int i = 0; i < 6; ++i) {
         vbtn[i] = CreateControl(kVelButton, pbxDate, QStringLiteral("vbtn%1").arg(i));
         SetText(vbtn[i], QString::fromUtf8(strip[i].caption));
+        vbtn[i]->setAccessibleName(QString::fromUtf8(strip[i].name));
         vbtn[i]->setProperty("ToolTipBodyText", QString::fromUtf8(strip[i].tip));
         placeTw(vbtn[i], strip[i].left, strip[i].top, strip[i].width, strip[i].height);
         OnClick(vbtn[i], [this, i] { vbtn_Click(i); });
@@ -684,6 +690,8 @@ std::function<bool()> HomeView::SetNextActionPieces()
 {
     // The first piece reads the rows, the next ones make them (apart from the
     // list, which shows its old rows meanwhile), the last puts them in place.
+    // Whatever ends the fill, the list's old rows go: an error leaves only the
+    // rows made before it.
     struct Fill {
         QDate day;
         QDate today;
@@ -702,13 +710,13 @@ std::function<bool()> HomeView::SetNextActionPieces()
         HomeView& v = *self;
         try {
             if (!fill->rows) {
+                fill->rows = std::make_unique<DayRows>(v.lvNA, true);
                 fill->day = v.ChosenDay();
                 fill->today = Today();
                 fill->privateView = PrivateView;
                 v.colorTitles(v.lblNA, {v.lblNATitle, v.lblNATitle2, v.lblNATitle3}, fill->day == fill->today);
                 fill->sections = NextActions(fill->day, fill->today, Pref.HomeDayAct, Pref.NoDatedAct,
                                              ContextFromText(v.cmbAt->currentText()));
-                fill->rows = std::make_unique<DayRows>(v.lvNA, true);
                 return false;
             }
             int made = 0;
@@ -729,8 +737,9 @@ std::function<bool()> HomeView::SetNextActionPieces()
             if (made > 0)
                 return false;
         } catch (const DlError& e) {
-            // As a fill at once would: the rows made before the error stay.
-            if (fill->rows) {
+            // As a fill at once would: the list is emptied, and the rows made
+            // before the error stay.
+            {
                 const QSignalBlocker block(v.lvNA);
                 fill->rows->ReplaceRows();
             }
@@ -1081,7 +1090,8 @@ void HomeView::itemCheck(QTreeWidget* list, const QString& handler, QTreeWidgetI
         // The row may be gone after the project question (a rebuild).
         SetActionDone(IngActionNo, ticked);
     } catch (const DlError& e) {
-        MsgBox(QStringLiteral("%1: %2: %3").arg(e.Number()).arg(handler, e.Description()), vbCritical, e.Source());
+        ReportErrorAs(e, QStringLiteral("%1: %2: %3").arg(e.Number()).arg(handler, e.Description()), vbCritical,
+                      e.Source());
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "Clock.h"
 #include "DlError.h"
+#include "ErrorClaim.h"
 #include "Icons.h"
 #include "ListColors.h"
 #include "ListRows.h"
@@ -236,16 +237,20 @@ void frmWeek::buildUi()
         SetCalDateByCombo();
         VelCalendar1_Click();
     });
+    // Each named by the step it takes.
     struct Nav {
         const char* caption;
+        const char* name;
         double left, top, width, height;
     };
-    static const Nav navs[6] = {{"◀", 2160, 0, 225, 315}, {"▶", 3480, 0, 225, 315}, {"▲", 750, 0, 345, 150},
-                                {"▼", 750, 150, 345, 165}, {"<", 2400, 0, 225, 315},  {">", 3240, 0, 225, 315}};
+    static const Nav navs[6] = {{"◀", "지난달", 2160, 0, 225, 315},  {"▶", "다음달", 3480, 0, 225, 315},
+                                {"▲", "다음해", 750, 0, 345, 150},   {"▼", "지난해", 750, 150, 345, 165},
+                                {"<", "지난주", 2400, 0, 225, 315},  {">", "다음주", 3240, 0, 225, 315}};
     for (int i = 0; i < 6; ++i) {
         auto* b = new VelButton(pbxDate);
         b->setObjectName(QStringLiteral("vbtn(%1)").arg(i));
         b->SetText(QString::fromUtf8(navs[i].caption));
+        b->setAccessibleName(QString::fromUtf8(navs[i].name));
         b->SetIndex(i);
         PlaceTw(b, navs[i].left, navs[i].top, navs[i].width, navs[i].height);
         vbtn[i] = b;
@@ -572,8 +577,10 @@ void frmWeek::SetAllWeekGrid()
 std::function<bool()> frmWeek::SetAllWeekGridPieces()
 {
     // The contacts are read once for the seven days, not once a day; then
-    // each piece fills one list.
+    // each piece fills one list. When that read fails, each day list reads
+    // its own and reports its own failure: every list is still emptied.
     struct Fill {
+        bool begun = false;
         std::optional<Anniversaries> read;
         int next = 0;
     };
@@ -582,7 +589,8 @@ std::function<bool()> frmWeek::SetAllWeekGridPieces()
     return [self, fill]() -> bool {
         if (!self)
             return true;
-        if (!fill->read) {
+        if (!fill->begun) {
+            fill->begun = true;
             std::vector<QDate> days;
             for (int i = 0; i < 7; ++i) {
                 const QDate d = QDate::fromString(Tag(self->lvWeek[i]), QStringLiteral("yyyy-MM-dd"));
@@ -591,12 +599,11 @@ std::function<bool()> frmWeek::SetAllWeekGridPieces()
             }
             try {
                 fill->read.emplace(days);
-            } catch (const DlError& e) {
-                ReportErrorStop(e);
-                return true;
+            } catch (const DlError&) {
+                fill->read.reset();
             }
         }
-        self->SetWeekGrid(fill->next, &*fill->read);
+        self->SetWeekGrid(fill->next, fill->read ? &*fill->read : nullptr);
         return ++fill->next == 8;
     };
 }
@@ -753,8 +760,8 @@ void frmWeek::lvWeek_ItemCheck(int index, QTreeWidgetItem* item)
         SetActionDone(IngActionNo, ticked);
     } catch (const DlError& e) {
         checkGuard_ = false;
-        MsgBox(QStringLiteral("%1: frmWeek.lvWeek_ItemCheck: %2").arg(e.Number()).arg(e.Description()), vbCritical,
-               e.Source());
+        ReportErrorAs(e, QStringLiteral("%1: frmWeek.lvWeek_ItemCheck: %2").arg(e.Number()).arg(e.Description()),
+                      vbCritical, e.Source());
     }
 }
 

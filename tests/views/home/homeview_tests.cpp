@@ -220,6 +220,36 @@ TEST_F(HomeViewTest, ADayOutsideTheLunarTableStillFillsItsLists)
     EXPECT_EQ(v->lblTodayChr->x(), dl::TwipsToPixels(4440));
 }
 
+// A list that cannot be read for the newly chosen day is emptied all the
+// same: no row of the day before stays under the new day's banner.
+TEST_F(HomeViewTest, AReadErrorLeavesNoRowOfTheDayBefore)
+{
+    AddAct({1, "회의 준비", day(0), 0, 1, 17, 0, 0, "09:00"});
+    AddAct({4, "장보기", day(0)});
+    auto v = open();
+    ASSERT_EQ(keys(v->lvNA), QStringList({"ID4"}));
+    ASSERT_EQ(keys(v->lvTNA), QStringList({"ID1"}));
+
+    dl::DB().Execute("ALTER TABLE TNextActionTable RENAME TO TNextActionGone");
+    dl::MsgBoxScript boxes;
+    QTest::mouseClick(v->vbtn[5], Qt::LeftButton);  // the next day
+    dl::DB().Execute("ALTER TABLE TNextActionGone RENAME TO TNextActionTable");
+
+    EXPECT_EQ(v->ChosenDay(), today().addDays(1));
+    EXPECT_EQ(v->lblDayBanner->text(), "2024년 5월 16일 목요일");
+    EXPECT_EQ(keys(v->lvNA), QStringList());
+    EXPECT_EQ(keys(v->lvTNA), QStringList());
+    ASSERT_GE(boxes.count(), 2);
+    for (const QString& text : boxes.texts())
+        EXPECT_TRUE(text.startsWith("3078:")) << text.toStdString();
+
+    // Read again, the new day's list fills as ever.
+    AddAct({5, "내일 할 일", day(1)});
+    dl::CallViewProc("frmHome", "SetNextAction");
+    EXPECT_EQ(keys(v->lvNA), QStringList({"ID5"}));
+    EXPECT_EQ(v->lblNA->text(), " 다음행동 ( 1 )");
+}
+
 TEST_F(HomeViewTest, TickingTheLastOpenActionOffersToCompleteItsProject)
 {
     AddPrj(1, "이사");

@@ -14,6 +14,7 @@
 #include "VelTextBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
@@ -99,6 +100,34 @@ TEST_F(WeekView, NavigationKeysMoveTheWeek)
     w->vbtn_Click(0);
     EXPECT_EQ(w->SelectedDate(), "2008-02-29");
     EXPECT_EQ(w->ListDate(5), "2008-02-29");
+}
+
+// The contacts of the week cannot be read: each day list is still emptied
+// and reports its own failure; the undated list, which shows no contact,
+// fills as ever.
+TEST_F(WeekView, AFailedReadOfTheWeeksContactsStillEmptiesEveryDayList)
+{
+    action(1, "오늘일", "2008-12-18");
+    action(2, "언젠가", "");
+    auto w = open();
+    ASSERT_EQ(keys(w->lvWeek[4]), QStringList({"ID1"}));
+
+    DB().Execute("ALTER TABLE TContactTable RENAME TO TContactGone");
+    MsgBoxScript boxes;
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::mouseClick(w->lvWeek[2]->viewport(), Qt::LeftButton);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::AltModifier);  // the next week
+    DB().Execute("ALTER TABLE TContactGone RENAME TO TContactTable");
+
+    EXPECT_EQ(w->ListDate(4), "2008-12-25");
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(keys(w->lvWeek[i]), QStringList()) << i;
+    EXPECT_EQ(keys(w->lvWeek[7]), QStringList({"ID2"}));
+    ASSERT_EQ(boxes.count(), 7) << boxes.texts().join(" | ").toStdString();
+    for (const QString& text : boxes.texts())
+        EXPECT_TRUE(text.startsWith("3078:")) << text.toStdString();
 }
 
 TEST_F(WeekView, StepsStopAtTheCalendarsFirstAndLastYear)
