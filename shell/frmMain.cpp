@@ -32,6 +32,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
@@ -500,6 +501,19 @@ QString frmMain::TabForm(int tab)
 
 void frmMain::ShowChildView(const QString& form)
 {
+    // The tab strip always marks the view in front, also when the view is
+    // brought to the front without a tab (the home view after start-up,
+    // compaction or restore): the marked tab moves quietly, without
+    // switching the view a second time.
+    for (int tab = 1; tab <= tabStrip_->count(); ++tab) {
+        if (TabForm(tab) != form)
+            continue;
+        if (tabStrip_->currentIndex() != tab - 1) {
+            const QSignalBlocker quiet(tabStrip_);
+            tabStrip_->setCurrentIndex(tab - 1);
+        }
+        break;
+    }
     QWidget* target = View(form);
     if (QWidget* front = stack_->currentWidget())
         front->setVisible(false);

@@ -51,7 +51,7 @@ public:
     // The loaded view of a form, or nullptr.
     QWidget* View(const QString& form) const;
     // Hides the view in front and shows the view of `form` (the empty page when
-    // that view is not loaded).
+    // that view is not loaded); the tab strip marks that view's tab.
     void ShowChildView(const QString& form);
     // The form name of the view in front ("" for the empty page or none).
     QString FrontView() const;

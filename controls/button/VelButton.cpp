@@ -3,11 +3,14 @@
 #include "VelAccessible.h"
 #include "VelRegistry.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcutEvent>
+
+#include <algorithm>
 
 using namespace vel;
 
@@ -223,12 +226,14 @@ void VelButton::SetText(const QString& v)
 {
     text_ = v;
     updateShortcut();
+    updateGeometry();
     set("Text");
 }
 
 void VelButton::SetTextFont(const QFont& v)
 {
     textFont_ = v;
+    updateGeometry();
     set("TextFont");
 }
 
@@ -250,12 +255,14 @@ void VelButton::SetEnabled(bool v)
 void VelButton::SetIcon(const QPixmap& v)
 {
     icon_ = v;
+    updateGeometry();
     set("Icon");
 }
 
 void VelButton::SetIconAndTextMargin(int v)
 {
     iconAndTextMargin_ = v;
+    updateGeometry();
     set("IconAndTextMargin");
 }
 
@@ -300,6 +307,7 @@ void VelButton::SetBorderWidth(int v)
 {
     checkRange(v, 0, 10, QStringLiteral("BorderWidth"));
     borderWidth_ = v;
+    updateGeometry();
     set("BorderWidth");
 }
 
@@ -410,8 +418,7 @@ void VelButton::composeImage()
             DrawRectBorder(dc, 1, focusColor_, bw + 1, W - bw - 1, bw + 1, H - bw - 1);
 
         // Icon and caption, centred together.
-        if (textFont_)
-            dcFont_ = FontForProperty(*textFont_, this);
+        dcFont_ = captionFont();
         dc.setFont(dcFont_);
         int mnemonic = -1;
         const QString shown = DisplayText(text_, &mnemonic);
@@ -441,6 +448,23 @@ void VelButton::composeImage()
             DrawLine(dc, ink, ux, uy, ux + uw, uy);
         }
     });
+}
+
+QFont VelButton::captionFont() const
+{
+    return textFont_ ? FontForProperty(*textFont_, this) : dcFont_;
+}
+
+QSize VelButton::sizeHint() const
+{
+    constexpr int air = 6;  // each side of the caption
+    const QFontMetrics fm(captionFont(), this);
+    const QString shown = DisplayText(text_);
+    const int iw = icon_.isNull() ? 0 : icon_.width();
+    const int ih = icon_.isNull() ? 0 : icon_.height();
+    const int gap = (iw > 0 && !shown.isEmpty()) ? iconAndTextMargin_ : 0;
+    const int tw = shown.isEmpty() ? 0 : fm.horizontalAdvance(shown);
+    return {iw + gap + tw + 2 * (borderWidth_ + air), std::max(ih, fm.height()) + 2 * (borderWidth_ + 3)};
 }
 
 // ---- input ---------------------------------------------------------------------

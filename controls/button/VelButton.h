@@ -106,6 +106,10 @@ public:
     // position in it (-1 for none).
     static QString DisplayText(const QString& caption, int* mnemonicIndex = nullptr);
 
+    // Room for the caption and the icon inside the border, with a little
+    // air around them.
+    QSize sizeHint() const override;
+
     bool isHovered() const { return hover_; }
     bool isPressed() const { return pressed_; }
 
@@ -132,6 +136,7 @@ private:
     void updateShortcut();
     void set(const char* name);
     void clickNow();
+    QFont captionFont() const;
 
     QFont dcFont_;
     int shortcutId_ = 0;

@@ -1,5 +1,6 @@
 #include "DesktopPlatform.h"
 
+#include "AltLetters.h"
 #include "Busy.h"
 #include "ComboAccessible.h"
 #include "MsgBox.h"
@@ -59,6 +60,7 @@ int showBox(const MsgBoxCall& call)
 void InstallDesktopPlatform()
 {
     InstallComboBoxAccessible();
+    InstallAltLetterGuard();
     SetMsgBoxPresenter(showBox);
     SetBusyPointer([](bool busy) {
         if (busy)

@@ -14,10 +14,14 @@
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 namespace {
@@ -252,5 +256,140 @@ TEST_F(KeysWhereTheFocusIs, AViewsAltLettersPressItsButtonsWhereverTheFocusIs)
                 open->close();
             settle();
         }
+    }
+}
+
+namespace {
+
+// A text box of a window by its object name or the name a screen reader reads.
+QWidget* textBox(QWidget* window, const QString& name)
+{
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisible() && (w->objectName() == name || w->accessibleName() == name) &&
+            (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+             w->inherits("vel::VelTextBox")))
+            return w;
+    return nullptr;
+}
+
+QString textOf(const QWidget* box)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+        return plain->toPlainText();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(box))
+        return rich->toPlainText();
+    return box->property("Text").toString();
+}
+
+long long countRows(const QString& sql, const QString& value)
+{
+    auto rs = dl::DB().OpenRecordset(sql, {value});
+    return rs.Eof() ? -1 : rs.Field(0).toLongLong();
+}
+
+} // namespace
+
+// A letter pressed with Alt that nothing claims types nothing, in the
+// editing windows' boxes, the search box and the journal's text alike; the
+// windows' own Alt keys still act.
+TEST_F(KeysWhereTheFocusIs, AnAltLetterNobodyTakesTypesNothing)
+{
+    struct Case {
+        const char* entry;  // the menu entry that opens the window; nullptr: the journal view (F7)
+        const char* box;
+        const char* letters;
+        const char* saved;  // the row Alt+S writes with the typed text, or nullptr
+    } cases[] = {
+        {"mnuEdit_New_Prj", "프로젝트", "fevthpb", "SELECT COUNT(*) FROM TProjectTable WHERE PrjTitle = ?1"},
+        {"mnuEdit_New_Action", "항목명", "fvevb", "SELECT COUNT(*) FROM TNextActionTable WHERE NaTitle = ?1"},
+        {"mnuEdit_New_Info", "항목명", "fvethb", "SELECT COUNT(*) FROM TCalInfoTable WHERE CiTitle = ?1"},
+        {"mnuTool_Find", "txtSearch", "fevth", nullptr},
+        {nullptr, "txtDJ", "zqascd", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.entry ? c.entry : "frmJournal") + " / " + c.box);
+        const QString typed = QStringLiteral("plan");
+        auto tryLetters = [&](QWidget* window) {
+            QWidget* box = textBox(window, QString::fromUtf8(c.box));
+            ASSERT_TRUE(box);
+            clickControl(box);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus && (focus == box || box->isAncestorOf(focus)));
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+            // The whole text selected, as after a click into a filled title.
+            typeToFocus(Qt::Key_Home);
+            typeToFocus(Qt::Key_End, Qt::ShiftModifier);
+            const QString before = textOf(box);
+            ASSERT_TRUE(before.contains(typed)) << before.toStdString();
+            for (const char* l = c.letters; *l; ++l) {
+                typeToFocus(Qt::Key_A + (*l - 'a'), Qt::AltModifier);
+                while (QWidget* open = QApplication::activePopupWidget())
+                    open->close();
+                settle();
+            }
+            EXPECT_EQ(textOf(box), before);
+            if (QString::fromLatin1(c.entry ? c.entry : "") == "mnuEdit_New_Action") {
+                typeToFocus(Qt::Key_3, Qt::AltModifier);  // the context buttons' keys still act
+                QComboBox* context = nullptr;
+                for (QComboBox* box : window->findChildren<QComboBox*>())
+                    if (box->accessibleName() == QStringLiteral("@실행환경"))
+                        context = box;
+                ASSERT_TRUE(context);
+                EXPECT_EQ(context->currentText(), QStringLiteral("@전화"));
+            }
+            if (c.saved)
+                typeToFocus(Qt::Key_S, Qt::AltModifier);
+            else if (c.entry)
+                typeToFocus(Qt::Key_Escape);
+        };
+        if (c.entry) {
+            dl::Windows::OnNextModal([&](QDialog* dlg) {
+                ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+                tryLetters(dlg);
+            });
+            main->MenuEntry(QString::fromLatin1(c.entry))->trigger();
+            settle();
+            EXPECT_EQ(dl::Windows::UnansweredModals(), 0);
+            dl::Windows::ResetModalRecord();
+        } else {
+            main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+            QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(6).center());
+            settle();
+            tryLetters(view("frmJournal"));
+            typeToFocus(Qt::Key_B, Qt::AltModifier);  // the journal's own Alt key still acts
+            EXPECT_TRUE(textOf(textBox(view("frmJournal"), QStringLiteral("txtDJ"))).contains(QStringLiteral("● ")));
+        }
+        if (c.saved) {
+            EXPECT_EQ(countRows(QString::fromLatin1(c.saved), typed), 1);
+        }
+    }
+}
+
+// Tab leaves the memo of every editing window for the next control; neither
+// Tab nor Ctrl+Tab types into it.
+TEST_F(KeysWhereTheFocusIs, TabLeavesTheMemoOfEveryEditingWindow)
+{
+    const char* const entries[] = {"mnuEdit_New_Action", "mnuEdit_New_Prj",   "mnuEdit_New_Info",
+                                   "mnuEdit_New_InBox",  "mnuEdit_New_SM",    "mnuEdit_New_Review",
+                                   "mnuEdit_New_Memo",   "mnuEdit_New_Cont"};
+    for (const char* entry : entries) {
+        SCOPED_TRACE(entry);
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+            QWidget* memo = textBox(dlg, QStringLiteral("메모"));
+            ASSERT_TRUE(memo);
+            clickControl(memo);
+            ASSERT_EQ(QApplication::focusWidget(), memo);
+            typeToFocus(Qt::Key_Tab, Qt::ControlModifier);
+            EXPECT_EQ(textOf(memo), QString()) << "after Ctrl+Tab";
+            typeToFocus(Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), memo);
+            EXPECT_EQ(textOf(memo), QString()) << "after Tab";
+        });
+        main->MenuEntry(QString::fromLatin1(entry))->trigger();
+        settle();
     }
 }

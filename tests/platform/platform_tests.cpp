@@ -267,3 +267,63 @@ TEST(StoredDates, ReadAndWrittenAsTheGeneralDateFormatsDo)
     }
     EXPECT_EQ(ShortDateText(QDate(2009, 3, 7)), "09-03-07");
 }
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+namespace {
+
+// A window that counts the keys reaching it from its controls.
+class KeyCountingWindow : public QDialog {
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        keys << e->key();
+        QDialog::keyPressEvent(e);
+    }
+};
+
+void pressWith(QWidget* w, int key, Qt::KeyboardModifiers mods, const QString& text)
+{
+    QKeyEvent e(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+// Alt with a letter types nothing into any box and goes on to the window
+// once, as a key; Ctrl+Alt (AltGr on some keyboards) still types, and an open
+// menu still finds its entry by the letter.
+TEST(AltLetters, TypeNothingAndStillReachTheWindowOnce)
+{
+    KeyCountingWindow window;
+    auto* line = new QLineEdit(QStringLiteral("plan"), &window);
+    auto* memo = new QPlainTextEdit(QStringLiteral("memo"), &window);
+    auto* choice = new QComboBox(&window);
+    choice->addItems({QStringLiteral("alpha"), QStringLiteral("fox")});
+    for (QWidget* box : std::initializer_list<QWidget*>{line, memo, choice})
+        pressWith(box, Qt::Key_F, Qt::AltModifier, QStringLiteral("f"));
+    pressWith(line, Qt::Key_F, Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("F"));
+    EXPECT_EQ(line->text(), QStringLiteral("plan"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("memo"));
+    EXPECT_EQ(choice->currentText(), QStringLiteral("alpha"));
+    EXPECT_EQ(window.keys, QList<int>({Qt::Key_F, Qt::Key_F, Qt::Key_F, Qt::Key_F}));
+
+    line->end(false);
+    pressWith(line, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"));
+    EXPECT_EQ(line->text(), QStringLiteral("plan@"));
+
+    QMenu menu;
+    QAction* fox = menu.addAction(QStringLiteral("&Fox"));
+    menu.addAction(QStringLiteral("&Dog"));
+    bool chosen = false;
+    QObject::connect(fox, &QAction::triggered, [&chosen] { chosen = true; });
+    menu.popup(QPoint(10, 10));
+    pressWith(&menu, Qt::Key_F, Qt::AltModifier, QStringLiteral("f"));
+    EXPECT_TRUE(chosen);
+}

@@ -92,13 +92,13 @@ TEST_F(CompactTest, KeepsEveryRowGivesRoomBackAndReloadsTheViews)
     EXPECT_EQ(dl::GetDBPass(), "tiger");
 
     // Every view unloaded (last loaded first) and loaded again in order;
-    // the home view in front, the tab strip untouched.
+    // the home view in front, under its tab.
     QStringList reversed = dl::ViewLoadOrder();
     std::reverse(reversed.begin(), reversed.end());
     EXPECT_EQ(views.unloaded, reversed);
     EXPECT_EQ(views.loaded, dl::ViewLoadOrder());
     EXPECT_EQ(main->FrontView(), "frmHome");
-    EXPECT_EQ(main->TabStrip1()->currentIndex(), 2);
+    EXPECT_EQ(main->TabStrip1()->currentIndex(), 0);
 
     // The compacted file opens with the data-file password.
     dl::CloseDataFile();

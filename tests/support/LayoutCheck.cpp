@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QFontMetrics>
@@ -14,10 +15,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTextDocument>
@@ -96,6 +100,60 @@ void CheckTextCut(const QWidget* w, QStringList& problems)
     const int need = label->fontMetrics().horizontalAdvance(text);
     if (need > room)
         problems << QStringLiteral("%1 cuts its text \"%2\" (%3 px in %4)").arg(Name(w), text).arg(need).arg(room);
+}
+
+// A caption as shown: each "&" marking an access letter left out, "&&" as "&".
+QString ShownCaption(const QString& caption)
+{
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
+// A button (the family's button, a push, check or radio button) whose
+// caption is wider than the room it has beside the button's border, icon or
+// check mark: the user reads it cut.
+void CheckButtonCaption(const QWidget* w, QStringList& problems)
+{
+    QString shown;
+    int need = 0;
+    int room = 0;
+    if (w->inherits("VelButton")) {
+        shown = ShownCaption(w->property("Text").toString());
+        if (shown.trimmed().isEmpty())
+            return;
+        const QPixmap icon = w->property("Icon").value<QPixmap>();
+        const int iconRoom = icon.isNull() ? 0 : icon.width() + w->property("IconAndTextMargin").toInt();
+        need = QFontMetrics(w->property("TextFont").value<QFont>(), w).horizontalAdvance(shown) + iconRoom;
+        room = w->width() - 2 * w->property("BorderWidth").toInt();
+    } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        shown = ShownCaption(b->text());
+        if (shown.trimmed().isEmpty())
+            return;
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        option.icon = b->icon();
+        option.iconSize = b->iconSize();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QCheckBox*>(b))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<const QRadioButton*>(b))
+            contents = QStyle::SE_RadioButtonContents;
+        else if (!qobject_cast<const QPushButton*>(b))
+            return;
+        const int iconRoom = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        need = b->fontMetrics().horizontalAdvance(shown) + iconRoom;
+        room = b->style()->subElementRect(contents, &option, b).width();
+    } else {
+        return;
+    }
+    if (need > room)
+        problems << QStringLiteral("%1 cuts its caption \"%2\" (%3 px in %4)").arg(Name(w), shown).arg(need).arg(room);
 }
 
 // A spin box or date box shows its text with a little air before its
@@ -177,6 +235,7 @@ void Collect(const QWidget* parent, const QWidget* scope, std::vector<Placed>& o
         const QRect full = text ? drawn.translated(w->mapTo(scope, QPoint(0, 0)))
                                 : QRect(w->mapTo(scope, QPoint(0, 0)), w->size());
         CheckBoxText(w, problems);
+        CheckButtonCaption(w, problems);
         out.push_back({w, text, scope, ReportLeaving(w, scope, full, problems)});
     }
 }

@@ -7,7 +7,8 @@
 // panels outside their window; list columns too narrow for their header
 // text, a date or an icon they show, or reaching under the list's vertical
 // scroll bar (also while the bar is hidden: rows come and go); captions
-// lying over a list's rows; labels too narrow for their text; and dates or
+// lying over a list's rows; labels and buttons too narrow for their text
+// (a button's caption beside its border, icon or check mark); and dates or
 // numbers running into their box's buttons. Each problem is one line naming
 // the controls by object name.
 

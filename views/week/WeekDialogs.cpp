@@ -169,11 +169,11 @@ frmCalInfoPop::frmCalInfoPop(QWidget* parent) : WeekDialogBase(parent)
     g->addWidget(new QLabel(QStringLiteral("시간"), page), r, 0);
     optTime[0] = new QRadioButton(page);
     optTime[0]->setObjectName("optTime(0)");
-    optTime[0]->setAccessibleName(QStringLiteral("시간"));
+    optTime[0]->setAccessibleName(QStringLiteral("시간 있음"));
     g->addWidget(optTime[0], r, 1);
     dtpTimeFrom = new QTimeEdit(page);
     dtpTimeFrom->setObjectName("dtpTimeFrom");
-    dtpTimeFrom->setAccessibleName(QStringLiteral("시간"));
+    dtpTimeFrom->setAccessibleName(QStringLiteral("시작 시간"));
     g->addWidget(dtpTimeFrom, r, 2);
     lblTo = new QLabel(QStringLiteral("to"), page);
     lblTo->setObjectName("lblTo");
@@ -181,6 +181,7 @@ frmCalInfoPop::frmCalInfoPop(QWidget* parent) : WeekDialogBase(parent)
     dtpTimeTo = new QTimeEdit(page);
     dtpTimeTo->setObjectName("dtpTimeTo");
     lblTo->setBuddy(dtpTimeTo);
+    dtpTimeTo->setAccessibleName(QStringLiteral("종료 시간"));
     g->addWidget(dtpTimeTo, r, 4);
     vbtnTime = new VelButton(page);
     vbtnTime->setObjectName("vbtnTime");
@@ -196,6 +197,7 @@ frmCalInfoPop::frmCalInfoPop(QWidget* parent) : WeekDialogBase(parent)
     txtMemo = new QPlainTextEdit(page);
     txtMemo->setObjectName("txtMemo");
     txtMemo->setAccessibleName(QStringLiteral("메모"));
+    txtMemo->setTabChangesFocus(true);
     g->addWidget(txtMemo, r++, 1, 1, 5);
     vchkPrivate = new VelCheckButton(page);
     vchkPrivate->setObjectName("vchkPrivate");

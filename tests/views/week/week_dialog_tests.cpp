@@ -146,7 +146,7 @@ TEST_F(CalInfoWindow, DeleteAsksAndRemovesTheRowFromTheWeek)
     });
     week->lvWeek[4]->setCurrentItem(week->lvWeek[4]->topLevelItem(0));
     week->lvWeek_DblClick(4);
-    EXPECT_EQ(boxes.count(), 2);
+    ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.calls()[1].text, "해당 항목을 삭제하시겠습니까 ");
     EXPECT_EQ(count("SELECT COUNT(*) FROM TCalInfoTable"), 0);
     EXPECT_EQ(week->lvWeek[4]->topLevelItemCount(), 0);
@@ -239,6 +239,7 @@ TEST_F(SpecialDays, ListAddEditAndDelete)
     list.vbtn_Click(3);
     EXPECT_EQ(list.lvList->topLevelItemCount(), 3);
     list.vbtn_Click(3);
+    ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.calls()[1].title, "입력확인");
     EXPECT_EQ(list.lvList->topLevelItemCount(), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TSpecialDayTable WHERE SdayNo = 1"), 0);
