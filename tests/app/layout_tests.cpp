@@ -16,6 +16,7 @@
 
 #include <QDateEdit>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,11 +24,14 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -107,6 +111,9 @@ TEST(LayoutCheckTest, ReportsEachFaultByName)
     list->setColumnWidth(0, 120);
     list->setColumnWidth(1, 20);  // narrower than its caption and its date
     new QTreeWidgetItem(list, QStringList{"보험", "26-12-17"});
+    auto* add = new QPushButton("연락처 추가(&A)", &window);
+    add->setObjectName("cmdAdd");
+    add->setGeometry(220, 100, 50, 24);  // too narrow for its caption
     window.show();
     settle();
 
@@ -116,13 +123,15 @@ TEST(LayoutCheckTest, ReportsEachFaultByName)
     EXPECT_TRUE(all.contains("frmProbe/txtMemo leaves frmProbe/fDetail")) << all.toStdString();
     EXPECT_TRUE(all.contains("frmProbe/lvList column 1 \"확인예정일\" is 20 px, its caption needs")) << all.toStdString();
     EXPECT_TRUE(all.contains("\"26-12-17\" needs")) << all.toStdString();
-    EXPECT_EQ(problems.size(), 4) << all.toStdString();
+    EXPECT_TRUE(all.contains("frmProbe/cmdAdd cuts its caption \"연락처 추가(A)\"")) << all.toStdString();
+    EXPECT_EQ(problems.size(), 5) << all.toStdString();
 
     // Put right, the same window is clean.
     cancel->move(80, 10);
     edit->setGeometry(5, 5, 80, 24);
     list->setColumnWidth(0, 80);
     list->setColumnWidth(1, 100);
+    add->setGeometry(130, 50, 160, 24);
     settle();
     EXPECT_EQ(dl::test::LayoutProblems(&window).join('\n').toStdString(), "");
 }
@@ -222,25 +231,91 @@ INSTANTIATE_TEST_SUITE_P(MainWindowSizes, ViewLayoutTest, ::testing::Values(QSiz
                              return QStringLiteral("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
                          });
 
-// The memo pad's splitter: after a drag and then a resize of the main
-// window, the detail frame lies whole inside the window, keeps the width the
-// drag gave it where the window has room for it, and nothing else slips.
+// The memo pad's splitter, dragged with the mouse: right after the drag and
+// again after a resize of the main window, the list's border, its title
+// column, the bar, the title rule and the memo box follow the panes, the
+// detail frame lies whole inside the window and keeps the width the drag
+// gave it where the window has room for it, and the title column shows the
+// first four characters of a title beside its icon.
 struct SplitCase {
-    QSize before;  // the main window while dragging
-    int drag;      // pixels the bar is dragged (right narrows the frame)
-    QSize after;   // the main window after the drag
-    bool keeps;    // the window has room for the dragged width
+    QSize before;            // the main window while dragging
+    std::vector<int> drags;  // pixels the bar is dragged, one drag after another (right narrows the frame)
+    QSize after;             // the main window after the drags
+    bool keeps;              // the drags stay within the limits and the resized window has room for the split
 };
 
 std::ostream& operator<<(std::ostream& os, const SplitCase& c)
 {
-    return os << c.before.width() << "x" << c.before.height() << " drag " << c.drag << " then " << c.after.width()
-              << "x" << c.after.height();
+    os << c.before.width() << "x" << c.before.height() << " drag";
+    for (int d : c.drags)
+        os << " " << d;
+    return os << " then " << c.after.width() << "x" << c.after.height();
+}
+
+// Where the memo pad's parts stray from its two panes, one line each.
+QStringList SplitProblems(QWidget* memo)
+{
+    QStringList out;
+    const auto at = [memo](const QWidget* w) { return QRect(w->mapTo(memo, QPoint(0, 0)), w->size()); };
+    const auto show = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    auto* list = memo->findChild<QTreeWidget*>("lvList");
+    auto* detail = memo->findChild<QWidget*>("fDetail");
+    const QWidget* border = memo->findChild<QWidget*>("shpBorder");
+    const QWidget* bar = memo->findChild<QWidget*>("lblMove");
+    const QWidget* rule = detail->findChild<QWidget*>("Line1");
+    const QWidget* box = detail->findChild<QWidget*>("txtMemo");
+    const QRect frame = at(detail);
+    if (at(border) != at(list).adjusted(-1, -1, 1, 1) || at(border).right() >= frame.left())
+        out << "border " + show(at(border)) + " around the list " + show(at(list)) + " beside the frame " + show(frame);
+    if (at(bar).left() <= at(list).right() || at(bar).right() >= frame.left())
+        out << "bar " + show(at(bar)) + " between the list " + show(at(list)) + " and the frame " + show(frame);
+    // The rule and the box end a few pixels inside the frame's right edge.
+    for (const QWidget* w : {rule, box}) {
+        const int right = w->x() + w->width();
+        if (right > detail->width() || right < detail->width() - 12)
+            out << w->objectName() + " " + show(w->geometry()) + " in the frame " + show(frame);
+    }
+    // The columns end beside the scroll bar, and the title column shows
+    // the first four characters of a title beside the row's icon.
+    const QHeaderView* header = list->header();
+    int columns = 0;
+    for (int c = 0; c < header->count(); ++c)
+        columns += header->sectionSize(c);
+    const int room = list->viewport()->width() -
+                     (list->verticalScrollBar()->isVisible() ? 0 : list->verticalScrollBar()->sizeHint().width());
+    if (columns > room || columns < room - 20)
+        out << QStringLiteral("the columns take %1 px of the %2 px beside the scroll bar").arg(columns).arg(room);
+    if (list->topLevelItemCount() > 0) {
+        // What the first row's title cell shows, as the style lays it out.
+        const QTreeWidgetItem* row = list->topLevelItem(0);
+        const QString title = row->text(0);
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.widget = list;
+        option.font = list->font();
+        option.rect = QRect(header->sectionViewportPosition(0), 0, header->sectionSize(0), list->visualItemRect(row).height());
+        option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = list->iconSize();
+        option.decorationPosition = QStyleOptionViewItem::Left;
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        option.text = title;
+        option.icon = row->icon(0);
+        const QRect text = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const QString shown = QFontMetrics(list->font()).elidedText(title, Qt::ElideRight, text.width() - 2 * margin);
+        const QString head = (shown == title ? shown : shown.chopped(1)).trimmed();
+        if (head.size() < std::min<qsizetype>(4, title.size()))
+            out << QStringLiteral("the title column is %1 px and shows \"%2\" of \"%3\"")
+                       .arg(header->sectionSize(0)).arg(shown, title);
+    }
+    return out;
 }
 
 class MemoSplitLayoutTest : public LayoutFixture, public ::testing::WithParamInterface<SplitCase> {};
 
-TEST_P(MemoSplitLayoutTest, DetailFrameStaysInsideAfterDragAndResize)
+TEST_P(MemoSplitLayoutTest, PanesAndTheirPartsMoveTogether)
 {
     const SplitCase& c = GetParam();
     dl::frmMain* main = dl::frmMain::Instance();
@@ -262,16 +337,32 @@ TEST_P(MemoSplitLayoutTest, DetailFrameStaysInsideAfterDragAndResize)
     auto* bar = memo->findChild<QWidget*>("lblMove");
     auto* detail = memo->findChild<QWidget*>("fDetail");
     ASSERT_TRUE(bar && detail);
+    EXPECT_EQ(SplitProblems(memo).join('\n').toStdString(), "") << "before any drag";
 
-    const int widthBefore = detail->width();
-    const QPoint grip(bar->width() / 2, bar->height() / 2);
-    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
-    for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(bar, grip + QPoint(c.drag * step / 4, 0));
-    QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(c.drag, 0));
-    settle();
-    const int dragged = detail->width();
-    ASSERT_NEAR(dragged, widthBefore - c.drag, 1) << "the drag did not move the split";
+    int dragged = detail->width();
+    for (int drag : c.drags) {
+        // Pressed on the bar and moved a few pixels at a time; the pointer's
+        // positions are fixed in the window, wherever the bar stands.
+        const int widthBefore = detail->width();
+        const QPoint grip = bar->mapTo(memo, QPoint(bar->width() / 2, bar->height() / 2));
+        const int steps = std::max(1, std::abs(drag) / 30);
+        QTest::mousePress(bar, Qt::LeftButton, {}, bar->mapFrom(memo, grip));
+        for (int step = 1; step <= steps; ++step)
+            QTest::mouseMove(bar, bar->mapFrom(memo, grip + QPoint(drag * step / steps, 0)));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->mapFrom(memo, grip + QPoint(drag, 0)));
+        dragged = detail->width();
+        if (c.keeps) {
+            ASSERT_NEAR(dragged, widthBefore - drag, 1) << "the drag did not move the split";
+        } else {
+            ASSERT_NE(dragged, widthBefore) << "the drag did not move the split";
+        }
+        // At once, before anything else runs: the parts follow the panes.
+        EXPECT_EQ(SplitProblems(memo).join('\n').toStdString(), "") << "right after the drag of " << drag;
+        settle();
+        const QStringList problems = dl::test::LayoutProblems(main);
+        EXPECT_TRUE(problems.isEmpty()) << "after the drag of " << drag << ":\n"
+                                        << problems.join(QLatin1Char('\n')).toStdString();
+    }
 
     main->resize(c.after);
     settle();
@@ -282,15 +373,17 @@ TEST_P(MemoSplitLayoutTest, DetailFrameStaysInsideAfterDragAndResize)
     if (c.keeps) {
         EXPECT_NEAR(detail->width(), dragged, 1);
     }
+    EXPECT_EQ(SplitProblems(memo).join('\n').toStdString(), "") << "after the resize";
     const QStringList problems = dl::test::LayoutProblems(main);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(DragThenResize, MemoSplitLayoutTest,
-                         ::testing::Values(SplitCase{QSize(1280, 800), 150, QSize(800, 600), true},
-                                           SplitCase{QSize(800, 600), 120, QSize(1280, 800), true},
-                                           SplitCase{QSize(800, 600), -50, QSize(1280, 800), true},
-                                           SplitCase{QSize(1280, 800), -450, QSize(800, 600), false}));
+                         ::testing::Values(SplitCase{QSize(1280, 800), {100}, QSize(800, 600), true},
+                                           SplitCase{QSize(800, 600), {200}, QSize(1280, 800), false},
+                                           SplitCase{QSize(1280, 800), {-50}, QSize(1000, 700), true},
+                                           SplitCase{QSize(1280, 800), {-400, 500}, QSize(800, 600), true},
+                                           SplitCase{QSize(1280, 800), {-700}, QSize(800, 600), false}));
 
 // Where a window shows the first ink of the text of its topmost caption
 // that reads `text` (a plain label or one of the family's labels), as drawn:

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -43,8 +45,15 @@ const QString kSortTitle = QStringLiteral("제목");
 const QString kSortDate = QStringLiteral("입력날짜");
 constexpr WinColorNo kSearchText = 12582912;
 constexpr WinColorNo kSearchBack = 8454143;
-// The least width (twips) the splitter leaves the list and the detail frame.
+// The least width (twips) the splitter leaves the list and the detail frame,
+// before what each of them must hold.
 constexpr double kLeastPane = 1606;
+// What the list's other columns take beside the title column (twips): the
+// date and category columns, the private mark's and room for a scroll bar.
+constexpr double kOtherColumns = 2250 + 255 + 330;
+// The room the title column always keeps for text, in Hangul syllables:
+// a title's first four characters and the mark of a cut title.
+constexpr int kReadableChars = 6;
 
 } // namespace
 
@@ -107,7 +116,7 @@ MemoView::MemoView(QWidget* parent) : QWidget(parent)
     }
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    txtSearch->setAccessibleName(QStringLiteral("필터"));
+    txtSearch->setAccessibleName(QStringLiteral("필터 검색어"));  // apart from its "필터" button
     PlaceTw(txtSearch, 4000, 5000, 1455, 300);
     vbtnFilter = MakeButton(this, QStringLiteral("vbtnFilter"), QStringLiteral("필터"), [this] { vbtnFilter_Click(); });
     PlaceTw(vbtnFilter, 5500, 5000, 615, 300);
@@ -510,12 +519,13 @@ void MemoView::Form_Resize()
     const NoRedraw<QWidget> noRedraw(this);
     const double SW = PixelsToTwips(width());
     const double SH = PixelsToTwips(height());
-    // The frame keeps the width the splitter gave it, as long as the list
-    // keeps the least width a drag leaves it; a smaller window narrows the
-    // frame for as long as it stays that small. (Taking the frame's width
-    // back to its design width here while the list keeps the dragged one
-    // would push the frame's right part out of the window.)
-    const double detailWidth = std::max(kLeastPane, std::min(detailWidth_, SW - 300 - leastListWidth()));
+    // The one layout of the window, after a resize and after each move of
+    // the splitter. The frame keeps the width the splitter gave it, as long
+    // as the list keeps the least width a drag leaves it; a smaller window
+    // narrows the frame for as long as it stays that small. (Taking the
+    // frame's width back to its design width here while the list keeps the
+    // dragged one would push the frame's right part out of the window.)
+    const double detailWidth = std::max(leastDetailWidth(), std::min(detailWidth_, SW - 300 - leastListWidth()));
     PlaceTw(lblTitle, LeftTw(lblTitle), TopTw(lblTitle), SW - detailWidth - 300, HeightTw(lblTitle));
     // A list too narrow for its buttons and the search box side by side
     // gives the search box a row of its own under the buttons.
@@ -523,7 +533,7 @@ void MemoView::Form_Resize()
                                     {txtSearch, vbtnFilter, VelButton5});
     PlaceTw(lvList, 120, TopTw(lblTitle) + HeightTw(lblTitle) + 15, WidthTw(lblTitle), SH - 1400 - wrap);
     PlaceTw(shpBorder, LeftTw(lvList) - 15, TopTw(lvList) - 15, WidthTw(lvList) + 30, HeightTw(lvList) + 30);
-    const double col = WidthTw(lvList) - 2250 - 255 - 330;
+    const double col = WidthTw(lvList) - kOtherColumns;
     if (col >= 0)
         lvList->setColumnWidth(0, TwipsToPixels(col));
     const double bt = TopTw(lvList) + HeightTw(lvList) + 100;
@@ -551,44 +561,55 @@ void MemoView::Form_Resize()
     PlaceTw(lblMove, LeftTw(lblTitle) + WidthTw(lblTitle) + 30, TopTw(lblTitle), 60, SH - 1150);
 }
 
+double MemoView::titleRoomTw() const
+{
+    // The row's icon, the cell's margins and the first few characters of a
+    // title, so a title can be read however narrow the list is made.
+    const int margin = lvList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lvList);
+    const int text = kReadableChars * QFontMetrics(lvList->font()).horizontalAdvance(QChar(0xAC00));
+    return std::max(PixelsToTwips(lvList->iconSize().width() + 4 + 2 * margin + 2 + text), ui::CaptionRoomTw(lvList, 0));
+}
+
 double MemoView::leastListWidth() const
 {
     // The list column is never narrower than its three buttons side by
-    // side, nor than its columns with the title column's caption whole.
+    // side, nor than its other columns beside a readable title column.
     const double buttons = WidthTw(vbtnGo[0]) + WidthTw(vbtnGo[1]) + WidthTw(vbtnGo[2]) + 2 * 70;
-    const double columns = 2250 + 255 + 330 + ui::CaptionRoomTw(lvList, 0);
+    const double columns = kOtherColumns + titleRoomTw();
     return std::max({kLeastPane, buttons, columns});
+}
+
+double MemoView::leastDetailWidth() const
+{
+    // The frame holds its date and category whole.
+    return std::max(kLeastPane, LeftTw(lblCat) + WidthTw(lblCat) + 120);
 }
 
 void MemoView::lblMove_MouseDown(double x)
 {
     dragging_ = true;
-    dragStart_ = std::round(x);
-    dragLast_ = dragStart_;
+    dragLast_ = std::round(LeftTw(lblMove) + x);
 }
 
 void MemoView::lblMove_MouseMove(double x)
 {
     if (!dragging_)
         return;
-    const double d = x - dragLast_;
-    if (WidthTw(lblTitle) + d >= leastListWidth() && WidthTw(fDetail) - d >= kLeastPane) {
-        PlaceTw(lblTitle, LeftTw(lblTitle), TopTw(lblTitle), WidthTw(lblTitle) + d, HeightTw(lblTitle));
-        PlaceTw(lvList, LeftTw(lvList), TopTw(lvList), WidthTw(lvList) + d, HeightTw(lvList));
-        PlaceTw(fDetail, LeftTw(fDetail) + d, TopTw(fDetail), WidthTw(fDetail) - d, HeightTw(fDetail));
-        detailWidth_ = WidthTw(fDetail);
-        dragLast_ = std::round(x);
-    }
+    // The bar follows the panes, so the pointer is measured from the window.
+    const double at = LeftTw(lblMove) + x;
+    const double d = at - dragLast_;
+    const double detail = WidthTw(fDetail) - d;
+    if (WidthTw(lblTitle) + d < leastListWidth() || detail < leastDetailWidth())
+        return;  // past a limit: a move back within it goes on from here
+    detailWidth_ = detail;
+    Form_Resize();
+    dragLast_ = std::round(at);
 }
 
-void MemoView::lblMove_MouseUp(double x)
+void MemoView::lblMove_MouseUp(double)
 {
-    if (!dragging_)
-        return;
+    // The last move has laid the window out; the bar stands between the panes.
     dragging_ = false;
-    const double d = x - dragLast_;
-    if (WidthTw(lblTitle) + d >= leastListWidth() && WidthTw(fDetail) - d >= kLeastPane)
-        PlaceTw(lblMove, LeftTw(lblMove) + x - dragStart_, TopTw(lblMove), WidthTw(lblMove), HeightTw(lblMove));
 }
 
 } // namespace dl::collect

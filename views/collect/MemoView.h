@@ -65,7 +65,8 @@ public:
     QString catTag() const { return catTag_; }
     QString sortTag() const { return sortTag_; }
 
-    // The splitter (positions in twips from the bar's left edge).
+    // The splitter (positions in twips from the bar's left edge). Each move
+    // lays the window out for the new split, the bar with it.
     void lblMove_MouseDown(double x);
     void lblMove_MouseMove(double x);
     void lblMove_MouseUp(double x);
@@ -81,6 +82,11 @@ private:
     // The least width (twips) of the list column: the splitter stops there
     // and the layout keeps it.
     double leastListWidth() const;
+    // The least width (twips) of the title column.
+    double titleRoomTw() const;
+    // The least width (twips) of the detail frame: the splitter stops there
+    // and the layout keeps it.
+    double leastDetailWidth() const;
     void SetColumn();
     void SelDelete();
     void ShowCount();
@@ -90,7 +96,8 @@ private:
     QString catTag_;
     QString sortTag_;
     bool dragging_ = false;
-    double dragStart_ = 0;
+    // The pointer's position last applied to the panes (twips from the
+    // window's left edge).
     double dragLast_ = 0;
     // The detail frame's width as the splitter last left it (twips); each
     // layout gives the frame this width, as far as the window has room.

@@ -198,17 +198,29 @@ TEST_F(MemoTest, LayoutAndSplitter)
     EXPECT_NEAR(tw(v->lblMove->x()), 7035, 15);
     EXPECT_NEAR(tw(v->lvList->columnWidth(0)), 4050, 15);
 
-    // Drag right until the detail pane would be 1605 or narrower.
+    // A drag lays the window out at each move: the bar, the border, the
+    // title column and the memo box follow the panes at once. (X is taken
+    // from the bar where it stands.)
     const double listW = tw(v->lblTitle->width());
     const double detailW = tw(v->fDetail->width());
-    v->lblMove_MouseDown(30);
-    v->lblMove_MouseMove(30 + 3000);
-    EXPECT_NEAR(tw(v->lblTitle->width()), listW + 3000, 15);
-    v->lblMove_MouseMove(30 + 8000);  // beyond the limit: nothing moves
-    EXPECT_NEAR(tw(v->fDetail->width()), detailW - 3000, 15);
     const double barLeft = tw(v->lblMove->x());
-    v->lblMove_MouseUp(30 + 8000);
-    EXPECT_EQ(tw(v->lblMove->x()), barLeft);
-    v->lblMove_MouseMove(30 + 3500);  // no drag under way
-    EXPECT_NEAR(tw(v->fDetail->width()), detailW - 3000, 15);
+    v->lblMove_MouseDown(30);
+    v->lblMove_MouseMove(30 + 1500);
+    EXPECT_NEAR(tw(v->lblTitle->width()), listW + 1500, 15);
+    EXPECT_NEAR(tw(v->fDetail->width()), detailW - 1500, 15);
+    EXPECT_NEAR(tw(v->lblMove->x()), barLeft + 1500, 15);
+    EXPECT_NEAR(tw(v->shpBorder->width()), listW + 1500 + 30, 15);
+    EXPECT_NEAR(tw(v->lvList->columnWidth(0)), 4050 + 1500, 15);
+    EXPECT_NEAR(tw(v->txtMemo->width()), detailW - 1500 - 240, 15);
+    // Past the limit (a frame too narrow for its date and category) nothing
+    // moves, and a move back within it goes on from where the panes stopped.
+    v->lblMove_MouseMove(30 + 1000);
+    EXPECT_NEAR(tw(v->fDetail->width()), detailW - 1500, 15);
+    EXPECT_NEAR(tw(v->lblMove->x()), barLeft + 1500, 15);
+    v->lblMove_MouseMove(30 - 500);
+    EXPECT_NEAR(tw(v->fDetail->width()), detailW - 1000, 15);
+    v->lblMove_MouseUp(30 - 500);
+    EXPECT_NEAR(tw(v->lblMove->x()), barLeft + 1000, 15);
+    v->lblMove_MouseMove(30 + 500);  // no drag under way
+    EXPECT_NEAR(tw(v->fDetail->width()), detailW - 1000, 15);
 }
