@@ -42,10 +42,11 @@ QWidget* sizedButton(QWidget* parent, const QString& name, const QString& text)
     return b;
 }
 
-// The "..." button that chooses a folder or file.
-QWidget* sizedDots(QWidget* parent)
+// The "..." button that chooses a folder or file, named after what it chooses.
+QWidget* sizedDots(QWidget* parent, const QString& chooses)
 {
     QWidget* b = MakeButton(parent, QStringLiteral("Command2"), QStringLiteral("..."));
+    b->setAccessibleName(chooses + QStringLiteral(" 선택"));
     b->setFixedSize(TwipsToPixels(400), TwipsToPixels(330));
     return b;
 }
@@ -68,7 +69,7 @@ frmDataBackup::frmDataBackup(QWidget* owner) : QDialog(owner)
     txtDir->setReadOnly(true);
     row->addWidget(txtDir, 1);
     txtDir->setAccessibleName(QStringLiteral("백업할 위치"));
-    Command2 = sizedDots(frame);
+    Command2 = sizedDots(frame, txtDir->accessibleName());
     row->addWidget(Command2);
     root->addWidget(frame);
     auto* ver = new QHBoxLayout;
@@ -210,7 +211,7 @@ frmDataRestore::frmDataRestore(QWidget* owner) : QDialog(owner)
     txtDir->setReadOnly(true);
     pick->addWidget(txtDir, 1);
     txtDir->setAccessibleName(QStringLiteral("복구할 데이터파일"));
-    Command2 = sizedDots(frame);
+    Command2 = sizedDots(frame, txtDir->accessibleName());
     pick->addWidget(Command2);
     grid->addLayout(pick, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("복구할 데이터파일의 백업날짜:"), frame), 1, 0);

@@ -34,6 +34,9 @@
 namespace dl::maint {
 namespace {
 
+// The caption of the three check buttons that put the project into an action's title.
+const QString kTagCheck = QStringLiteral("다음행동제목에 프로젝트명 포함");
+
 // Sample rows: caption, sample text, by sample number.
 struct SampleRow {
     int index;
@@ -224,11 +227,13 @@ void frmPref::buildView()
     }
     vchkNoDatedAct = MakeCheck(today, "vchkNoDatedAct", QStringLiteral("날짜가 지정되지않은 다음행동 보여주기"));
     t->addWidget(vchkNoDatedAct, 3, 0, 1, 4);
-    vchkTodayPrj = MakeCheck(today, "vchkTodayPrj", QStringLiteral("다음행동제목에 프로젝트명 포함"));
+    vchkTodayPrj = MakeCheck(today, "vchkTodayPrj", kTagCheck);
     txtTPrjNo = lineEdit(today, "txtTPrjNo", 500);
     Label20 = new QLabel(QStringLiteral("글자"), today);
     Label20->setObjectName("Label20");
     txtTPrjNo->setAccessibleName(today->title() + QLatin1Char(' ') + Label20->text());
+    // The three frames hold alike check buttons: each is named with its frame.
+    vchkTodayPrj->setAccessibleName(today->title() + QLatin1Char(' ') + kTagCheck);
     t->addWidget(vchkTodayPrj, 4, 0, 1, 2);
     t->addWidget(txtTPrjNo, 4, 2);
     t->addWidget(Label20, 4, 3);
@@ -238,7 +243,8 @@ void frmPref::buildView()
                               const char* boxName, QLabel*& label, const char* labelName) {
         auto* frame = new QGroupBox(caption, p);
         auto* row = new QHBoxLayout(frame);
-        check = MakeCheck(frame, checkName, QStringLiteral("다음행동제목에 프로젝트명 포함"));
+        check = MakeCheck(frame, checkName, kTagCheck);
+        check->setAccessibleName(caption + QLatin1Char(' ') + kTagCheck);
         box = lineEdit(frame, boxName, 500);
         label = new QLabel(QStringLiteral("글자"), frame);
         label->setObjectName(QString::fromLatin1(labelName));
@@ -259,6 +265,8 @@ void frmPref::buildView()
     sepLabel1->setBuddy(txtSep1);
     auto* sepLabel2 = new QLabel(QStringLiteral("프로젝트명"), format);
     sepLabel2->setBuddy(txtSep2);
+    // The closing bracket stands between the project name and the action.
+    txtSep2->setAccessibleName(QStringLiteral("프로젝트명 뒤"));
     f->addWidget(sepLabel1, 0, 0);
     f->addWidget(txtSep1, 0, 1);
     f->addWidget(sepLabel2, 0, 2);
@@ -381,6 +389,7 @@ void frmPref::buildBackup()
     txtDir->setReadOnly(true);
     dir->addWidget(txtDir, 1);
     Command2 = MakeButton(p, QStringLiteral("Command2"), QStringLiteral("..."));
+    Command2->setAccessibleName(dirLabel->text().trimmed().remove(QLatin1Char(':')) + QStringLiteral(" 선택"));
     Command2->setFixedSize(TwipsToPixels(400), TwipsToPixels(330));
     dir->addWidget(Command2);
     root->addLayout(dir);

@@ -4,6 +4,8 @@
 #include "Twips.h"
 #include "db/Database.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -40,6 +42,21 @@ constexpr NamePair kNamePairs[] = {
     {"@Calls", "@전화"},        {"@Waiting For", "@대기"}, {"@Office", "@사무실"}, {"@Errands", "@외부"},
     {"@Home", "@집"},           {"@Computer", "@컴퓨터"},
 };
+
+// Assistive technology meets the window as a dialog named by its title (a
+// plain widget would read as an unnamed filler).
+QAccessibleInterface* WindowInterface(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(frmMain::staticMetaObject.className()))
+        return nullptr;
+    auto* window = qobject_cast<frmMain*>(object);
+    return window ? new QAccessibleWidget(window, QAccessible::Dialog) : nullptr;
+}
+
+[[maybe_unused]] const bool windowInterfaceInstalled = [] {
+    QAccessible::installFactory(&WindowInterface);
+    return true;
+}();
 
 } // namespace
 

@@ -12,9 +12,10 @@
 
 namespace vel {
 
-// The base of the family's interfaces. The name is the caption as the
-// control shows it (shortcut marks removed); a control without a caption
-// takes the accessible name its window gave it, else the text of the label
+// The base of the family's interfaces. The name is the accessible name the
+// window gave the control (a caption that is a glyph, or one of two alike,
+// "◀" or "음력", needs the words of its place); else the caption as the
+// control shows it (shortcut marks removed); else the text of the label
 // whose buddy it is.
 class VelAccessible : public QAccessibleWidget {
 public:
@@ -22,11 +23,10 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name) {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             const QString shown = caption();
             if (!shown.isEmpty())
                 return shown;
-            return QAccessibleWidget::text(t);
         }
         return QAccessibleWidget::text(t);
     }

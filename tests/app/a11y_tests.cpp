@@ -9,15 +9,18 @@
 #include "Startup.h"
 #include "ViewRegistry.h"
 #include "VelCalendar.h"
+#include "WindowChecks.h"
 #include "Windows.h"
 #include "frmMain.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -66,7 +69,7 @@ protected:
         settle();
     }
 
-    QStringList examine(QDialog* dlg) override { return UnnamedOnEveryPage(dlg); }
+    QStringList examine(QDialog* dlg) override { return UnnamedOnEveryPage(dlg) + dl::test::FocusReadWrong(dlg); }
 };
 
 // The check itself, on a small window with one of each fault it looks for.
@@ -93,6 +96,12 @@ TEST(AccessibleNamesCheckTest, ReportsEachUnnamedControlByName)
     auto* again = new QLineEdit(&window);
     again->setObjectName("txtAgain");
     again->setAccessibleName("제목");
+    auto* back = new QPushButton("◀", &window);
+    back->setObjectName("btnBack");
+    auto* lunar1 = new QCheckBox("음력", &window);
+    lunar1->setObjectName("chkLunar1");
+    auto* lunar2 = new QCheckBox("음력", &window);
+    lunar2->setObjectName("chkLunar2");
     window.show();
     settle();
 
@@ -104,7 +113,10 @@ TEST(AccessibleNamesCheckTest, ReportsEachUnnamedControlByName)
     EXPECT_TRUE(all.contains("frmProbe/Text1 (QLineEdit) is named after its group box \"비밀번호 변경\""))
         << all.toStdString();
     EXPECT_TRUE(all.contains("frmProbe/txtAgain (QLineEdit) has the name \"제목\" of frmProbe/txtTitle")) << all.toStdString();
-    EXPECT_EQ(dl::test::UnnamedControls(&window).size(), 7) << all.toStdString();
+    EXPECT_TRUE(all.contains("frmProbe/btnBack (QPushButton) is named only by the glyph \"◀\"")) << all.toStdString();
+    EXPECT_TRUE(all.contains("frmProbe/chkLunar2 (QCheckBox) has the name \"음력\" of frmProbe/chkLunar1"))
+        << all.toStdString();
+    EXPECT_EQ(dl::test::UnnamedControls(&window).size(), 9) << all.toStdString();
 
     // Named by their labels, the same window is clean.
     (new QLabel("메모", &window))->setBuddy(memo);
@@ -113,6 +125,9 @@ TEST(AccessibleNamesCheckTest, ReportsEachUnnamedControlByName)
     (new QLabel("현재 비밀번호", group))->setBuddy(oldPass);
     (new QLabel("새 비밀번호", group))->setBuddy(newPass);
     again->setAccessibleName("다시");
+    back->setAccessibleName("지난달");
+    lunar1->setAccessibleName("기념일 1 음력");
+    lunar2->setAccessibleName("기념일 2 음력");
     EXPECT_EQ(dl::test::UnnamedControls(&window).join('\n').toStdString(), "");
 }
 
@@ -163,7 +178,7 @@ TEST_F(NamesFixture, PreferencesNameEachBoxByItsLabel)
         {"Combo2", "일 이후까지의 \"추후확인\" 항목 보여주기"},
         {"Combo3", "일 이후까지의 \"대기중항목\" 항목 보여주기"},
         {"txtSep1", "형식"},
-        {"txtSep2", "프로젝트명"},
+        {"txtSep2", "프로젝트명 뒤"},
         {"txtAPrjNo", "다음행동 화면 글자"},
         {"txtDir", "백업할 기본 위치: "},
         {"Combo4", "최대"},
@@ -176,6 +191,62 @@ TEST_F(NamesFixture, PreferencesNameEachBoxByItsLabel)
     const Read combo = read.value(QStringLiteral("Combo1"));
     EXPECT_EQ(combo.value, combo.shown);
     EXPECT_FALSE(combo.value.isEmpty());
+}
+
+// Controls that stand alike (the two anniversaries' ticks, a time range, a
+// radio beside its picker, a box beside its button, a button showing a sign)
+// are each named apart by the words of their place.
+TEST_F(NamesFixture, AlikeControlsAreNamedByTheirPlace)
+{
+    const struct {
+        const char* command;
+        std::vector<const char*> names;
+    } cases[] = {
+        {"mnuEdit_New_Cont",
+         {"기념일 1 음력", "기념일 1 달력에 표시", "기념일 2 음력", "기념일 2 달력에 표시", "이메일 보내기"}},
+        {"mnuEdit_New_Action", {"기한 있음", "날짜/기한", "1일전", "1일후", "시간 있음", "시작 시간", "종료 시간"}},
+        {"mnuEdit_New_Info", {"시간 있음", "시작 시간", "종료 시간"}},
+        {"frmFindPrjCont_CONT", {"검색어", "검색"}},
+        {"mnuTool_Pref", {"오늘 (Today) 화면 다음행동제목에 프로젝트명 포함", "다음행동 화면 다음행동제목에 프로젝트명 포함",
+                          "주간보기 화면 다음행동제목에 프로젝트명 포함"}},
+        {"mnuFile_DBBackup", {"백업할 위치", "백업할 위치 선택"}},
+    };
+    for (const auto& c : cases) {
+        QStringList names;
+        dl::Windows::OnNextModal([&names](QDialog* dlg) {
+            settle();
+            for (QWidget* w : dlg->findChildren<QWidget*>())
+                if (w->isVisible() && dl::test::IsControl(w))
+                    names << dl::test::AccessibleNameOf(w);
+        });
+        ASSERT_TRUE(dl::RunCommand(QString::fromLatin1(c.command))) << c.command;
+        settle();
+        for (const char* name : c.names)
+            EXPECT_TRUE(names.contains(QString::fromUtf8(name)))
+                << c.command << " has no control named " << name << ": " << names.join(", ").toStdString();
+        EXPECT_FALSE(names.contains(QStringLiteral("to"))) << c.command;
+    }
+}
+
+// The project's colour sample reads as its tooltip's title, with the colour's
+// kind as its value.
+TEST_F(NamesFixture, ProjectColourSampleIsNamedByWhatItShows)
+{
+    QString name;
+    QString value;
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        settle();
+        for (QWidget* w : dlg->findChildren<QWidget*>())
+            if (w->inherits("VelLabel") && w->isVisible()) {
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+                name = iface->text(QAccessible::Name);
+                value = iface->text(QAccessible::Value);
+            }
+    });
+    ASSERT_TRUE(dl::RunCommand(QStringLiteral("mnuEdit_New_Prj")));
+    settle();
+    EXPECT_EQ(name.toStdString(), "프로젝트 색상");
+    EXPECT_EQ(value.toStdString(), "기본색상");
 }
 
 // The ten views inside the main window.

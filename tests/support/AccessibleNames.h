@@ -4,7 +4,9 @@
 // every visible control a user reads or operates (buttons, check boxes,
 // radios, text boxes, lists, combo boxes, date and time pickers, tab bars
 // and the family's controls, the calendar among them) whose accessible name
-// is empty. Each problem is one line naming the control by object name.
+// is empty, that shares its name with another control of the window, or,
+// being a button, check box or radio, is named only by a glyph ("◀", "▲").
+// Each problem is one line naming the control by object name.
 
 #include <QString>
 #include <QStringList>
@@ -14,6 +16,12 @@ class QWidget;
 namespace dl::test {
 
 QStringList UnnamedControls(QWidget* window);
+
+// Moves the focus through the window with Tab, as a user does, from the
+// control that has it; at each stop what assistive technology takes as
+// focused (the outermost object that says so) must be the control itself,
+// named, not a part around it. Each problem is one line.
+QStringList FocusReadWrong(QWidget* window);
 
 // The name assistive technology reads for the widget ("" when it has none).
 QString AccessibleNameOf(QWidget* w);

@@ -238,6 +238,11 @@ TEST_F(StoreliftTest, WindowShowsItsTextsAndClosingChangesNothing)
     QAccessibleInterface* barRead = QAccessible::queryAccessibleInterface(bar);
     ASSERT_TRUE(barRead);
     EXPECT_EQ(barRead->text(QAccessible::Name), label1->text());
+    // Assistive technology meets a dialog named by its title, not a filler.
+    QAccessibleInterface* windowRead = QAccessible::queryAccessibleInterface(&w);
+    ASSERT_TRUE(windowRead);
+    EXPECT_EQ(windowRead->role(), QAccessible::Dialog);
+    EXPECT_EQ(windowRead->text(QAccessible::Name), "Dayloom DB Upgrade Utility V2.1");
 
     // The close box: the window goes, no file changes, nothing is said.
     QSignalSpy unloaded(&w, &sl::frmMain::unloaded);

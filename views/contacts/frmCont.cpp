@@ -129,7 +129,7 @@ frmCont::frmCont(QWidget* parent) : QWidget(parent)
     VelButton3 = MakeControl(kVelButton, this, "VelButton3", QStringLiteral("삭제(&D)"));
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName("txtSearch");
-    txtSearch->setAccessibleName(QStringLiteral("필터"));
+    txtSearch->setAccessibleName(QStringLiteral("필터 검색어"));  // apart from its "필터" button
     vbtnFilter = MakeControl(kVelButton, this, "vbtnFilter", QStringLiteral("필터"));
     VelButton5 = MakeControl(kVelButton, this, "VelButton5", QStringLiteral("취소"));
     PlaceTw(VelButton1, 120, 5000, 1095, 375);

@@ -111,6 +111,7 @@ frmContPop::frmContPop(QWidget* parent) : QDialog(parent)
     ++row;
     vtxtMail = makeBox(this, "vtxtMail");
     VelButton3 = MakeControl(kVelButton, this, "VelButton3", QStringLiteral("@"));
+    VelButton3->setAccessibleName(QStringLiteral("이메일 보내기"));
     add(QStringLiteral("이메일"), vtxtMail, 0, 2);
     grid->addWidget(VelButton3, row++, 3);
     vtxtSdayName1 = makeBox(this, "vtxtSdayName1", 10);
@@ -131,6 +132,8 @@ frmContPop::frmContPop(QWidget* parent) : QDialog(parent)
         add(QStringLiteral("기념일"), names[i]);
         names[i]->setAccessibleName(QStringLiteral("기념일 %1").arg(i + 1));
         dates[i]->setAccessibleName(QStringLiteral("기념일 %1 날짜").arg(i + 1));
+        ms[i]->setAccessibleName(QStringLiteral("기념일 %1 음력").arg(i + 1));
+        ts[i]->setAccessibleName(QStringLiteral("기념일 %1 달력에 표시").arg(i + 1));
         grid->addWidget(dates[i], row, 2);
         auto* checks = new QHBoxLayout;
         checks->addWidget(ms[i]);

@@ -43,7 +43,7 @@ frmFindPrjCont::frmFindPrjCont(QWidget* parent) : QDialog(parent)
     outer->addLayout(top);
     txtFind = new QLineEdit(this);
     txtFind->setObjectName("txtFind");
-    txtFind->setAccessibleName(QStringLiteral("검색"));
+    txtFind->setAccessibleName(QStringLiteral("검색어"));  // apart from its "검색" button
     top->addWidget(txtFind, 1);
     const QString texts[4] = {QStringLiteral("검색"), QStringLiteral("취소(Esc)"), QStringLiteral("입력(&S)"),
                               QStringLiteral("  연락처 추가(&A)")};

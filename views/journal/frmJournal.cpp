@@ -94,11 +94,14 @@ frmJournal::frmJournal(QWidget* parent) : QWidget(parent)
 
     const char* captions[6] = {"◀", "▶", "▲", "▼", "<", ">"};
     const char* tips[6] = {"지난달", "다음달", "", "", "1일전", "1일후"};
+    // Named by their tooltips; the year buttons by the year they show.
+    const char* names[6] = {"지난달", "다음달", "다음해", "지난해", "1일전", "1일후"};
     const double lefts[6] = {2040, 3360, 630, 630, 2280, 3120};
     for (int i = 0; i < 6; ++i) {
         vbtn[i] = CreateControl(QString::fromLatin1(kVelButton), pbxDate, QStringLiteral("vbtn_%1").arg(i));
         vbtn[i]->setProperty("Index", i);
         SetText(vbtn[i], u(captions[i]));
+        vbtn[i]->setAccessibleName(u(names[i]));
         if (*tips[i])
             SetToolTip(vbtn[i], u(tips[i]));
         if (i == 2 || i == 3)

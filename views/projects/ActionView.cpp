@@ -99,6 +99,7 @@ ActionView::ActionView(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 2; ++i) {
         vbtnA[i] = CreateControl(kVelButton, this, QStringLiteral("vbtnA(%1)").arg(i));
         SetControlText(vbtnA[i], i == 0 ? QStringLiteral("▲") : QStringLiteral("▼"));
+        vbtnA[i]->setAccessibleName(i == 0 ? QStringLiteral("다음행동 위로 이동") : QStringLiteral("다음행동 아래로 이동"));
         PlaceTw(vbtnA[i], i == 0 ? 7560 : 8040, 600, 405, 180);
         OnControlClick(vbtnA[i], [this, i] { vbtnA_Click(i); });
     }

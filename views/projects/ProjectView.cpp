@@ -119,6 +119,7 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 2; ++i) {
         vbtnP[i] = CreateControl(kVelButton, this, QStringLiteral("vbtnP(%1)").arg(i));
         SetControlText(vbtnP[i], i == 0 ? QStringLiteral("▲") : QStringLiteral("▼"));
+        vbtnP[i]->setAccessibleName(i == 0 ? QStringLiteral("프로젝트 위로 이동") : QStringLiteral("프로젝트 아래로 이동"));
         PlaceTw(vbtnP[i], i == 0 ? 3600 : 4010, 630, 405, 180);
         OnControlClick(vbtnP[i], [this, i] { vbtnP_Click(i); });
     }
@@ -182,6 +183,7 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 2; ++i) {
         vbtnA[i] = CreateControl(kVelButton, this, QStringLiteral("vbtnA(%1)").arg(i));
         SetControlText(vbtnA[i], i == 0 ? QStringLiteral("▲") : QStringLiteral("▼"));
+        vbtnA[i]->setAccessibleName(i == 0 ? QStringLiteral("다음행동 위로 이동") : QStringLiteral("다음행동 아래로 이동"));
         PlaceTw(vbtnA[i], 0, 0, 405, 180);
         OnControlClick(vbtnA[i], [this, i] { vbtnA_Click(i); });
     }

@@ -309,3 +309,21 @@ TEST(VelButtonTest, ButtonWithoutCaptionKeepsTheWindowsName)
     b->ReadProperties(bag);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name), "시간 선택");
 }
+
+// A button showing a glyph ("◀") reads the name its window gave it, through
+// caption changes; its shortcut still follows the caption.
+TEST(VelButtonTest, NameTheWindowGaveComesBeforeTheCaption)
+{
+    Form f;
+    VelButton* b = f.make("◀");
+    b->setAccessibleName("지난달");
+    f.show();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(b);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Button);
+    EXPECT_EQ(iface->text(QAccessible::Name), "지난달");
+    b->SetText("&P");
+    EXPECT_EQ(iface->text(QAccessible::Name), "지난달");
+    EXPECT_EQ(iface->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+              QStringList{"Alt+P"});
+}

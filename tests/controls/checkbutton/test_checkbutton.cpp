@@ -660,3 +660,27 @@ TEST(VelCheckButtonTest, AssistiveTechnologySeesAndTogglesTheControl)
     iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_FALSE(check->Value());
 }
+
+// Two check buttons with one caption ("음력" of two anniversaries) read the
+// names their window gave them, through caption changes and stored settings;
+// without such a name the caption is the name.
+TEST(VelCheckButtonTest, NameTheWindowGaveComesBeforeTheCaption)
+{
+    Form f;
+    VelCheckButton* first = f.make();
+    VelCheckButton* second = f.make();
+    first->SetText("음력");
+    second->SetText("음력");
+    second->setAccessibleName("기념일 2 음력");
+    f.show();
+    QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(first);
+    QAccessibleInterface* named = QAccessible::queryAccessibleInterface(second);
+    ASSERT_TRUE(plain && named);
+    EXPECT_EQ(plain->text(QAccessible::Name), "음력");
+    EXPECT_EQ(named->text(QAccessible::Name), "기념일 2 음력");
+    second->SetText("양력");
+    PropertyBag bag;
+    second->WriteProperties(bag);
+    second->ReadProperties(bag);
+    EXPECT_EQ(named->text(QAccessible::Name), "기념일 2 음력");
+}

@@ -3,6 +3,8 @@
 #include "VelRegistry.h"
 #include "ViewControls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -15,6 +17,39 @@
 #include <algorithm>
 
 namespace dl::edit {
+namespace {
+
+// The holder only places the button, which takes the focus in its place. A
+// plain widget would say it has the focus too (through that proxy), and
+// assistive technology would meet an unnamed filler around the named button:
+// the holder neither takes nor claims the focus.
+class EditButtonAccessible : public QAccessibleWidget {
+public:
+    explicit EditButtonAccessible(QWidget* holder) : QAccessibleWidget(holder, QAccessible::Client) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = false;
+        s.focused = false;
+        return s;
+    }
+};
+
+QAccessibleInterface* EditButtonInterface(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(EditButton::staticMetaObject.className()))
+        return nullptr;
+    auto* holder = qobject_cast<EditButton*>(object);
+    return holder ? new EditButtonAccessible(holder) : nullptr;
+}
+
+[[maybe_unused]] const bool editButtonInterfaceInstalled = [] {
+    QAccessible::installFactory(&EditButtonInterface);
+    return true;
+}();
+
+} // namespace
 
 EditButton::EditButton(const QString& text, QWidget* parent) : QWidget(parent)
 {

@@ -118,7 +118,7 @@ void frmActionPop::buildUi()
         auto* box = new QHBoxLayout;
         auto* group = new QButtonGroup(this);
         optDate = new QRadioButton(this);
-        optDate->setAccessibleName(QStringLiteral("날짜/기한"));
+        optDate->setAccessibleName(QStringLiteral("기한 있음"));
         optNoDue = new QRadioButton(QStringLiteral("기한 없음"), this);
         group->addButton(optDate);
         group->addButton(optNoDue);
@@ -129,6 +129,8 @@ void frmActionPop::buildUi()
         vbtnToday = new edit::EditButton(QStringLiteral("오늘"), this);
         VelButton5 = new edit::EditButton(QStringLiteral("-"), this);
         VelButton6 = new edit::EditButton(QStringLiteral("+"), this);
+        VelButton5->control()->setAccessibleName(QStringLiteral("1일전"));
+        VelButton6->control()->setAccessibleName(QStringLiteral("1일후"));
         box->addWidget(optDate);
         box->addWidget(DTPicker1, 1);
         box->addWidget(vbtnToday);
@@ -143,15 +145,16 @@ void frmActionPop::buildUi()
         auto* box = new QHBoxLayout;
         auto* group = new QButtonGroup(this);
         optTime = new QRadioButton(this);
-        optTime->setAccessibleName(QStringLiteral("시간"));
+        optTime->setAccessibleName(QStringLiteral("시간 있음"));
         optNoTime = new QRadioButton(QStringLiteral("시간 없음"), this);
         group->addButton(optTime);
         group->addButton(optNoTime);
         dtpTimeFrom = new QTimeEdit(this);
-        dtpTimeFrom->setAccessibleName(QStringLiteral("시간"));
+        dtpTimeFrom->setAccessibleName(QStringLiteral("시작 시간"));
         lblTo = caption(QStringLiteral("to"), this);
         dtpTimeTo = new QTimeEdit(this);
         lblTo->setBuddy(dtpTimeTo);
+        dtpTimeTo->setAccessibleName(QStringLiteral("종료 시간"));
         vbtnTime = new edit::EditButton(QString(), this);
         vbtnTime->SetIcon(Icon(QStringLiteral("icoTime")));
         vbtnTime->control()->setAccessibleName(QStringLiteral("시간 선택"));

@@ -74,6 +74,8 @@ frmProjectPop::frmProjectPop(QWidget* parent) : QDialog(parent)
     lblPrjColor = new VelLabel(this);
     lblPrjColor->setMinimumSize(90, 20);
     lblPrjColor->setCursor(Qt::PointingHandCursor);
+    // Named as its tooltip's title; its caption ("기본색상", "사용자색상") is its value.
+    lblPrjColor->setAccessibleName(QStringLiteral("프로젝트 색상"));
     grid->addWidget(lblPrjColor, row, 2);
     VelButton2 = new edit::EditButton(QString(), this);
     VelButton2->SetIcon(Icon(QStringLiteral("icoColorReset")));

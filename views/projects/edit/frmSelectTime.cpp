@@ -105,6 +105,9 @@ frmSelectTime::frmSelectTime(QWidget* parent) : QDialog(parent)
     dtpTimeTo = new QTimeEdit(this);
     dtpTimeFrom->setAccessibleName(Option1->text());
     dtpTimeTo->setAccessibleName(Option2->text());
+    // Each option chooses the time that the hour and minute lists set.
+    Option1->setAccessibleName(Option1->text() + QStringLiteral(" 선택"));
+    Option2->setAccessibleName(Option2->text() + QStringLiteral(" 선택"));
     grid->addWidget(Option1, 0, 0);
     grid->addWidget(dtpTimeFrom, 0, 1);
     grid->addWidget(Option2, 1, 0);
