@@ -1,10 +1,13 @@
 // The whole program as a user drives it: what one view does shows in the
 // others, and the keys of a view work whichever of its controls has the focus.
 
-#include "ShellFixture.h"
+#include "UserDriving.h"
 
 #include "Clock.h"
+#include "DataFile.h"
 #include "ListRows.h"
+#include "Maintenance.h"
+#include "MsgBox.h"
 #include "ProjectsEdit.h"
 #include "Password.h"
 #include "RegisterModules.h"
@@ -21,9 +24,13 @@
 
 #include "VelTextBox.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,14 +41,11 @@
 
 namespace {
 
-class ViewsAgree : public ShellFixture {
+class ViewsAgree : public drive::WholeProgram {
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
-        copyTemplate();
-        dl::RegisterAllModules();
-        today = dl::Today().toString("yyyy-MM-dd");
+        WholeProgram::SetUp();
         execOnDataFile("INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus, PrjCat, PrjStartDate, PrjEndDate, "
                        "PrjColor, PrjPrivateChk, PrjOrder) VALUES (1, '이사', '진행중', 21, '2026-12-01', "
                        "'2026-12-31', -1, 0, 1)");
@@ -51,31 +55,7 @@ protected:
                        {today});
     }
 
-    void start() { ASSERT_EQ(dl::Main(), dl::StartResult::Running); }
-
-    static void show(const char* command)
-    {
-        dl::RunCommand(QString::fromLatin1(command));
-        settle();
-    }
-    static QWidget* view(const char* form)
-    {
-        return dl::frmMain::Instance()->findChild<QWidget*>(QString::fromLatin1(form));
-    }
     static QString tag(const QObject* o) { return o->property("Tag").toString(); }
-    static QString currentKey(const QTreeWidget* lv)
-    {
-        return lv->currentItem() ? dl::RowKey(lv->currentItem()) : QString();
-    }
-    // Clicks the row with the mouse, as the user selects it.
-    static void clickRow(QTreeWidget* lv, const QString& key, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTreeWidgetItem* row = dl::FindRowByKey(lv, key);
-        ASSERT_TRUE(row) << key.toStdString();
-        lv->scrollToItem(row);
-        QTest::mouseClick(lv->viewport(), button, Qt::NoModifier, lv->visualItemRect(row).center());
-        settle();
-    }
     // The week view's day list that holds the row.
     static QTreeWidget* weekListHolding(const QString& key)
     {
@@ -99,8 +79,6 @@ protected:
         settle();
         return enabled;
     }
-
-    QString today;
 };
 
 } // namespace
@@ -338,4 +316,66 @@ TEST_F(ViewsAgree, AFirstPasswordSetOnANewDataFileGuardsThePrivateItems)
         show("mnuView_PrivateY");
     }
     EXPECT_EQ(dl::PrivateView, 1);
+}
+
+// Compaction and restore load the views again and show the home view: the
+// tab strip then marks the home tab, for the eye and for a screen reader,
+// whichever tab was marked before.
+TEST_F(ViewsAgree, AfterCompactionAndRestoreTheTabStripMarksTheHomeViewInFront)
+{
+    // A backup of the data file as it is now, to restore later.
+    const QString backup = dir.file("bk/DL20080202013055.gbk");
+    QDir().mkpath(QFileInfo(backup).path());
+    ASSERT_TRUE(QFile::copy(dl::DataFilePath(), backup));
+    start();
+    dl::frmMain* main = dl::frmMain::Instance();
+    QTabBar* tabs = main->TabStrip1();
+    const auto prevChooser = dl::SetFileChooser([backup](QWidget*, const QString&, const QString&, const QString&) {
+        return backup;
+    });
+    auto clickButton = [](QWidget* control) {
+        ASSERT_TRUE(control);
+        clickControl(control);
+    };
+    struct Way {
+        const char* entry;
+        std::function<void()> answer;  // answers its windows and boxes
+    } ways[] = {
+        {"mnuFile_DBCompact", [this] { boxes->answer(dl::vbYes); }},
+        {"mnuFile_DBRestore",
+         [this, clickButton] {
+             boxes->answer(dl::vbYes);
+             dl::Windows::OnNextModal([clickButton](QDialog* restore) {
+                 clickButton(restore->findChild<QWidget*>(QStringLiteral("Command2")));
+                 clickButton(restore->findChild<QWidget*>(QStringLiteral("VelButton1")));
+             });
+             dl::Windows::OnNextModal([](QDialog* confirm) {
+                 auto* ok = confirm->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+                 ASSERT_TRUE(ok);
+                 QTest::mouseClick(ok, Qt::LeftButton);
+             });
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.entry);
+        // The inbox in front, chosen by its tab.
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(7).center());
+        settle();
+        ASSERT_EQ(main->FrontView(), "frmInbox");
+        boxes->clear();
+        way.answer();
+        main->MenuEntry(QString::fromLatin1(way.entry))->trigger();
+        settle();
+        EXPECT_EQ(dl::Windows::UnansweredModals(), 0);
+        EXPECT_FALSE(boxes->texts().isEmpty());
+        EXPECT_TRUE(boxes->texts().last().contains(QStringLiteral("완료되었습니다"))) << boxes->texts().join('\n').toStdString();
+        EXPECT_EQ(main->FrontView(), "frmHome");
+        EXPECT_EQ(dl::CurView, dl::kViewHome);
+        EXPECT_EQ(tabs->currentIndex(), 0);
+        // A screen reader reads the tab strip by the tab it marks.
+        QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(tabs);
+        ASSERT_TRUE(strip);
+        EXPECT_EQ(strip->text(QAccessible::Name), QStringLiteral("일간"));
+    }
+    dl::SetFileChooser(prevChooser);
 }

@@ -1,0 +1,386 @@
+// The home view's commands as the user gives them in the whole program:
+// the tab clicked, the row clicked, the context menu's entry chosen or the
+// row opened, and what the data file and the lists then hold.
+
+#include "DayRulesFixture.h"
+
+#include "frmActionPop.h"
+#include "frmProjectPop.h"
+#include "WeekDialogs.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QRadioButton>
+#include <QLineEdit>
+
+using namespace rules;
+using HomeRules = DayRules;
+
+// A timed action moved to today keeps its times in every list that offers
+// the single move, and its row is selected again where it now stands.
+TEST_F(HomeRules, MovingATimedActionToTodayKeepsItsTimes)
+{
+    const RowCommand cases[] = {
+        {kTabHome, "frmHome", "lvTNA", "mnuTTNA_MoveToToday", 11, "lvTNA"},
+        {kTabAction, "frmAction", "lvList", "mnuAction_MoveToday", 12, "lvList"},
+        {kTabWeek, "frmWeek", "lvWeek(2)", "mnuWeek_MoveToToday", 13, "lvWeek(3)"},  // Tuesday to Wednesday
+    };
+    for (const RowCommand& c : cases)
+        action(c.action, QStringLiteral("회의 준비 %1").arg(c.action), day(-1), 1, 17, 0, 0, "09:30", "10:45");
+    start();
+    for (const RowCommand& c : cases) {
+        SCOPED_TRACE(c.entry);
+        ASSERT_TRUE(run(c));
+        EXPECT_EQ(text("SELECT NaStartDueDate || '/' || NaDatedChk || '/' || NaTimedChk || '/' || NaStartTime || '-' || "
+                       "NaEndTime FROM TNextActionTable WHERE NaNo = ?1",
+                       {c.action}),
+                  day(0) + "/1/1/09:30-10:45");
+        EXPECT_EQ(currentKey(list(c.form, c.listAfter)), QStringLiteral("ID%1").arg(c.action));
+    }
+}
+
+// "프로젝트로 변경..." opens the project window preset with the action; once
+// it is saved the action belongs to the new project and its row is selected
+// again in the list it was chosen from.
+TEST_F(HomeRules, TurningAnActionIntoAProjectLinksItAndSelectsItsRowAgain)
+{
+    struct Case {
+        RowCommand command;
+        int timed;
+        int place;
+    };
+    const Case cases[] = {
+        {{kTabHome, "frmHome", "lvNA", "mnuTNA_ActToPrj", 21, "lvNA"}, 0, 17},
+        {{kTabHome, "frmHome", "lvTNA", "mnuTTNA_ActToPrj", 22, "lvTNA"}, 1, 17},
+        {{kTabHome, "frmHome", "lvWF", "mnuTWF_ActToPrj", 23, "lvWF"}, 0, 30},
+        {{kTabWeek, "frmWeek", "lvWeek(3)", "mnuWeek_ActToPrj", 24, "lvWeek(3)"}, 0, 17},
+    };
+    // Two more rows in each list, so the one chosen is not the only one.
+    action(1, "다른 일", day(0));
+    action(2, "다른 시간", day(0), 1, 17, 0, 0, "08:00");
+    action(3, "다른 대기", day(0), 0, 30);
+    for (const Case& c : cases)
+        action(c.command.action, QStringLiteral("집 고치기 %1").arg(c.command.action), day(0), c.timed, c.place);
+    start();
+    for (const Case& c : cases) {
+        const RowCommand& cmd = c.command;
+        SCOPED_TRACE(cmd.entry);
+        QString shownTitle;
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            auto* pop = qobject_cast<dl::frmProjectPop*>(dlg);
+            ASSERT_TRUE(pop) << dlg->objectName().toStdString();
+            shownTitle = pop->txtTitle->text();
+            boxes->answer(dl::vbNo);  // stay here rather than go to the project view
+            clickControl(pop->vbtn[2]);
+        });
+        boxes->clear();
+        ASSERT_TRUE(run(cmd));
+        EXPECT_EQ(shownTitle, QStringLiteral("집 고치기 %1").arg(cmd.action));
+        EXPECT_EQ(boxes->texts(), QStringList{"세부 다음행동항목 입력을 위해서 해당 프로젝트로 이동하시겠습니까?"});
+        const QString prj = text("SELECT PrjNo FROM TProjectTable WHERE PrjTitle = ?1", {shownTitle});
+        EXPECT_EQ(text("SELECT NaPrjLinkNo FROM TNextActionTable WHERE NaNo = ?1", {cmd.action}), prj);
+        EXPECT_EQ(currentKey(list(cmd.form, cmd.listAfter)), QStringLiteral("ID%1").arg(cmd.action));
+    }
+}
+
+// Opening a row of a home list (double click or Enter) opens the window of
+// the row's kind with the row's number, or brings the view that holds it to
+// the front with it selected; a special day opens nothing.
+TEST_F(HomeRules, EachHomeListRowOpensTheWindowOfItsKindWithItsNumber)
+{
+    project(4, "이사");
+    action(5, "전화하기", day(0), 1, 17, 4, 0, "14:00");
+    action(6, "장보기", day(0), 0, 17, 4);
+    action(7, "답장 기다림", day(0), 0, 30);
+    action(8, "짐 싸기", day(3), 0, 17, 4);  // only in the project panel
+    execOnDataFile("INSERT INTO TCalInfoTable (CiNo, CiTitle, CiMemo, CiCat, CiStartDate, CiTimedChk, CiStartTime, "
+                   "CiEndTime, CiPrivateChk) VALUES (5, '회의', '', 21, ?1, 0, '', '', 0)",
+                   {day(0)});  // the same number as the timed action
+    execOnDataFile("INSERT INTO TSpecialDayTable (SdayNo, SdayTitle, SdayDate, SdayMType, SdayHType, SdayCat) "
+                   "VALUES (5, '창립기념일', '05-15', 0, 0, 0)");
+    execOnDataFile("INSERT INTO TFReviewTable (FrNo, FrTitle, FrMemo, FrCat, FrInputDate, FrReviewDate, FrPrivateChk) "
+                   "VALUES (3, '보험 갱신', '', 21, '2024-05-01', ?1, 0)",
+                   {day(0)});
+    start();
+
+    struct Case {
+        const char* list;
+        const char* key;
+        bool byEnter;
+        const char* window;  // the modal window, or "" for none
+        int number;          // the record number it edits
+        int viewAfter;       // CurView afterwards
+        const char* formAfter;
+        const char* listAfter;  // where the record is selected afterwards
+        const char* keyAfter;
+    };
+    const Case cases[] = {
+        {"lvTNA", "CI5", false, "frmCalInfoPop", 5, dl::kViewHome, nullptr, nullptr, nullptr},
+        {"lvTNA", "ID5", false, "frmActionPop", 5, dl::kViewHome, nullptr, nullptr, nullptr},
+        {"lvTNA", "NCS5", false, "", 0, dl::kViewHome, nullptr, nullptr, nullptr},
+        {"lvTNA", "CI5", true, "frmCalInfoPop", 5, dl::kViewHome, nullptr, nullptr, nullptr},
+        {"lvNA", "ID6", false, "frmActionPop", 6, dl::kViewHome, nullptr, nullptr, nullptr},
+        {"lvWF", "ID7", true, "frmActionPop", 7, dl::kViewHome, nullptr, nullptr, nullptr},
+        {"lvActByPrj", "ID8", false, "frmActionPop", 8, dl::kViewHome, nullptr, nullptr, nullptr},
+        {"lvPrj", "ID4", false, "", 0, dl::kViewProject, "frmProject", "lvPrj", "ID4"},
+        {"lvReview", "ID3", false, "", 0, dl::kViewReview, "frmReview", "lvList", "ID3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " " + c.key + (c.byEnter ? " Enter" : " double click"));
+        showTab(kTabHome);
+        if (QString(c.list) == "lvActByPrj") {
+            // The project panel shows the project of the action clicked.
+            QTreeWidget* na = list("frmHome", "lvNA");
+            QTest::mouseClick(na->viewport(), Qt::LeftButton, {}, rowCentre(na, "ID6"));
+            settle();
+        }
+        QTreeWidget* lv = list("frmHome", c.list);
+        const QPoint at = rowCentre(lv, c.key);
+        ASSERT_GE(at.x(), 0) << keys(lv).join(' ').toStdString();
+        QString opened;
+        int number = -1;
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            opened = dlg->objectName();
+            if (auto* a = dynamic_cast<dl::frmActionPop*>(dlg))
+                number = a->IngActionID;
+            if (auto* ci = dynamic_cast<dl::frmCalInfoPop*>(dlg))
+                number = ci->IngInfoID;
+            dlg->close();
+        });
+        // The row clicked first, as the user points at it.
+        QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, at);
+        settle();
+        if (c.byEnter) {
+            ASSERT_EQ(QApplication::focusWidget(), lv);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            QTest::mouseDClick(lv->viewport(), Qt::LeftButton, {}, at);
+        }
+        settle();
+        dl::Windows::ClearModalAnswers();
+        EXPECT_EQ(opened, QString::fromLatin1(c.window));
+        if (*c.window) {
+            EXPECT_EQ(number, c.number);
+        }
+        EXPECT_EQ(dl::CurView, c.viewAfter);
+        if (c.formAfter) {
+            EXPECT_EQ(currentKey(list(c.formAfter, c.listAfter)), QString::fromLatin1(c.keyAfter));
+        }
+    }
+}
+
+// Private items, and the actions of private projects, leave every list that
+// fills in pieces while private items are hidden, and come back when they
+// are shown again.
+TEST_F(HomeRules, PrivateRowsLeaveTheListsFilledInPiecesWhileHidden)
+{
+    execOnDataFile("UPDATE DBInfoTable SET PrivateChk = 1, DBPass = 'tiger' WHERE DBNo = 1");
+    project(9, "비밀 프로젝트", 1);
+    action(31, "공개 행동", day(0));
+    action(32, "비밀 행동", day(0), 0, 17, 0, 1);
+    action(33, "비밀 프로젝트의 행동", day(0), 0, 17, 9);
+    action(34, "날짜 없는 비밀", {}, 0, 17, 0, 1);
+    action(35, "날짜 없는 공개", {});
+    execOnDataFile("INSERT INTO TContactTable (ContNo, ContName, ContLook, ContCat, ContPrivateChk) "
+                   "VALUES (1, '김공개', '김공개', 20, 0), (2, '이비밀', '이비밀', 20, 1)");
+    execOnDataFile("INSERT INTO TNoteTable (NtNo, NtTitle, NtCat, NtDate, NtPrivateChk) "
+                   "VALUES (1, '공개 메모', 26, '2024-05-01', 0), (2, '비밀 메모', 26, '2024-05-02', 1)");
+    start();
+
+    struct Case {
+        int tab;
+        const char* form;
+        const char* list;
+        QStringList open;     // always there
+        QStringList hidden;   // there only while private items are shown
+    };
+    const Case cases[] = {
+        {kTabHome, "frmHome", "lvNA", {"ID31", "ID35"}, {"ID32", "ID33", "ID34"}},
+        {kTabAction, "frmAction", "lvList", {"ID31", "ID35"}, {"ID32", "ID33", "ID34"}},
+        {kTabContact, "frmCont", "lvList", {"ID1"}, {"ID2"}},
+        {kTabMemo, "frmMemo", "lvList", {"ID1"}, {"ID2"}},
+        {kTabWeek, "frmWeek", "lvWeek(3)", {"ID31"}, {"ID32", "ID33"}},
+        {kTabWeek, "frmWeek", "lvWeek(7)", {"ID35"}, {"ID34"}},
+    };
+    const auto check = [&](bool shown) {
+        for (const Case& c : cases) {
+            showTab(c.tab);
+            // The widget itself, as the user reads it.
+            QWidget* view = main->findChild<QWidget*>(QString::fromLatin1(c.form));
+            ASSERT_TRUE(view) << c.form;
+            const QStringList k = keys(view->findChild<QTreeWidget*>(QString::fromLatin1(c.list)));
+            for (const QString& key : c.open)
+                EXPECT_TRUE(k.contains(key)) << c.form << "/" << c.list << " " << key.toStdString();
+            for (const QString& key : c.hidden)
+                EXPECT_EQ(k.contains(key), shown) << c.form << "/" << c.list << " " << key.toStdString()
+                                                  << (shown ? " shown" : " hidden");
+        }
+    };
+    check(true);
+
+    main->MenuEntry("mnuView_PrivateN")->trigger();
+    settle();
+    ASSERT_EQ(dl::PrivateView, 3);
+    check(false);
+
+    dl::Windows::OnNextModal([](QDialog* dlg) {
+        auto* box = dlg->findChild<QLineEdit*>("txtPassword");
+        ASSERT_TRUE(box);
+        QTest::keyClicks(box, "tiger");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    main->MenuEntry("mnuView_PrivateY")->trigger();
+    settle();
+    ASSERT_EQ(dl::PrivateView, 1);
+    check(true);
+}
+
+// Each command of the home view's menus and buttons that opens a window
+// opens the right one with the presets of its entry, and each jump brings
+// the right view to the front on the right record.
+TEST_F(HomeRules, HomeCommandsOpenTheirWindowsAndViewsOnTheChosenRecord)
+{
+    project(4, "이사");
+    project(5, "가구 사기");
+    action(5, "전화하기", day(0), 1, 17, 5, 0, "14:00");
+    action(6, "장보기", day(0), 0, 17, 5);
+    action(7, "답장 기다림", day(0), 0, 30, 4);
+    execOnDataFile("INSERT INTO TFReviewTable (FrNo, FrTitle, FrMemo, FrCat, FrInputDate, FrReviewDate, FrPrivateChk) "
+                   "VALUES (2, '보험 갱신', '', 21, '2024-05-01', ?1, 0), (3, '차 검사', '', 21, '2024-05-01', ?1, 0)",
+                   {day(0)});
+    start();
+
+    // What the window opened shows: its kind of action (1 timed, 2 waiting
+    // for), the project it links, the record it edits.
+    struct Opened {
+        QString window;
+        int popMode = -1;
+        int timedAct = -1;
+        int prj = -1;
+        int number = -1;
+    };
+    struct Case {
+        const char* list;   // where the right button is released, or a button's name
+        const char* key;    // the row clicked first
+        const char* entry;  // the menu entry chosen; nullptr: the button is clicked
+        Opened expected;    // -1: not checked
+        int viewAfter;
+        const char* formAfter;
+        const char* listAfter;
+        const char* keyAfter;
+    };
+    const Case cases[] = {
+        {"lvTNA", "ID5", "mnuTTNA_AddAct", {"frmActionPop", 0, 1, 0, 0}, dl::kViewHome, nullptr, nullptr, nullptr},
+        {"lvTNA", "ID5", "mnuTTNA_AddCInfo", {"frmCalInfoPop", 0, -1, -1, 0}, dl::kViewHome, nullptr, nullptr, nullptr},
+        {"lvTNA", "ID5", "mnuTTNA_Edit", {"frmActionPop", 1, -1, 5, 5}, dl::kViewHome, nullptr, nullptr, nullptr},
+        {"lvNA", "ID6", "mnuTNA_Add", {"frmActionPop", 0, 0, 0, 0}, dl::kViewHome, nullptr, nullptr, nullptr},
+        {"lvNA", "ID6", "mnuTNA_Edit", {"frmActionPop", 1, -1, 5, 6}, dl::kViewHome, nullptr, nullptr, nullptr},
+        {"lvWF", "ID7", "mnuTWF_Add", {"frmActionPop", 0, 2, 0, 0}, dl::kViewHome, nullptr, nullptr, nullptr},
+        {"lvWF", "ID7", "mnuTWF_Edit", {"frmActionPop", 1, -1, 4, 7}, dl::kViewHome, nullptr, nullptr, nullptr},
+        {"lvPrj", "ID5", "mnuTPRJ_AddAct", {"frmActionPop", 0, 0, 5, 0}, dl::kViewHome, nullptr, nullptr, nullptr},
+        {"lvPrj", "ID5", "mnuTPRJ_Add", {"frmProjectPop", 0, -1, 0, -1}, dl::kViewHome, nullptr, nullptr, nullptr},
+        {"lvActByPrj", "ID6", "mnuTPrjDetail_AddAct", {"frmActionPop", 0, 0, 5, 0}, dl::kViewHome, nullptr, nullptr,
+         nullptr},
+        {"lvReview", "ID3", "mnuTReview_Add", {"frmReviewPop", -1, -1, -1, -1}, dl::kViewHome, nullptr, nullptr,
+         nullptr},
+        {"lvPrj", "ID5", "mnuTPRJ_GoToPrj", {}, dl::kViewProject, "frmProject", "lvPrj", "ID5"},
+        {"lvNA", "ID6", "mnuTNA_MoveToPrj", {}, dl::kViewProject, "frmProject", "lvAct", "ID6"},
+        {"lvTNA", "ID5", "mnuTTNA_MoveToPrj", {}, dl::kViewProject, "frmProject", "lvAct", "ID5"},
+        {"lvWF", "ID7", "mnuTWF_MoveToPrj", {}, dl::kViewProject, "frmProject", "lvPrj", "ID4"},
+        {"lvReview", "ID3", "mnuTReview_Process", {}, dl::kViewReview, "frmReview", "lvList", "ID3"},
+        {"vbtnIB", nullptr, nullptr, {}, dl::kViewInbox, nullptr, nullptr, nullptr},
+        {"vbtnSM", nullptr, nullptr, {}, dl::kViewSomeday, nullptr, nullptr, nullptr},
+        {"vbtnGo", "ID6", nullptr, {}, dl::kViewProject, "frmProject", "lvPrj", "ID5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " " + (c.entry ? c.entry : "click"));
+        showTab(kTabHome);
+        Opened opened;
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            opened.window = dlg->objectName();
+            opened.popMode = dl::PopMode;
+            if (auto* a = dynamic_cast<dl::frmActionPop*>(dlg)) {
+                opened.timedAct = a->optTime->isChecked() ? 1 : a->cmbAt->currentText() == "@대기" ? 2 : 0;
+                opened.prj = a->lblPrj->Number();
+                opened.number = a->IngActionID;
+            }
+            if (auto* ci = dynamic_cast<dl::frmCalInfoPop*>(dlg))
+                opened.number = ci->IngInfoID;
+            if (auto* p = dynamic_cast<dl::frmProjectPop*>(dlg))
+                opened.prj = p->IngPrjID;
+            dlg->close();
+        });
+        const bool panel = QString(c.list) == "lvActByPrj" || QString(c.list) == "vbtnGo";
+        if (panel) {  // the project panel follows the action clicked
+            QTreeWidget* na = list("frmHome", "lvNA");
+            QTest::mouseClick(na->viewport(), Qt::LeftButton, {}, rowCentre(na, c.key));
+            settle();
+        }
+        if (c.entry) {
+            ASSERT_TRUE(choose(menuOn(list("frmHome", c.list), c.key), c.entry));
+        } else {
+            QWidget* home = main->findChild<QWidget*>("frmHome");
+            QWidget* button = home->findChild<QWidget*>(QString::fromLatin1(c.list));
+            ASSERT_TRUE(button);
+            clickControl(button);
+        }
+        dl::Windows::ClearModalAnswers();
+        EXPECT_EQ(opened.window, c.expected.window);
+        if (!c.expected.window.isEmpty()) {
+            if (c.expected.popMode >= 0) {
+                EXPECT_EQ(opened.popMode, c.expected.popMode);
+            }
+            if (c.expected.timedAct >= 0) {
+                EXPECT_EQ(opened.timedAct, c.expected.timedAct);
+            }
+            if (c.expected.prj >= 0) {
+                EXPECT_EQ(opened.prj, c.expected.prj);
+            }
+            if (c.expected.number >= 0) {
+                EXPECT_EQ(opened.number, c.expected.number);
+            }
+        }
+        EXPECT_EQ(dl::CurView, c.viewAfter);
+        if (c.formAfter) {
+            EXPECT_EQ(currentKey(list(c.formAfter, c.listAfter)), QString::fromLatin1(c.keyAfter));
+        }
+    }
+}
+
+// "모든 지난 미완료항목 오늘날짜로 변경" dates today the list's open actions
+// dated before today, leaves the others, and selects again the row that
+// was selected when it began, whether or not it was moved.
+TEST_F(HomeRules, MovingAllPastOpenActionsSelectsTheChosenRowAgain)
+{
+    struct Case {
+        RowCommand command;        // its action: the row selected first
+        QList<int> moved, kept;    // actions dated today afterwards, or not
+    };
+    const Case cases[] = {
+        {{kTabHome, "frmHome", "lvNA", "mnuTNA_AllMoveToToday", 44, "lvNA"}, {41, 43}, {45}},
+        {{kTabHome, "frmHome", "lvTNA", "mnuTTNA_AllMoveToToday", 51, "lvTNA"}, {51, 52}, {}},
+        {{kTabHome, "frmHome", "lvWF", "mnuTWF_AllMoveToToday", 63, "lvWF"}, {61}, {63}},
+    };
+    action(41, "이틀 전", day(-2));
+    action(43, "어제", day(-1));
+    action(44, "오늘", day(0));
+    action(45, "날짜 없음", {});
+    action(51, "어제 전화", day(-1), 1, 17, 0, 0, "09:00");
+    action(52, "그제 회의", day(-2), 1, 17, 0, 0, "15:00");
+    execOnDataFile("INSERT INTO TCalInfoTable (CiNo, CiTitle, CiMemo, CiCat, CiStartDate, CiTimedChk, CiStartTime, "
+                   "CiEndTime, CiPrivateChk) VALUES (53, '지난 일정', '', 21, ?1, 0, '', '', 0)",
+                   {day(-1)});
+    action(61, "어제 대기", day(-1), 0, 30);
+    action(63, "날짜 없는 대기", {}, 0, 30);
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command.entry);
+        ASSERT_TRUE(run(c.command));
+        for (const int n : c.moved)
+            EXPECT_EQ(text("SELECT NaStartDueDate FROM TNextActionTable WHERE NaNo = ?1", {n}), day(0)) << n;
+        for (const int n : c.kept)
+            EXPECT_NE(text("SELECT NaStartDueDate FROM TNextActionTable WHERE NaNo = ?1", {n}), day(0)) << n;
+        EXPECT_EQ(currentKey(list(c.command.form, c.command.listAfter)), QStringLiteral("ID%1").arg(c.command.action));
+    }
+    EXPECT_EQ(text("SELECT CiStartDate FROM TCalInfoTable WHERE CiNo = 53"), day(-1));
+}

@@ -1,0 +1,83 @@
+// The View menu and the tool bar as the user chooses from them: each entry
+// shows its own view, each button runs the command of its menu twin.
+
+#include "ShellFixture.h"
+
+#include "Startup.h"
+#include "ViewRegistry.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class MenuBarRules : public ShellFixture {
+protected:
+    dl::frmMain* start()
+    {
+        copyTemplate();
+        enableAllViews();
+        EXPECT_EQ(dl::Main(), dl::StartResult::Running);
+        dl::frmMain* main = dl::frmMain::Instance();
+        main->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main));
+        return main;
+    }
+
+    // Opens the menu of the menu bar and clicks the entry in it.
+    static void choose(dl::frmMain* main, const char* menuName, const char* entry)
+    {
+        auto* menu = main->findChild<QMenu*>(QString::fromLatin1(menuName));
+        ASSERT_TRUE(menu) << menuName;
+        QAction* action = main->MenuEntry(QString::fromLatin1(entry));
+        ASSERT_TRUE(action) << entry;
+        menu->popup(main->mapToGlobal(QPoint(0, 0)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+        settle();
+    }
+};
+
+} // namespace
+
+TEST_F(MenuBarRules, EachViewEntryShowsTheViewOfItsTab)
+{
+    dl::frmMain* main = start();
+    const char* const entries[] = {"mnuView_Home", "mnuView_Week",    "mnuView_Action", "mnuView_Prj",
+                                   "mnuView_Cont", "mnuView_Memo",    "mnuView_Journal", "mnuView_InBox",
+                                   "mnuView_SM",   "mnuView_Review"};
+    // Backwards, so that no entry finds its view already in front.
+    for (int tab = 10; tab >= 1; --tab) {
+        SCOPED_TRACE(entries[tab - 1]);
+        choose(main, "mnuView", entries[tab - 1]);
+        EXPECT_EQ(main->TabStrip1()->currentIndex(), tab - 1);
+        EXPECT_EQ(main->FrontView(), dl::frmMain::TabForm(tab));
+    }
+}
+
+TEST_F(MenuBarRules, EachToolbarButtonRunsTheCommandOfItsMenuEntry)
+{
+    dl::frmMain* main = start();
+    const std::pair<const char*, const char*> buttons[] = {
+        {"tbBackup", "mnuFile_DBBackup"}, {"tbRestore", "mnuFile_DBRestore"}, {"tbDBInfo", "mnuFile_DataInfo"},
+        {"tbSday", "mnuTool_SDay"},       {"tbCat", "mnuTool_Cat"},           {"tbPref", "mnuTool_Pref"},
+        {"tbSearch", "mnuTool_Find"},
+    };
+    QStringList ran;
+    for (const auto& [key, command] : buttons)
+        dl::RegisterCommand(QString::fromLatin1(command), [&ran, command] { ran << QString::fromLatin1(command); });
+    for (const auto& [key, command] : buttons) {
+        QToolButton* button = main->ToolbarButton(QString::fromLatin1(key));
+        ASSERT_TRUE(button) << key;
+        ran.clear();
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        settle();
+        EXPECT_EQ(ran, QStringList{QString::fromLatin1(command)}) << key;
+    }
+    for (const auto& [key, command] : buttons)
+        dl::RegisterCommand(QString::fromLatin1(command), [] {});
+}
