@@ -2,38 +2,56 @@
 # Uses the real program from outside, as a user and as assistive technology
 # meet it, and prints one line a case ("ok" or "FAIL"):
 #
-#   bash scripts/outside-check.sh [--build DIR] [keys] [names] [damage] [refused] [update]
+#   bash scripts/outside-check.sh [--build DIR] [--shots DIR] [keys] [keys2] [names] [damage] [damage-index] [refused] [update] [memo]
 #
-# (no check named: all five). It builds Dayloom and dl_datagen when needed,
+# (no check named: all of them). It builds Dayloom and dl_datagen when needed,
 # starts an X server (Xvfb) with a window manager (openbox) and an
 # accessibility bus of its own, copies the program into a temporary folder
 # and runs it there:
 #   keys    on the ten-year file: F10, the menu keys and the week keys from
 #           wherever the focus lands after a view key, a click on a tab or a
 #           click on a view's own controls (real key events, xdotool);
+#   keys2   on the ten-year file: Alt letters nobody takes type nothing into
+#           the editing windows' boxes, the search box and the journal, while
+#           Alt+S still saves; Tab leaves the calendar entry's memo; the
+#           contact search's button shows its whole caption (screenshot); and
+#           compaction and a restore, started from 수집함, end with the tab
+#           strip marking 일간 over the home view;
 #   names   on the ten-year file: every control a user can read or operate in
-#           the ten views, 환경설정 and 통합 검색 carries a name (AT-SPI);
+#           the ten views, the editing windows, the contact picker, 환경설정
+#           and 통합 검색 carries a name of its own, and Tab lands on named
+#           controls only; Storelift's window reads as a named dialog (AT-SPI);
 #   damage  the ten-year file with 1 KB of zeros over a page in its middle:
 #           a message naming the damage within a minute of the start;
+#   damage-index  the ten-year file with random bytes over page 3 (the next
+#           actions' key index, which the views behind the tabs read): one
+#           damage message and no other box, also after every view is shown;
 #   refused a ten-year file marked as version 2.0 (dl_datagen --older): the
 #           sign-in, the upgrade message, the end, and the file byte for byte
 #           and to the second as it was;
 #   update  업데이트확인 against a server that accepts and never answers,
-#           then the main window closed: the program ends.
+#           then the main window closed: the program ends;
+#   memo    on the ten-year file: the memo pad's splitter dragged with the
+#           mouse (xdotool) both ways and the window resized; right after
+#           each step the memo box lies across its frame, the list ends
+#           before the frame and the title column has room for a title
+#           (AT-SPI). --shots DIR keeps a screenshot of each step there.
 # Needs root on Debian for the packages it installs when they are missing.
 set -uo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$repo/build"
 checks=()
+shots=""
 while [ $# -gt 0 ]; do
     case "$1" in
     --build) build=$(realpath -m "$2"); shift 2 ;;
-    keys | names | damage | refused | update) checks+=("$1"); shift ;;
-    *) echo "usage: bash scripts/outside-check.sh [--build DIR] [keys] [names] [damage] [refused] [update]" >&2; exit 2 ;;
+    --shots) shots=$(realpath -m "$2"); mkdir -p "$shots"; shift 2 ;;
+    keys | keys2 | names | damage | damage-index | refused | update | memo) checks+=("$1"); shift ;;
+    *) echo "usage: bash scripts/outside-check.sh [--build DIR] [--shots DIR] [keys] [keys2] [names] [damage] [damage-index] [refused] [update] [memo]" >&2; exit 2 ;;
     esac
 done
-[ ${#checks[@]} -eq 0 ] && checks=(keys names damage refused update)
+[ ${#checks[@]} -eq 0 ] && checks=(keys keys2 names damage damage-index refused update memo)
 
 say() { printf '%s\n' "$*" >&2; }
 
@@ -53,8 +71,8 @@ if [ ! -f "$build/build.ninja" ]; then
     bash "$repo/scripts/install-deps.sh" || exit 1
     cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
 fi
-say "building Dayloom and dl_datagen…"
-cmake --build "$build" -j "$(nproc)" --target Dayloom dl_datagen >/dev/null || { say "the build failed"; exit 1; }
+say "building Dayloom, Storelift and dl_datagen…"
+cmake --build "$build" -j "$(nproc)" --target Dayloom Storelift dl_datagen >/dev/null || { say "the build failed"; exit 1; }
 bin="$build/bin"
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/dayloom-outside.XXXXXX")
@@ -121,6 +139,33 @@ for check in "${checks[@]}"; do
         pids+=("$pid")
         "${py[@]}" "$check" || status=1
         stop_program "$pid"
+        if [ "$check" = names ]; then
+            say "== names: Storelift's window"
+            mkdir -p "$tmp/storelift/data"
+            cp "$bin/Storelift" "$bin"/*.emp "$tmp/storelift/"
+            cp "$tmp/x1/data/DLData.gmd" "$tmp/storelift/data/"
+            "$tmp/storelift/Storelift" >"$tmp/storelift.log" 2>&1 &
+            pid=$!
+            pids+=("$pid")
+            "${py[@]}" storelift || status=1
+            stop_program "$pid"
+        fi
+        ;;
+    memo)
+        say "== memo: the memo pad's splitter dragged with the mouse, on the ten-year file"
+        pid=$(start_program memo "$tmp/x1/data/DLData.gmd")
+        pids+=("$pid")
+        "${py[@]}" memo "$shots" || status=1
+        stop_program "$pid"
+        ;;
+    keys2)
+        say "== keys2, on the ten-year file (and a backup of it to restore)"
+        mkdir -p "$tmp/keys2-backup"
+        cp "$tmp/x1/data/DLData.gmd" "$tmp/keys2-backup/DL20260101093000.gbk"
+        pid=$(start_program keys2 "$tmp/x1/data/DLData.gmd")
+        pids+=("$pid")
+        "${py[@]}" keys2 "$tmp/keys2-backup/DL20260101093000.gbk" || status=1
+        stop_program "$pid"
         ;;
     damage)
         say "== damage: 1 KB of zeros over a page in the middle of the ten-year file"
@@ -130,6 +175,15 @@ for check in "${checks[@]}"; do
         pid=$(start_program damage "$tmp/damaged.gmd")
         pids+=("$pid")
         "${py[@]}" wait-damage "$pid" || status=1
+        stop_program "$pid"
+        ;;
+    damage-index)
+        say "== damage-index: random bytes over page 3 (the next actions' key index) of the ten-year file"
+        cp "$tmp/x1/data/DLData.gmd" "$tmp/damaged-index.gmd"
+        dd if=/dev/urandom of="$tmp/damaged-index.gmd" bs=1024 seek=2 count=1 conv=notrunc status=none
+        pid=$(start_program damage-index "$tmp/damaged-index.gmd")
+        pids+=("$pid")
+        "${py[@]}" damage-once "$pid" || status=1
         stop_program "$pid"
         ;;
     refused)

@@ -3,12 +3,21 @@
 and mouse events through xdotool, what the window shows read through the accessibility bus.
 
     outside.py keys          F10, the menu keys and the week keys from wherever the focus lands
-    outside.py names         every control a user reads or operates carries a name
+    outside.py keys2 BACKUP  Alt letters type nothing into a text box, Tab leaves the calendar entry's memo,
+                             the contact search's caption shows whole, and compaction and the restore of
+                             BACKUP end with the tab strip marking the home view in front
+    outside.py names         every control a user reads or operates carries a name of its own
+    outside.py storelift     Storelift's window reads as a named dialog
     outside.py wait-damage PID
                              the damage message comes within a minute of the start
+    outside.py damage-once PID
+                             a damaged index page: one damage message and no other box, also
+                             after every view has been shown
     outside.py gone PID      the program ends once its main window is closed
     outside.py refused PID PASSWORD
                              signs in to a file of version 2.0 and answers the upgrade message
+    outside.py memo [DIR]    drags the memo pad's splitter with the mouse and resizes the window: the memo
+                             box stays in its frame and the title column readable (screenshots into DIR)
 
 Each check prints one line per case ("ok" or "FAIL") and exits non-zero when any case failed.
 Run it through scripts/outside-check.sh, which starts the X server, the window manager, the
@@ -219,6 +228,269 @@ def check_keys():
             report(wait_for(lambda: first_day_caption() == before), f"week view: Alt+Left after {how} moves it back")
 
 
+def shown_window(title, timeout=5.0):
+    """The window shown whose title contains title, or None."""
+    end = time.time() + timeout
+    while time.time() < end:
+        for w in windows():
+            if title in (w.name or "") and state(w, pyatspi.STATE_SHOWING):
+                return w
+        time.sleep(0.1)
+    return None
+
+
+def gone(title, timeout=5.0):
+    return wait_for(lambda: not any(title in (w.name or "") and state(w, pyatspi.STATE_SHOWING)
+                                    for w in windows()), timeout)
+
+
+def text_of(acc):
+    try:
+        return acc.queryText().getText(0, -1)
+    except Exception:
+        return None
+
+
+def press_button(w, prefix):
+    button = next((a for a in walk(w) if a.getRoleName() == "push button" and a.name.strip().startswith(prefix)),
+                  None)
+    if button is not None:
+        click(button)
+    return button is not None
+
+
+def answer_box(contains, button, timeout=20.0):
+    """Presses button in the message box whose text contains `contains`; returns the box's text."""
+    end = time.time() + timeout
+    while time.time() < end:
+        for w in windows():
+            if not state(w, pyatspi.STATE_SHOWING) or w.name == MAIN:
+                continue
+            said = next((a.name for a in walk(w) if a.name and contains in a.name), None)
+            if said:
+                press_button(w, button)
+                time.sleep(0.3)
+                return said
+        time.sleep(0.2)
+    return None
+
+
+def screen_pixels(x, y, width, height):
+    """The screen's pixels in the rectangle, as rows of luminance (0..255)."""
+    crop = f"{width}x{height}+{x}+{y}"
+    ppm = subprocess.run(["import", "-window", "root", "-crop", crop, "-depth", "8", "ppm:-"], capture_output=True).stdout
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while ppm[pos:pos + 1].isspace():
+            pos += 1
+        start = pos
+        while not ppm[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(ppm[start:pos])
+    w, h = int(fields[1]), int(fields[2])
+    data = ppm[pos + 1:]
+    return [[(data[3 * (r * w + c)] * 299 + data[3 * (r * w + c) + 1] * 587 + data[3 * (r * w + c) + 2] * 114) // 1000
+             for c in range(w)] for r in range(h)]
+
+
+def caption_air(x, y, width, height, margin=6):
+    """Blank columns between a button's left and right borders and its caption's ink, as the screen
+    shows it; (0, 0) when the caption runs into a border, None when no border or no ink is found."""
+    rows = screen_pixels(x - margin, y, width + 2 * margin, height)
+    band = rows[height * 15 // 100: height - height * 15 // 100]
+    cols = len(rows[0])
+    # A border runs the whole height of the button; a glyph's stroke does not.
+    border = [sum(1 for r in band if r[c] < 215) >= 0.9 * len(band) for c in range(cols)]
+    ink = [any(r[c] < 110 for r in band) for c in range(cols)]
+    edges = [c for c in range(cols) if border[c]]
+    if len(edges) < 2:
+        return None
+    left = edges[0]
+    while left + 1 < cols and border[left + 1]:
+        left += 1
+    right = edges[-1]
+    while right - 1 > left and border[right - 1]:
+        right -= 1
+    inside = [c for c in range(left + 1, right) if ink[c]]
+    if not inside:
+        return None
+    # Ink drawn over a border column counts as touching it.
+    touches_left = any(ink[c] for c in edges if c <= left) and inside[0] == left + 1
+    touches_right = any(ink[c] for c in edges if c >= right) and inside[-1] == right - 1
+    return (0 if touches_left else inside[0] - left - 1, 0 if touches_right else right - inside[-1] - 1)
+
+
+def check_keys2(backup):
+    main = window(MAIN)
+    if main is None:
+        report(False, "the main window is shown")
+        return
+    focus_main()
+
+    # An Alt letter that nothing takes types nothing: in the editing windows, the search box and
+    # the journal's text; the windows' own Alt keys still act.
+    for keys, title, box, letters, after in [
+            ("ctrl+p", "프로젝트 신규/ 수정", "프로젝트", "fevthpb", "alt+s"),
+            ("ctrl+a", "다음행동 신규/수정", "항목명", "fv", "alt+s"),
+            ("ctrl+i", "캘린더정보 신규/수정", "항목명", "fvet", "alt+s"),
+            ("ctrl+f", "통합 검색", None, "fevth", "Escape")]:
+        focus_main()
+        show_view(main, "F1")
+        xdo("key", keys)
+        w = shown_window(title)
+        if w is None:
+            report(False, f"{keys} opens {title}")
+            continue
+        time.sleep(0.3)
+        edit = (find(w, "text", box) if box else
+                next((a for a in walk(w) if a.getRoleName() == "text" and state(a, pyatspi.STATE_EDITABLE)), None))
+        if edit is None:
+            report(False, f"{title}: the box {box or '검색'} is shown")
+            xdo("key", "Escape")
+            continue
+        click(edit)
+        time.sleep(0.2)
+        xdo("key", "ctrl+a", "BackSpace")
+        xdo("type", "--delay", "30", "plan")
+        xdo("key", "Home", "shift+End")  # the whole text selected
+        time.sleep(0.2)
+        before = text_of(edit)
+        for letter in letters:
+            xdo("key", "alt+" + letter)
+            time.sleep(0.15)
+        time.sleep(0.3)
+        now = text_of(edit)
+        report(before == "plan" and now == before,
+               f"{title}: Alt+{'/'.join(letters.upper())} leave \"{before}\" as it was (now \"{now}\")")
+        xdo("key", after)
+        if title.startswith("프로젝트"):
+            # A new project offers to go to it for its actions: no.
+            answer_box("이동하시겠습니까", "아니요", 5.0)
+        closed = gone(title)
+        report(closed, f"{title}: {after} still {'saves and ' if after == 'alt+s' else ''}closes the window")
+        if not closed:
+            xdo("key", "Escape")
+            time.sleep(0.3)
+
+    focus_main()
+    show_view(main, "F7")
+    time.sleep(0.3)
+    journal = find(main, "text", "일일기록")
+    if journal is None:
+        report(False, "일일기록: the day's text is shown")
+    else:
+        click(journal)
+        time.sleep(0.2)
+        xdo("key", "ctrl+End")
+        xdo("type", "--delay", "30", "run")
+        time.sleep(0.2)
+        before = text_of(journal)
+        for letter in "zqascd":
+            xdo("key", "alt+" + letter)
+            time.sleep(0.15)
+        time.sleep(0.3)
+        now = text_of(journal)
+        report(before is not None and before.endswith("run") and now == before,
+               f"일일기록: Alt+Z/Q/A/S/C/D leave the day's text as it was (ends {(now or '')[-8:]!r})")
+        xdo("key", "alt+b")
+        report(wait_for(lambda: text_of(journal) == (now or "") + "● "), "일일기록: Alt+B still adds \"● \"")
+
+    # Tab leaves the memo of the calendar-entry window; neither Tab nor Ctrl+Tab types into it.
+    focus_main()
+    show_view(main, "F1")
+    xdo("key", "ctrl+i")
+    w = shown_window("캘린더정보 신규/수정")
+    memo = find(w, "text", "메모") if w is not None else None
+    if memo is None:
+        report(False, "ctrl+i opens 캘린더정보 신규/수정 with its memo")
+    else:
+        for combo in ["ctrl+Tab", "Tab"]:
+            click(memo)
+            time.sleep(0.2)
+            xdo("key", combo, combo, combo)
+            time.sleep(0.3)
+            left = not state(memo, pyatspi.STATE_FOCUSED)
+            if combo == "Tab":
+                report(left and text_of(memo) == "",
+                       f"캘린더정보 신규/수정: Tab leaves the memo, which stays empty ({text_of(memo)!r})")
+            else:
+                report(text_of(memo) == "", f"캘린더정보 신규/수정: Ctrl+Tab types nothing into the memo "
+                       f"({text_of(memo)!r})")
+        xdo("key", "Escape")
+        gone("캘린더정보 신규/수정")
+
+    # The contact search button's caption shows whole, with air on both sides.
+    focus_main()
+    show_view(main, "F1")
+    xdo("key", "ctrl+a")
+    w = shown_window("다음행동 신규/수정")
+    if w is None:
+        report(False, "ctrl+a opens 다음행동 신규/수정")
+    else:
+        time.sleep(0.3)
+        xdo("key", "alt+c")
+        picker = shown_window("연락처 검색")
+        add = (next((a for a in walk(picker) if a.getRoleName() == "push button" and "연락처 추가" in a.name), None)
+               if picker is not None else None)
+        if add is None:
+            report(False, "alt+c opens 연락처 검색 with its button 연락처 추가")
+        else:
+            time.sleep(0.3)
+            e = add.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            air = caption_air(e.x, e.y, e.width, e.height)
+            report(air is not None and min(air) >= 3,
+                   f"연락처 검색: the caption \"{add.name.strip()}\" shows whole (blank columns left/right: {air})")
+        xdo("key", "Escape")
+        gone("연락처 검색")
+        xdo("key", "Escape")
+        gone("다음행동 신규/수정")
+
+    # Compaction and restore show the home view under the tab strip's home tab.
+    for entry in ["데이터파일 압축...", "데이터 복구..."]:
+        focus_main()
+        tabs = find(main, "page tab list")
+        click(find(tabs, "page tab", "수집함"))
+        wait_for(lambda: current_tab(main) == "수집함")
+        xdo("key", "alt+f")
+        time.sleep(0.4)
+        item = find(find(find(main, "menu bar"), "menu item", "파일(F)"), "menu item", entry)
+        if item is None:
+            report(False, f"파일 ▸ {entry} is shown")
+            close_menus()
+            continue
+        click(item)
+        if entry.startswith("데이터파일"):
+            asked = answer_box("계속하시겠습니까", "예")
+            done = answer_box("완료되었습니다", "확인", 120.0)
+        else:
+            w = shown_window("백업한 데이터 복구")
+            if w is None:
+                report(False, "데이터 복구 opens 백업한 데이터 복구")
+                continue
+            press_button(w, "...")
+            chooser = shown_window("백업파일 복구하기")
+            if chooser is None:
+                report(False, "... opens the file chooser 백업파일 복구하기")
+                xdo("key", "Escape")
+                continue
+            time.sleep(0.5)
+            xdo("type", "--delay", "20", backup)
+            xdo("key", "Return")
+            gone("백업파일 복구하기")
+            time.sleep(0.5)
+            press_button(w, "복구")
+            time.sleep(0.5)
+            xdo("key", "Return")  # the backup's password: none
+            asked = answer_box("계속하시겠습니까", "예")
+            done = answer_box("복구가 완료되었습니다", "확인", 120.0)
+        home = wait_for(lambda: current_tab(main) == "일간", 5.0)
+        shown = {a.name.strip() for a in walk(main) if a.getRoleName() == "push button"}
+        home_view = "오늘" in shown and "즉시 실행" not in shown
+        report(bool(asked and done) and home and home_view,
+               f"{entry} from 수집함: \"{(done or '').strip()[:40]}\", then the tab strip reads {current_tab(main)} "
+               f"over the {'home' if home_view else 'inbox' if '즉시 실행' in shown else '?'} view")
+
+
 def unnamed(root):
     out = []
     for a in walk(root):
@@ -231,6 +503,110 @@ def unnamed(root):
                 where = ""
             out.append(f"{role} {where}")
     return out
+
+
+BUTTONS = {"push button", "toggle button", "check box", "radio button"}
+
+
+def named_controls(root):
+    """(role, name) of each control shown under root that a user reads or operates; a combo box's own
+    editor and list belong to it, so does a text box's inner editor that carries the box's name, and a
+    tab strip's tabs read the pages they show."""
+    out = []
+    for a in walk(root):
+        role = a.getRoleName()
+        if role not in INTERACTIVE or role == "page tab":
+            continue
+        parent = a.parent
+        if parent is not None and (parent.getRoleName() == "combo box"
+                                   or (parent.getRoleName() == role and parent.name == a.name)):
+            continue
+        out.append((role, (a.name or "").strip()))
+    return out
+
+
+def told_apart(root):
+    """Names that two controls share, and buttons named only by a glyph ("◀", "▲", "<")."""
+    names = [n for _, n in named_controls(root) if n]
+    shared = sorted({n for n in names if names.count(n) > 1})
+    glyphs = sorted({n for r, n in named_controls(root) if r in BUTTONS and n and not any(c.isalnum() for c in n)})
+    return shared, glyphs
+
+
+def outermost_focused(root):
+    for a in walk(root):
+        if a is not root and state(a, pyatspi.STATE_FOCUSED):
+            return a
+    return None
+
+
+def focus_walk(w, stops=60):
+    """Tab through the window as a user does; at each stop the outermost object that says it has the
+    focus must be a named control, not a part around it. Gives the stops that read wrong."""
+    wrong = []
+    first = None
+    for _ in range(stops):
+        f = outermost_focused(w)
+        seen = (f.getRoleName(), f.name) if f is not None else None
+        if f is None or f.getRoleName() not in INTERACTIVE | {"page tab list"} or not (f.name or "").strip():
+            wrong.append(f"{seen[0]} '{seen[1]}'" if seen else "nothing focused")
+        key = (seen, centre(f) if f is not None else None)
+        if first is None:
+            first = key
+        elif key == first:
+            break
+        xdo("key", "Tab")
+        time.sleep(0.15)
+    return sorted(set(wrong))
+
+
+def open_window(keys, title, timeout=5.0):
+    xdo("key", keys)
+    end = time.time() + timeout
+    while time.time() < end:
+        for cand in windows():
+            if title in (cand.name or "") and state(cand, pyatspi.STATE_SHOWING):
+                time.sleep(0.4)
+                return cand
+        time.sleep(0.1)
+    return None
+
+
+def close_window(title):
+    xdo("key", "Escape")
+    time.sleep(0.5)
+    for cand in windows():
+        if title in (cand.name or "") and state(cand, pyatspi.STATE_SHOWING):
+            click(find(cand, "push button", "취소 (Esc)") or find(cand, "push button", "취소(Esc)")
+                  or find(cand, "push button", "취소") or find(cand, "push button", "닫기") or cand)
+    time.sleep(0.3)
+
+
+def check_window_names(w, title, wanted):
+    """One window: every control named, no two alike, no glyph buttons, the names wanted, and the focus
+    read as the control itself at every Tab stop."""
+    missing = unnamed(w)
+    report(not missing, f"{title}: every control is named"
+           + ("" if not missing else f" — {len(missing)} unnamed: " + "; ".join(missing[:8])))
+    shared, glyphs = told_apart(w)
+    report(not shared and not glyphs, f"{title}: each control has a name of its own"
+           + ("" if not (shared or glyphs) else f" — shared {shared}, glyphs {glyphs}"))
+    if wanted:
+        names = {n for _, n in named_controls(w)}
+        lacking = [n for n in wanted if n not in names]
+        report(not lacking, f"{title}: reads {', '.join(wanted)}" + ("" if not lacking else f" — lacks {lacking}"))
+    wrong = focus_walk(w)
+    report(not wrong, f"{title}: Tab lands on named controls only"
+           + ("" if not wrong else f" — focus reads as {'; '.join(wrong[:6])}"))
+
+
+EDITING_WINDOWS = [
+    ("ctrl+a", "다음행동 신규/수정", ["기한 있음", "날짜/기한", "1일전", "1일후", "시간 있음", "시작 시간", "종료 시간"]),
+    ("ctrl+i", "캘린더정보 신규/수정", ["시간 있음", "시작 시간", "종료 시간"]),
+    ("ctrl+p", "프로젝트 신규/ 수정", ["신규 (A)", "확인 (S)", "취소 (Esc)"]),
+    ("ctrl+t", "Contact 신규/수정", ["기념일 1 음력", "기념일 1 달력에 표시", "기념일 2 음력", "기념일 2 달력에 표시",
+                                  "이메일 보내기"]),
+]
 
 
 def check_names():
@@ -271,6 +647,41 @@ def check_names():
             click(today)
             time.sleep(0.3)
 
+    # The step and move buttons of the views, by what they do.
+    for key, wanted in [("F1", ["지난달", "다음달", "다음해", "지난해", "1일전", "1일후", "프로젝트 위로 이동",
+                                "다음행동 아래로 이동"]),
+                        ("F2", ["지난달", "다음달", "다음해", "지난해", "지난주", "다음주"])]:
+        show_view(main, key)
+        time.sleep(0.3)
+        names = {n for _, n in named_controls(main)}
+        lacking = [n for n in wanted if n not in names]
+        tab = TABS[VIEW_KEYS.index(key)]
+        report(not lacking, f"{tab}: the step and move buttons read {', '.join(wanted)}"
+               + ("" if not lacking else f" — lacks {lacking}"))
+    for key in VIEW_KEYS:
+        show_view(main, key)
+        time.sleep(0.3)
+        shared, glyphs = told_apart(main)
+        report(not shared and not glyphs, f"{TABS[VIEW_KEYS.index(key)]}: each control has a name of its own"
+               + ("" if not (shared or glyphs) else f" — shared {shared}, glyphs {glyphs}"))
+
+    # The editing windows, and the contact picker of the next-action window.
+    for keys, title, wanted in EDITING_WINDOWS:
+        show_view(main, "F1")
+        w = open_window(keys, title)
+        if w is None:
+            report(False, f"{keys} opens {title}")
+            continue
+        check_window_names(w, title, wanted)
+        if title == "다음행동 신규/수정":
+            picker = open_window("alt+c", "연락처 검색")
+            if picker is None:
+                report(False, "Alt+C in 다음행동 신규/수정 opens 연락처 검색")
+            else:
+                check_window_names(picker, "연락처 검색", ["검색어", "검색"])
+                close_window("연락처 검색")
+        close_window(title)
+
     # The windows a user opens most: settings, search.
     for keys, title in [("ctrl+o", "환경설정"), ("ctrl+f", "통합 검색")]:
         show_view(main, "F1")
@@ -286,9 +697,7 @@ def check_names():
             report(False, f"{keys} opens {title}")
             continue
         time.sleep(0.3)
-        missing = unnamed(w)
-        report(not missing, f"{title}: every control is named"
-               + ("" if not missing else f" — {len(missing)} unnamed: " + "; ".join(missing[:8])))
+        check_window_names(w, title, [])
         if title == "환경설정":
             # Each box by its own label: no two boxes of a page share a name, no combo box is named by its value.
             inputs = set()
@@ -303,15 +712,33 @@ def check_names():
                 by_value = sorted(n for n in names if n.strip().isdigit())
                 report(not shared and not by_value, f"환경설정 ▸ {page.name}: each box has a name of its own "
                        + ("" if not (shared or by_value) else f"— shared {shared}, named by value {by_value}"))
+                shared, glyphs = told_apart(w)
+                report(not shared and not glyphs, f"환경설정 ▸ {page.name}: each control has a name of its own"
+                       + ("" if not (shared or glyphs) else f" — shared {shared}, glyphs {glyphs}"))
                 inputs.update(names)
-            wanted = ["현재 비밀번호", "새 비밀번호", "비밀번호 확인"]
-            report(all(n in inputs for n in wanted), f"환경설정: the password boxes read {', '.join(wanted)}")
+            wanted = ["현재 비밀번호", "새 비밀번호", "비밀번호 확인", "형식", "프로젝트명 뒤"]
+            report(all(n in inputs for n in wanted), f"환경설정: the boxes read {', '.join(wanted)}")
         xdo("key", "Escape")
         time.sleep(0.5)
         for cand in windows():
             if title in (cand.name or "") and state(cand, pyatspi.STATE_SHOWING):
                 click(find(cand, "push button", "취소") or find(cand, "push button", "닫기") or cand)
         time.sleep(0.3)
+
+
+def check_storelift():
+    """Storelift's one window as assistive technology meets it: a dialog or frame named by its title,
+    holding its named start button."""
+    title = "Dayloom DB Upgrade Utility V2.1"
+    w = window(title)
+    if w is None:
+        report(False, f"Storelift shows its window \"{title}\"")
+        return
+    role = w.getRoleName()
+    report(role in ("dialog", "frame", "window"), f"Storelift: the window reads as a {role} named \"{w.name}\"")
+    report(find(w, "push button", "업그레이드 시작") is not None, "Storelift: the start button reads \"업그레이드 시작\"")
+    missing = unnamed(w)
+    report(not missing, "Storelift: every control is named" + ("" if not missing else f" — {'; '.join(missing)}"))
 
 
 def check_damage(pid, timeout):
@@ -333,6 +760,60 @@ def check_damage(pid, timeout):
                 return
         time.sleep(0.5)
     report(False, f"no message naming the damage (손상) within {timeout} s of the program's start")
+
+
+def shown_boxes():
+    """The windows shown besides the main window, each as the texts it shows."""
+    boxes = []
+    for w in windows():
+        if state(w, pyatspi.STATE_SHOWING) and w.name != MAIN:
+            boxes.append([w.name or ""] + [a.name.replace("\n", " ") for a in walk(w) if a.name])
+    return boxes
+
+
+def answer_boxes():
+    """Presses the first button of each window shown besides the main window."""
+    for w in windows():
+        if state(w, pyatspi.STATE_SHOWING) and w.name != MAIN:
+            button = find(w, "push button")
+            if button is not None:
+                click(button)
+
+
+def check_damage_once(pid, timeout, settle):
+    end = time.time() + timeout
+    boxes = []
+    while not boxes and time.time() < end:
+        boxes = shown_boxes()
+        time.sleep(0.5)
+    if not boxes:
+        report(False, f"no message within {timeout} s of the start")
+        return
+    # The fills behind the tabs run meanwhile: a box of theirs would stack on the first one.
+    time.sleep(settle)
+    boxes = shown_boxes()
+    damage = [b for b in boxes if any("데이터파일이 손상되었습니다" in t for t in b)]
+    others = [b for b in boxes if b not in damage]
+    report(len(damage) == 1 and not others,
+           f"{len(boxes)} box(es) shown {settle:.0f} s after the first: {len(damage)} damage message(s)"
+           + ("" if not others else " and " + " | ".join(" / ".join(b)[:120] for b in others)))
+    answer_boxes()
+    time.sleep(1.0)
+    main = window(MAIN)
+    if main is None:
+        report(False, "the main window is shown after the damage message")
+        return
+    later = []
+    for key in VIEW_KEYS[:9]:
+        focus_main()
+        show_view(main, key)
+        time.sleep(1.0)
+        for b in shown_boxes():
+            later.append(f"{key}: " + " / ".join(b)[:120])
+        answer_boxes()
+        time.sleep(0.5)
+    report(not later, "every view shown (F1 to F9) after the damage message: "
+           + ("no further box" if not later else f"{len(later)} further box(es): " + " | ".join(later[:4])))
 
 
 def check_gone(pid, timeout):
@@ -403,18 +884,133 @@ def check_refused(pid, password):
     report(not os.path.exists(f"/proc/{pid}"), "the program ends after the upgrade message")
 
 
+def extents(acc):
+    e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+def main_window_id():
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + MAIN + "$"],
+                         capture_output=True, text=True).stdout.split()
+    return ids[0] if ids else None
+
+
+def check_memo(shots):
+    main = window(MAIN)
+    if main is None:
+        report(False, "the main window is shown")
+        return
+    wid = main_window_id()
+    xdo("windowsize", "--sync", wid, "800", "600")
+    focus_main()
+    show_view(main, "F6")
+    time.sleep(0.5)
+
+    def shown(acc, depth=0):
+        # What shows, without going through the rows of the lists.
+        try:
+            if depth > 0 and not state(acc, pyatspi.STATE_SHOWING):
+                return
+            yield acc
+            if acc.getRoleName() in ("tree table", "table", "tree", "list"):
+                return
+            for i in range(acc.childCount):
+                child = acc.getChildAtIndex(i)
+                if child is not None:
+                    yield from shown(child, depth + 1)
+        except Exception:
+            return
+
+    def parts():
+        box = lst = None
+        for a in shown(main):
+            if a.getRoleName() == "text" and a.name == "메모 내용":
+                box = a
+            elif a.getRoleName() in ("tree table", "table", "tree") and a.name == "메모":
+                lst = a
+        if box is None or lst is None:
+            return None
+        # The list's first children are its column headers.
+        heads = [lst.getChildAtIndex(i) for i in range(min(lst.childCount, 8))]
+        head = next((h for h in heads if h is not None and h.getRoleName() in ("table column header", "column header") and h.name == "제목"),
+                    None)
+        return {"box": extents(box), "frame": extents(box.parent), "list": extents(lst),
+                "title": extents(head) if head is not None else None}
+
+    def look(what, shot):
+        time.sleep(0.4)
+        if shots:
+            subprocess.run(["import", "-window", "root", os.path.join(shots, shot)], check=False)
+        p = parts()
+        if p is None:
+            report(False, f"{what}: the memo box and the memo list are shown")
+            return None
+        bx, by, bw, bh = p["box"]
+        fx, fy, fw, fh = p["frame"]
+        lx, ly, lw, lh = p["list"]
+        inside = fx <= bx and bx + bw <= fx + fw and fy <= by and by + bh <= fy + fh
+        spans = bx + bw >= fx + fw - 20
+        report(inside and spans, f"{what}: the memo box {bw}x{bh} at {bx},{by} lies across its frame "
+               f"{fw}x{fh} at {fx},{fy}")
+        report(lx + lw < fx, f"{what}: the list ({lx}..{lx + lw}) ends before the frame ({fx}..)")
+        if p["title"] is not None:
+            # A row's 16-pixel icon, four Hangul syllables of about 12 pixels and the mark of a cut title.
+            tw = p["title"][2]
+            report(tw >= 16 + 5 * 12, f"{what}: the title column is {tw} px, room for a title beside its icon")
+        else:
+            report(False, f"{what}: the list shows its 제목 column")
+        return p
+
+    def drag(by, what, shot):
+        p = parts()
+        if p is None:
+            report(False, f"{what}: the memo pad is shown")
+            return None
+        lx, ly, lw, lh = p["list"]
+        x, y = lx + lw + 3, ly + lh // 2  # the bar, in the gap between the list and the frame
+        xdo("mousemove", str(x), str(y))
+        xdo("mousedown", "1")
+        steps = max(1, abs(by) // 20)
+        for i in range(1, steps + 1):
+            xdo("mousemove", str(x + by * i // steps), str(y))
+            time.sleep(0.02)
+        xdo("mouseup", "1")
+        after = look(what, shot)
+        if after is not None:
+            moved = p["frame"][2] - after["frame"][2]
+            report(moved != 0, f"{what}: the frame went from {p['frame'][2]} to {after['frame'][2]} px wide")
+        return after
+
+    look("800x600 before a drag", "memo-0-start.png")
+    drag(200, "800x600, right after a drag 200 px to the right", "memo-1-drag-right.png")
+    drag(-500, "800x600, right after a drag 500 px to the left", "memo-2-drag-left.png")
+    xdo("windowsize", "--sync", wid, "1280", "800")
+    look("resized to 1280x800", "memo-3-resized-1280.png")
+    drag(-600, "1280x800, right after a drag 600 px to the left", "memo-4-drag-left.png")
+    xdo("windowsize", "--sync", wid, "800", "600")
+    look("resized back to 800x600", "memo-5-resized-800.png")
+
+
 def main():
     what = sys.argv[1] if len(sys.argv) > 1 else ""
     if what == "keys":
         check_keys()
+    elif what == "keys2":
+        check_keys2(sys.argv[2])
     elif what == "names":
         check_names()
+    elif what == "storelift":
+        check_storelift()
     elif what == "wait-damage":
         check_damage(int(sys.argv[2]), 60.0)
+    elif what == "damage-once":
+        check_damage_once(int(sys.argv[2]), 60.0, 10.0)
     elif what == "refused":
         check_refused(int(sys.argv[2]), sys.argv[3])
     elif what == "gone":
         check_gone(int(sys.argv[2]), 10.0)
+    elif what == "memo":
+        check_memo(sys.argv[2] if len(sys.argv) > 2 else "")
     else:
         print(__doc__)
         return 2
