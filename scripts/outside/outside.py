@@ -467,7 +467,7 @@ def check_keys2(backup):
             if w is None:
                 report(False, "데이터 복구 opens 백업한 데이터 복구")
                 continue
-            press_button(w, "...")
+            press_button(w, "복구할 데이터파일 선택")
             chooser = shown_window("백업파일 복구하기")
             if chooser is None:
                 report(False, "... opens the file chooser 백업파일 복구하기")
@@ -505,9 +505,6 @@ def unnamed(root):
     return out
 
 
-BUTTONS = {"push button", "toggle button", "check box", "radio button"}
-
-
 def named_controls(root):
     """(role, name) of each control shown under root that a user reads or operates; a combo box's own
     editor and list belong to it, so does a text box's inner editor that carries the box's name, and a
@@ -526,10 +523,10 @@ def named_controls(root):
 
 
 def told_apart(root):
-    """Names that two controls share, and buttons named only by a glyph ("◀", "▲", "<")."""
+    """Names that two controls share, and controls named only by a glyph ("◀", "▲", "<", "@")."""
     names = [n for _, n in named_controls(root) if n]
     shared = sorted({n for n in names if names.count(n) > 1})
-    glyphs = sorted({n for r, n in named_controls(root) if r in BUTTONS and n and not any(c.isalnum() for c in n)})
+    glyphs = sorted({n for _, n in named_controls(root) if n and not any(c.isalnum() for c in n)})
     return shared, glyphs
 
 
@@ -583,7 +580,7 @@ def close_window(title):
 
 
 def check_window_names(w, title, wanted):
-    """One window: every control named, no two alike, no glyph buttons, the names wanted, and the focus
+    """One window: every control named, no two alike, none named by a glyph, the names wanted, and the focus
     read as the control itself at every Tab stop."""
     missing = unnamed(w)
     report(not missing, f"{title}: every control is named"

@@ -24,21 +24,6 @@ QString Where(const QWidget* w)
            QLatin1Char(')');
 }
 
-// A control a user presses or ticks.
-bool IsButton(QAccessibleInterface* iface)
-{
-    switch (iface->role()) {
-    case QAccessible::Button:
-    case QAccessible::CheckBox:
-    case QAccessible::RadioButton:
-    case QAccessible::ButtonMenu:
-    case QAccessible::ButtonDropDown:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A name without a letter or a digit ("◀", "▲", "<", "@") is a glyph: it
 // tells a listener nothing of what the control does.
 bool IsGlyph(const QString& name)
@@ -80,8 +65,7 @@ void Walk(QWidget* parent, QStringList& problems, QHash<QString, QString>& named
         if (const auto* group = qobject_cast<const QGroupBox*>(w->parentWidget());
             group && name == group->title() && ControlsIn(group) > 1)
             problems << Where(w) + QStringLiteral(" is named after its group box \"%1\"").arg(name);
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-        if (IsButton(iface) && IsGlyph(name))
+        if (IsGlyph(name))
             problems << Where(w) + QStringLiteral(" is named only by the glyph \"%1\"").arg(name);
         // Two controls of one window with one name cannot be told apart. (A
         // tab strip reads out its chosen tab, the name of the page it shows.)

@@ -4,8 +4,8 @@
 // every visible control a user reads or operates (buttons, check boxes,
 // radios, text boxes, lists, combo boxes, date and time pickers, tab bars
 // and the family's controls, the calendar among them) whose accessible name
-// is empty, that shares its name with another control of the window, or,
-// being a button, check box or radio, is named only by a glyph ("◀", "▲").
+// is empty, that shares its name with another control of the window, or
+// that is named only by a glyph ("◀", "▲", "@").
 // Each problem is one line naming the control by object name.
 
 #include <QString>

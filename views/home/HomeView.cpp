@@ -263,6 +263,8 @@ void HomeView::buildControls()
     Label5 = makeLabel(picBanner, "Label5", QStringLiteral("@"), 7200, 110, 255, 300, bold9);
     Label5->setAutoFillBackground(false);
     Label5->setBuddy(cmbAt);
+    // The sign beside it says nothing to a listener: named as the other views name their context box.
+    cmbAt->setAccessibleName(QStringLiteral("@실행환경"));
     lblDayBanner = makeLabel(picBanner, "lblDayBanner", QStringLiteral("2008년 12월 18일 일요일"), 240, 120, 2415, 240,
                              bold9);
     setBackColor(lblDayBanner, RGBColor(255, 255, 255));
