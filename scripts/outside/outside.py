@@ -252,8 +252,10 @@ def text_of(acc):
 
 
 def press_button(w, prefix):
-    button = next((a for a in walk(w) if a.getRoleName() == "push button" and a.name.strip().startswith(prefix)),
-                  None)
+    """Presses the button named prefix, or else the first whose name begins with it."""
+    buttons = [a for a in walk(w) if a.getRoleName() == "push button"]
+    button = next((a for a in buttons if a.name.strip() == prefix), None) or \
+        next((a for a in buttons if a.name.strip().startswith(prefix)), None)
     if button is not None:
         click(button)
     return button is not None
