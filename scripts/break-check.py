@@ -98,7 +98,7 @@ def build(build_dir, targets, jobs):
 
 
 def failed_tests(out):
-    return sorted(set(re.findall(r"^\[  FAILED  \] ([\w/.]+)", out, re.M)))
+    return sorted(set(re.findall(r"^\[  FAILED  \] ([A-Za-z_][\w/]*\.[\w/]+)", out, re.M)))
 
 
 def main():

@@ -73,6 +73,49 @@ TEST_F(ListTest, ListShowsRowsCountTitleAndDetail)
     EXPECT_EQ(v->txtMemo->toPlainText(), "메모 있음");
 }
 
+TEST_F(ListTest, ARebuildKeepsTheItemShownCurrent)
+{
+    addInbox(1, "가", {}, 21, "2026-03-01");
+    addInbox(2, "나", {}, 1, "2026-03-02");
+    addInbox(3, "다", {}, 21, "2026-03-03");
+    auto v = open(Kind::Inbox);
+    auto clickRow = [&](int i) {
+        QTest::mouseClick(v->lvList->viewport(), Qt::LeftButton, {},
+                          v->lvList->visualItemRect(v->lvList->topLevelItem(i)).center());
+    };
+    auto chooseFilter = [&](const char* name) {
+        v->cmbCat->setCurrentIndex(v->cmbCat->findText(QString::fromUtf8(name)));
+        emit v->cmbCat->activated(v->cmbCat->currentIndex());
+    };
+
+    // Edited through its dialog, the item stays current in the rebuilt list.
+    clickRow(1);
+    ASSERT_EQ(v->lblSubject->text(), "나");
+    dl::Windows::OnNextModal([](QDialog* dlg) {
+        auto* pop = qobject_cast<ItemPop*>(dlg);
+        ASSERT_TRUE(pop);
+        pop->vtxtTitle->SetText("나 고침");
+        QTest::keyClick(pop, Qt::Key_S, Qt::AltModifier);
+    });
+    key(v->lvList, Qt::Key_Return);
+    EXPECT_EQ(rowTitles(v->lvList), (QStringList{"가", "나 고침", "다"}));
+    ASSERT_TRUE(v->lvList->currentItem());
+    EXPECT_EQ(v->lvList->currentItem()->text(0), "나 고침");
+    EXPECT_EQ(v->lblSubject->text(), "나 고침");
+
+    // Another filter keeps the item shown while it is listed, and falls back
+    // to the first row when it is not.
+    clickRow(2);
+    ASSERT_EQ(v->lblSubject->text(), "다");
+    chooseFilter("범주없음");
+    EXPECT_EQ(rowTitles(v->lvList), (QStringList{"가", "다"}));
+    EXPECT_EQ(v->lvList->currentItem()->text(0), "다");
+    EXPECT_EQ(v->lblSubject->text(), "다");
+    chooseFilter("업무");
+    EXPECT_EQ(rowTitles(v->lvList), QStringList{"나 고침"});
+    EXPECT_EQ(v->lblSubject->text(), "나 고침");
+}
+
 TEST_F(ListTest, FilterFromSettingsAndChangedByTheUser)
 {
     addSM(1, "업무 항목", {}, 1);

@@ -92,6 +92,34 @@ TEST_F(MemoTest, SearchSortAndPrivateRows)
     EXPECT_NE(v->lvList->palette().color(QPalette::Text), QColor(0, 0, 192));
 }
 
+TEST_F(MemoTest, SortByTitleOrByInputDate)
+{
+    addMemo(1, "가", "a", 26, "2026-03-01");
+    addMemo(2, "나", "b", 26, "2026-03-05");
+    addMemo(3, "다", "c", 26, "2026-03-03");
+    addMemo(4, "가", "d", 26, "2026-03-07");
+    addMemo(5, "라", "e", 26, "2026-03-05");
+    auto v = open();
+    auto rows = [&] {
+        QStringList out;
+        for (int i = 0; i < v->lvList->topLevelItemCount(); ++i)
+            out << v->lvList->topLevelItem(i)->text(0) + " " + v->lvList->topLevelItem(i)->text(2);
+        return out;
+    };
+    auto chooseSort = [&](const char* name) {
+        const int i = v->cmbSort->findText(QString::fromUtf8(name));
+        ASSERT_GE(i, 0);
+        v->cmbSort->setCurrentIndex(i);
+        emit v->cmbSort->activated(i);
+    };
+    // By title, equal titles newest first; by date newest first, equal dates by title.
+    EXPECT_EQ(rows(), (QStringList{"가 26-03-07", "가 26-03-01", "나 26-03-05", "다 26-03-03", "라 26-03-05"}));
+    chooseSort("입력날짜");
+    EXPECT_EQ(rows(), (QStringList{"가 26-03-07", "나 26-03-05", "라 26-03-05", "다 26-03-03", "가 26-03-01"}));
+    chooseSort("제목");
+    EXPECT_EQ(rows(), (QStringList{"가 26-03-07", "가 26-03-01", "나 26-03-05", "다 26-03-03", "라 26-03-05"}));
+}
+
 TEST_F(MemoTest, AutomaticTitleAndRefusedContent)
 {
     auto v = open();

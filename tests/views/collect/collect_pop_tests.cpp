@@ -115,6 +115,38 @@ TEST_F(PopTest, NewItemTakesTheListFilterAndIsSelectedInTheList)
     view->VelButton1_Click();
 }
 
+TEST_F(PopTest, NewItemTakesTheListFilterOnlyWhileTheListIsInFront)
+{
+    dl::RegisterCollectViews();
+    struct Case {
+        Kind kind;
+        const char* command;
+        int view;
+    };
+    const Case cases[] = {{Kind::Inbox, "mnuEdit_New_InBox", dl::kViewInbox},
+                          {Kind::SM, "mnuEdit_New_SM", dl::kViewSomeday},
+                          {Kind::Review, "mnuEdit_New_Review", dl::kViewReview}};
+    for (const Case& c : cases) {
+        auto view = std::make_unique<CollectListView>(c.kind);
+        view->show();
+        const int personal = view->cmbCat->findText("개인");
+        view->cmbCat->setCurrentIndex(personal);
+        emit view->cmbCat->activated(personal);
+        // From the main window's New menu with the home view in front, then
+        // with the item's own list in front.
+        for (const int cur : {int(dl::kViewHome), c.view}) {
+            dl::CurView = cur;
+            QString cat;
+            answer([&](ItemPop* pop) {
+                cat = pop->cmbCat->currentText();
+                pop->reject();
+            });
+            ASSERT_TRUE(dl::RunCommand(c.command));
+            EXPECT_EQ(cat, cur == c.view ? "개인" : "범주없음") << c.command << " in front: " << cur;
+        }
+    }
+}
+
 TEST_F(PopTest, QuickReviewDatesCountDaysFromTheDateOfEntry)
 {
     struct Case {

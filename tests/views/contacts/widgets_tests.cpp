@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace dl::contacts;
 
 namespace {
@@ -651,6 +653,96 @@ TEST_F(ContactsWidgetTest, EnterFinishesTheExchangeWindowsWhicheverButtonHasTheF
     ASSERT_EQ(answers.count(), 1);
     EXPECT_EQ(answers.last().title, QStringLiteral("주소록 가져오기"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM TContactTable"), 1);
+}
+
+
+TEST_F(ContactsWidgetTest, LinkedActionCaptionCountsTheActionsLeftOutOfTheList)
+{
+    const qint32 kim = addContact(QStringLiteral("김철수"), QString(), QStringLiteral("철수"));
+    const qint32 lee = addContact(QStringLiteral("이영희"), QString(), QStringLiteral("영희"));
+    const qint32 held = addProject(QStringLiteral("보류"), QStringLiteral("보류중"));
+    addAction(QStringLiteral("열린 보류"), kim, QStringLiteral("2024-02-01"), 0, held);
+    addAction(QStringLiteral("끝난 보류"), kim, QStringLiteral("2024-02-02"), 1, held);
+    addAction(QStringLiteral("비밀"), kim, QStringLiteral("2024-03-01"), 0, 0, 1);
+    addAction(QStringLiteral("영희 일"), lee, QStringLiteral("2024-03-02"));
+    dl::PrivateView = 3;
+    frmCont view;
+    view.resize(1000, 600);
+    view.show();
+    ASSERT_EQ(view.lblLook->text(), QStringLiteral("철수"));
+    // The open action of a held project and the hidden private one are left
+    // out, but the caption counts every action linked to the contact.
+    EXPECT_EQ(column(view.lvContH, 0), QStringList({" 끝난 보류"}));
+    EXPECT_EQ(view.lblContH->text(), QStringLiteral(" 연락처 관련기록 ( 3 )"));
+
+    // A click on another contact shows its own actions.
+    QTest::mouseClick(view.lvList->viewport(), Qt::LeftButton, {},
+                      view.lvList->visualItemRect(view.lvList->topLevelItem(1)).center());
+    EXPECT_EQ(view.lblLook->text(), QStringLiteral("영희"));
+    EXPECT_EQ(column(view.lvContH, 0), QStringList({" 영희 일"}));
+    EXPECT_EQ(view.lblContH->text(), QStringLiteral(" 연락처 관련기록 ( 1 )"));
+}
+
+TEST_F(ContactsWidgetTest, NewContactTakesTheViewsCategoryOnlyWhileTheViewIsInFront)
+{
+    dl::RegisterContactsViews();
+    frmCont view;
+    view.show();
+    view.cmbCat->setCurrentText(QStringLiteral("친구"));
+    emit view.cmbCat->activated(view.cmbCat->currentIndex());
+    struct Case {
+        int curView;
+        const char* category;
+    };
+    const Case cases[] = {{dl::kViewHome, "범주없음"}, {dl::kViewContact, "친구"}};
+    for (const Case& c : cases) {
+        dl::CurView = c.curView;
+        QString startCat;
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            auto* pop = qobject_cast<frmContPop*>(dlg);
+            ASSERT_TRUE(pop);
+            startCat = pop->cmbCat->currentText();
+            pop->reject();
+        });
+        ASSERT_TRUE(dl::RunCommand("mnuEdit_New_Cont"));  // the main window's New menu (Ctrl+T)
+        EXPECT_EQ(startCat, QString::fromUtf8(c.category)) << c.curView;
+    }
+}
+
+TEST_F(ContactsWidgetTest, PickerHandsBackTheRowTheUserChose)
+{
+    addContact(QStringLiteral("가"), QString(), QStringLiteral("가나"));
+    addContact(QStringLiteral("다"), QString(), QStringLiteral("다라"));
+    const qint32 third = addContact(QStringLiteral("마"), QString(), QStringLiteral("마바 "));
+    struct Case {
+        const char* how;
+        std::function<void(frmFindPrjCont*)> choose;
+    };
+    const Case cases[] = {
+        {"double-click",
+         [](frmFindPrjCont* p) {
+             QTest::mouseDClick(p->lvList->viewport(), Qt::LeftButton, {},
+                                p->lvList->visualItemRect(p->lvList->topLevelItem(2)).center());
+         }},
+        {"Enter in the list", [](frmFindPrjCont* p) { QTest::keyClick(p->lvList, Qt::Key_Return); }},
+        {"입력(&S)", [](frmFindPrjCont* p) { click(p->VelButton1[2]); }},
+        {"Alt+S", [](frmFindPrjCont* p) { QTest::keyClick(p->lvList, Qt::Key_S, Qt::AltModifier); }},
+    };
+    for (const Case& c : cases) {
+        std::optional<PickChoice> handed;
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            auto* picker = qobject_cast<frmFindPrjCont*>(dlg);
+            ASSERT_TRUE(picker);
+            ASSERT_EQ(picker->lvList->topLevelItemCount(), 3);
+            QTest::mouseClick(picker->lvList->viewport(), Qt::LeftButton, {},
+                              picker->lvList->visualItemRect(picker->lvList->topLevelItem(2)).center());
+            c.choose(picker);
+        });
+        OpenPicker("CONT", [&](const PickChoice& choice) { handed = choice; });
+        ASSERT_TRUE(handed) << c.how;
+        EXPECT_EQ(handed->number, third) << c.how;
+        EXPECT_EQ(handed->caption, QStringLiteral("마바")) << c.how;
+    }
 }
 
 } // namespace
