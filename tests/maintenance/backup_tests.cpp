@@ -471,4 +471,42 @@ TEST_F(BackupTest, DataInformationCountsEveryRecord)
     PrivateView = 1;
 }
 
+// What the user reads beside each caption of the data information window,
+// opened from the File menu: done and open actions apart, each other table
+// by its own count.
+TEST_F(BackupTest, DataInformationShowsEachCountBesideItsCaption)
+{
+    for (const auto& [no, done] : {std::pair{1, 1}, {2, 1}, {3, 0}})
+        exec("INSERT INTO TNextActionTable (NaNo, NaTitle, NaCompleteChk) VALUES (?1, 'a', ?2)", {no, done});
+    exec("INSERT INTO TContactTable (ContNo, ContName) VALUES (1, 'c')");
+    for (int no : {1, 2, 3, 4})
+        exec("INSERT INTO TNoteTable (NtNo, NtTitle) VALUES (?1, 'm')", {no});
+    exec("INSERT INTO TDayJournalTable (DjDate, DjMemo) VALUES ('2024-05-15', 'j')");
+    exec("INSERT INTO TSmTable (SmNo, SmTitle) VALUES (1, 's'), (2, 's')");
+    QStringList read;
+    Windows::OnNextModal([&read](QDialog* d) {
+        QList<QLabel*> labels = d->findChildren<QLabel*>();
+        for (const char* caption : {"다음행동:", "완료된 다음행동:", "미결된 다음행동:", "주소록:", "메모:",
+                                    "일일기록:", "언/어쩌면:", "추후확인:"}) {
+            // The value stands on the caption's line, the nearest label right of it.
+            const QLabel* cap = nullptr;
+            for (const QLabel* l : labels)
+                if (l->text() == QString::fromUtf8(caption))
+                    cap = l;
+            const QLabel* value = nullptr;
+            for (const QLabel* l : labels)
+                if (cap && l->parentWidget() == cap->parentWidget() && l->y() == cap->y() && l->x() > cap->x() &&
+                    (!value || l->x() < value->x()))
+                    value = l;
+            read << QString::fromUtf8(caption) + (value ? value->text() : QStringLiteral("<none>"));
+        }
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    RunCommand("mnuFile_DataInfo");
+    EXPECT_EQ(read, (QStringList{"다음행동:총 3 항목", "완료된 다음행동:총 2 항목", "미결된 다음행동:총 1 항목",
+                                 "주소록:총 1 항목", "메모:총 4 항목", "일일기록:총 1 항목", "언/어쩌면:총 2 항목",
+                                 "추후확인:총 0 항목"}));
+    EXPECT_EQ(Windows::UnansweredModals(), 0);
+}
+
 } // namespace

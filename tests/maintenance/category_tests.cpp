@@ -394,6 +394,32 @@ TEST_F(CategoryTest, ClosingTheWindowRefillsTheViewsFiltersAndKeepsTheirChoice)
     Windows::Unload(view.release());
 }
 
+// The Tools menu's window closed with "확인": a category added in it is in
+// the views' filters at once, and each filter still shows its own choice.
+TEST_F(CategoryTest, OkRefillsTheViewsFiltersAndKeepsTheirChoice)
+{
+    RegisterMaintenanceWindows();
+    auto view = std::make_unique<FakeFilterView>();
+    view->box->setCurrentText(QStringLiteral("업무"));
+    view->box->setProperty("Tag", QStringLiteral("업무"));
+    Windows::OnNextModal([](QDialog* d) {
+        auto* window = static_cast<CategoryWindow*>(d);
+        Windows::OnNextModal([](QDialog* add) {
+            QTest::keyClicks(static_cast<CatNewReName*>(add)->Text1, "family");
+            click(static_cast<CatNewReName*>(add)->vbtn[0]);
+        });
+        click(window->vbtn[1]);
+        click(window->vbtn[0]);
+    });
+    EXPECT_TRUE(RunCommand("mnuTool_Cat"));
+    EXPECT_EQ(Windows::UnansweredModals(), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM TLookUpTable WHERE LkCatID = 'NA' AND LkCatName = 'family'"), 1);
+    EXPECT_GE(view->box->findText(QStringLiteral("family")), 0);
+    EXPECT_EQ(view->box->currentText(), QStringLiteral("업무"));
+    EXPECT_EQ(view->rebuilds, 1);
+    Windows::Unload(view.release());
+}
+
 TEST_F(CategoryTest, CommandsOpenTheWindowOnTheirKind)
 {
     RegisterMaintenanceWindows();

@@ -13,6 +13,7 @@
 
 void JournalFixture::SetUp()
 {
+    strayBoxes_ = std::make_unique<dl::MsgBoxScript>();
     ASSERT_TRUE(dir.isValid());
     dl::SetAppPath(dir.path());
     dl::SetUserStoreFile(dir.file("userstore.ini"));
@@ -30,6 +31,9 @@ void JournalFixture::SetUp()
 
 void JournalFixture::TearDown()
 {
+    EXPECT_TRUE(strayBoxes_->texts().isEmpty()) << "boxes no test expected: "
+                                                << strayBoxes_->texts().join(" | ").toStdString();
+    strayBoxes_.reset();
     dl::SetClockForTests(QDateTime());
     dl::CloseDataFile();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MsgBox.h"
 #include "TempProgramDir.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,12 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
+
 // A program folder with a fresh data file from the built template, the clock
-// fixed at `today()` and the preferences at their defaults.
+// fixed at `today()` and the preferences at their defaults. A message box that
+// no test scripted is answered, recorded and fails the test, so an unexpected
+// error shows as a failure instead of a box waiting for a user.
 class JournalFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -32,4 +37,7 @@ protected:
     void exec(const QString& sql, const QVariantList& params = {});
 
     TempProgramDir dir;
+
+private:
+    std::unique_ptr<dl::MsgBoxScript> strayBoxes_;
 };
