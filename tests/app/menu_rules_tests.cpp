@@ -15,6 +15,7 @@
 #include "Windows.h"
 #include "db/Database.h"
 #include "frmActionPop.h"
+#include "frmContPop.h"
 #include "frmMain.h"
 
 #include "VelTextBox.h"
@@ -346,4 +347,52 @@ TEST_F(MenuRules, TheCompletedProjectsSwitchChangesTheList)
     EXPECT_EQ(keys(projects), QStringList{"ID2"});
     clickControl(done);
     EXPECT_EQ(keys(projects), QStringList{"ID1"});
+}
+
+// "연계된 연락처 조회..." of every list of actions opens the contact window on
+// the contact the chosen action names, not on its project's number.
+TEST_F(MenuRules, TheLinkedContactEntryOpensTheContactOfTheChosenAction)
+{
+    execOnDataFile("INSERT INTO TContactTable (ContNo, ContName, ContLook, ContCat, ContPrivateChk) "
+                   "VALUES (1, '박프로', '박프로', 20, 0), (2, '김연락', '김연락', 20, 0)");
+    addProject(1, "이사", 1);
+    addAction(3, "견적 받기", 1, today, 17, 21, 2);
+    addAction(4, "회의하기", 1, today, 17, 21, 2);
+    execOnDataFile("UPDATE TNextActionTable SET NaTimedChk = 1, NaStartTime = '14:00', NaEndTime = '15:00' "
+                   "WHERE NaNo = 4");
+    addAction(5, "회신 기다리기", 1, today, 30, 21, 2);
+    start();
+    const QString todayList = QStringLiteral("lvWeek(%1)").arg(dl::Today().dayOfWeek() % 7);
+    struct Case {
+        int tab;
+        const char* form;
+        QString list;
+        const char* key;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {3, "frmAction", "lvList", "ID3", "mnuAction_Cont"},
+        {1, "frmHome", "lvNA", "ID3", "mnuTNA_Cont"},
+        {1, "frmHome", "lvTNA", "ID4", "mnuTTNA_Cont"},
+        {1, "frmHome", "lvWF", "ID5", "mnuTWF_Cont"},
+        {2, "frmWeek", todayList, "ID3", "mnuWeek_Cont"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        clickTab(c.tab);
+        QString shown;
+        int windows = 0;
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            ++windows;
+            auto* pop = qobject_cast<dl::contacts::frmContPop*>(dlg);
+            ASSERT_TRUE(pop) << dlg->objectName().toStdString();
+            shown = pop->vtxtName->text();
+            dlg->reject();
+        });
+        QTreeWidget* list = dl::ViewList(QString::fromLatin1(c.form), c.list);
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(chooseFromContextMenu(list, c.key, c.entry));
+        EXPECT_EQ(windows, 1);
+        EXPECT_EQ(shown, "김연락");
+    }
 }

@@ -3,14 +3,17 @@
 
 #include "ShellFixture.h"
 
+#include "SharedState.h"
 #include "Startup.h"
 #include "ViewRegistry.h"
 #include "frmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -79,5 +82,52 @@ TEST_F(MenuBarRules, EachToolbarButtonRunsTheCommandOfItsMenuEntry)
         EXPECT_EQ(ran, QStringList{QString::fromLatin1(command)}) << key;
     }
     for (const auto& [key, command] : buttons)
+        dl::RegisterCommand(QString::fromLatin1(command), [] {});
+}
+
+// Each item of the tool bar's new-item menu, picked from the menu that its
+// arrow drops down, opens a new record of its own kind, as its twin of the
+// Edit menu does, even right after an edit.
+TEST_F(MenuBarRules, EachNewItemOfTheToolbarOpensANewRecordOfItsKind)
+{
+    dl::frmMain* main = start();
+    const std::pair<const char*, const char*> items[] = {
+        {"drpInbox", "mnuEdit_New_InBox"}, {"drpAction", "mnuEdit_New_Action"}, {"drpInfo", "mnuEdit_New_Info"},
+        {"drpPrj", "mnuEdit_New_Prj"},     {"drpMemo", "mnuEdit_New_Memo"},     {"drpCont", "mnuEdit_New_Cont"},
+        {"drpReview", "mnuEdit_New_Review"}, {"drpSM", "mnuEdit_New_SM"},
+    };
+    QStringList ran;
+    int popMode = -1;
+    for (const auto& [key, command] : items)
+        dl::RegisterCommand(QString::fromLatin1(command), [&ran, &popMode, command] {
+            ran << QString::fromLatin1(command);
+            popMode = dl::PopMode;
+        });
+    QToolButton* drp = main->ToolbarButton("drp");
+    ASSERT_TRUE(drp);
+    for (const auto& [key, command] : items) {
+        SCOPED_TRACE(key);
+        ran.clear();
+        dl::PopMode = 1;  // as after an edit
+        // The arrow's menu runs its own loop: the item is clicked from inside it.
+        bool picked = false;
+        QTimer::singleShot(0, main, [&picked, main, key = key] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QAction* item = main->MenuEntry(QString::fromLatin1(key));
+            if (!menu || !item || !menu->actions().contains(item)) {
+                if (menu)
+                    menu->close();
+                return;
+            }
+            picked = true;
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+        });
+        QTest::mouseClick(drp, Qt::LeftButton, Qt::NoModifier, QPoint(drp->width() - 3, drp->height() / 2));
+        settle();
+        ASSERT_TRUE(picked);
+        EXPECT_EQ(ran, QStringList{QString::fromLatin1(command)});
+        EXPECT_EQ(popMode, 0);
+    }
+    for (const auto& [key, command] : items)
         dl::RegisterCommand(QString::fromLatin1(command), [] {});
 }
