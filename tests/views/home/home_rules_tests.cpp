@@ -1,17 +1,23 @@
 // The home view's arrangement in its three columns and the banner row,
-// worked through in twips from the window's inner size; and the context
-// filter over its lists.
+// worked through in twips from the window's inner size; the context filter
+// over its lists; and what the user's clicks, ticks and buttons do to the
+// lists and the data file.
 
 #include "HomeData.h"
 #include "HomeView.h"
 
+#include "Ini.h"
 #include "ListRows.h"
+#include "MsgBox.h"
 #include "Twips.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -139,4 +145,156 @@ TEST_F(HomeContextFilter, NarrowsTheTimedListToo)
     choose("모두");
     EXPECT_EQ(keys(v->lvTNA), QStringList({"ID1", "ID2"}));
     EXPECT_EQ(keys(v->lvNA), QStringList({"ID3", "ID4"}));
+}
+
+namespace {
+
+QStringList rowKeys(const QTreeWidget* list)
+{
+    QStringList k;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        k << dl::RowKey(list->topLevelItem(i));
+    return k;
+}
+
+QString currentRowKey(const QTreeWidget* list)
+{
+    return list->currentItem() ? dl::RowKey(list->currentItem()) : QString();
+}
+
+// The home view shown, its rows clicked as the user clicks them.
+class HomeUse : public HomeFixture {
+protected:
+    std::unique_ptr<HomeView> open()
+    {
+        auto v = std::make_unique<HomeView>();
+        v->show();
+        QApplication::processEvents();
+        return v;
+    }
+    static void clickRow(QTreeWidget* list, const QString& key, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTreeWidgetItem* row = dl::FindRowByKey(list, key);
+        ASSERT_NE(row, nullptr) << key.toStdString();
+        list->scrollToItem(row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+        if (button != Qt::LeftButton)
+            QTest::mouseClick(list->viewport(), button, {}, list->visualItemRect(row).center());
+        QApplication::processEvents();
+    }
+    // The row's check box changed as a click on it changes it; the handler runs after.
+    static void tick(QTreeWidgetItem* row)
+    {
+        row->setCheckState(0, Qt::Checked);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// Today the waiting-for list holds the open items of the days before, those
+// of today and of the next HomeDayWF days (its own look-ahead, not the next
+// actions'), done ones among them, and the open undated ones; another day
+// only that day's, open before done.
+TEST_F(HomeUse, WaitingForLooksAheadByItsOwnDaysAndKeepsItsSections)
+{
+    dl::Pref.HomeDayAct = 0;
+    dl::Pref.HomeDayWF = 3;
+    AddAct({1, "A 지난 미완료", day(-1), 0, 0, 30});
+    AddAct({2, "B 오늘 완료", day(0), 1, 0, 30});
+    AddAct({3, "C 사흘 뒤", day(3), 0, 0, 30});
+    AddAct({4, "D 나흘 뒤", day(4), 0, 0, 30});
+    AddAct({5, "E 날짜없음", "", 0, 0, 30});
+    AddAct({6, "F 날짜없음 완료", "", 1, 0, 30});
+    AddAct({7, "G 지난 완료", day(-1), 1, 0, 30});
+    AddAct({8, "다른 실행환경", day(0)});
+    auto v = open();
+    EXPECT_EQ(rowKeys(v->lvWF), QStringList({"ID1", "ID2", "ID3", "ID5"}));
+    EXPECT_EQ(v->lblWF->text(), " 대기중항목 -Waiting For ( 4 )");
+    EXPECT_EQ(dl::FindRowByKey(v->lvWF, "ID2")->checkState(0), Qt::Checked);
+
+    QTest::mouseClick(v->vbtn[4], Qt::LeftButton);  // the day before
+    EXPECT_EQ(rowKeys(v->lvWF), QStringList({"ID1", "ID7"}));
+    EXPECT_EQ(v->lblWF->text(), " 대기중항목 -Waiting For ( 2 )");
+}
+
+// ▼ pressed again and again, or Alt+Down, moves the same project on: the
+// selection goes along with it, and each move exchanges the two orders.
+TEST_F(HomeUse, AMovedProjectStaysSelectedAtItsNewPlace)
+{
+    AddPrj(1, "하나", "진행중", -1, 0, 10);
+    AddPrj(2, "둘", "진행중", -1, 0, 20);
+    AddPrj(3, "셋", "진행중", -1, 0, 30);
+    dl::WriteINI("CMBSET", "PSort", "사용자정의");
+    auto v = open();
+    ASSERT_EQ(rowKeys(v->lvPrj), QStringList({"ID1", "ID2", "ID3"}));
+    clickRow(v->lvPrj, "ID1");
+    QTest::mouseClick(v->vbtnP[1], Qt::LeftButton);
+    EXPECT_EQ(rowKeys(v->lvPrj), QStringList({"ID2", "ID1", "ID3"}));
+    EXPECT_EQ(currentRowKey(v->lvPrj), "ID1");
+    QTest::mouseClick(v->vbtnP[1], Qt::LeftButton);
+    EXPECT_EQ(rowKeys(v->lvPrj), QStringList({"ID2", "ID3", "ID1"}));
+    EXPECT_EQ(currentRowKey(v->lvPrj), "ID1");
+    EXPECT_EQ(Field("SELECT PrjOrder FROM TProjectTable WHERE PrjNo = 1"), 30);
+    EXPECT_EQ(Field("SELECT PrjOrder FROM TProjectTable WHERE PrjNo = 3"), 20);
+
+    QTest::keyClick(v->lvPrj, Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(rowKeys(v->lvPrj), QStringList({"ID2", "ID1", "ID3"}));
+    EXPECT_EQ(currentRowKey(v->lvPrj), "ID1");
+    // The next rebuild keeps the order the moves wrote.
+    v->SetPrjList();
+    EXPECT_EQ(rowKeys(v->lvPrj), QStringList({"ID2", "ID1", "ID3"}));
+}
+
+// A special day or a contact's anniversary in the timed list takes no tick:
+// the box clears at once and no action is completed, not even the one whose
+// number the anniversary's key happens to end in.
+TEST_F(HomeUse, ATickOnASpecialDayOrAnniversaryClearsAndCompletesNothing)
+{
+    AddSday(8, "창립기념일", "05-15");
+    AddContact(5, "홍길동", "1980-05-15", 0);  // its first anniversary's key is NC15
+    AddAct({15, "열다섯 번째 일", day(0)});
+    AddAct({8, "여덟 번째 일", day(0)});
+    auto v = open();
+    const QStringList tna = rowKeys(v->lvTNA);
+    ASSERT_EQ(tna.size(), 2) << tna.join(' ').toStdString();
+    dl::MsgBoxScript boxes;
+    for (const QString& key : tna) {
+        SCOPED_TRACE(key.toStdString());
+        clickRow(v->lvTNA, key);
+        QTreeWidgetItem* row = dl::FindRowByKey(v->lvTNA, key);
+        tick(row);
+        row = dl::FindRowByKey(v->lvTNA, key);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->checkState(0), Qt::Unchecked);
+        EXPECT_EQ(v->lvTNA->currentItem(), row);
+    }
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaCompleteChk = 1"), 0);
+    EXPECT_EQ(rowKeys(v->lvNA), QStringList({"ID8", "ID15"}));
+    EXPECT_EQ(dl::FindRowByKey(v->lvNA, "ID15")->checkState(0), Qt::Unchecked);
+}
+
+// "모든 지난 미완료항목 오늘날짜로 변경" looks at the first row of the list:
+// in the next-action list an undated first row offers it not; in the
+// waiting-for list an undated open first row counts as past and offers it.
+TEST_F(HomeUse, MoveAllToTodayIsOfferedByTheFirstRowOfTheList)
+{
+    AddAct({1, "언젠가 할 일", ""});
+    AddAct({2, "언젠가 할 다른 일", ""});
+    AddAct({3, "대기 날짜없음", "", 0, 0, 30});
+    dl::Pref.NoDatedAct = true;
+    auto v = open();
+    ASSERT_EQ(rowKeys(v->lvNA), QStringList({"ID1", "ID2"}));
+
+    clickRow(v->lvNA, "ID2", Qt::RightButton);
+    QAction* all = v->mnuTNAPop->findChild<QAction*>("mnuTNA_AllMoveToToday");
+    ASSERT_NE(all, nullptr);
+    EXPECT_FALSE(all->isEnabled());
+    EXPECT_TRUE(v->mnuTNAPop->findChild<QAction*>("mnuTNA_MoveToToday")->isEnabled());
+    v->mnuTNAPop->close();
+
+    clickRow(v->lvWF, "ID3", Qt::RightButton);
+    EXPECT_TRUE(v->mnuTWFPop->findChild<QAction*>("mnuTWF_AllMoveToToday")->isEnabled());
+    v->mnuTWFPop->close();
 }

@@ -1,10 +1,12 @@
 // The week view's arrangement: each day's list in its place, and the
-// placement at the window's design size worked through in twips; and what
-// the calendar-entry window writes.
+// placement at the window's design size worked through in twips; the day
+// lists' backgrounds and the Delete key on them; what the calendar-entry
+// window writes; and what the special-day windows store and show.
 
 #include "WeekFixture.h"
 
 #include "ListRows.h"
+#include "MsgBox.h"
 #include "SharedState.h"
 #include "WeekDialogs.h"
 #include "Twips.h"
@@ -12,6 +14,8 @@
 #include "VelCheckButton.h"
 #include "VelLabel.h"
 #include "VelTextBox.h"
+#include "WinColor.h"
+#include "Windows.h"
 #include "frmWeek.h"
 
 #include <QApplication>
@@ -20,6 +24,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <memory>
@@ -182,4 +188,132 @@ TEST_F(CalInfoSave, EveryFieldIsWrittenAndAnEditWritesThemByKey)
                                    "CiPrivateChk = 0 AND CiNo = %1").arg(no)),
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TCalInfoTable WHERE CiMemo = ''"), 1);  // the other entry untouched
+}
+
+namespace {
+
+QStringList rowKeys(const QTreeWidget* list)
+{
+    QStringList k;
+    for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+        k << RowKey(list->topLevelItem(i));
+    return k;
+}
+
+QColor background(const QTreeWidget* list)
+{
+    return list->palette().color(QPalette::Base);
+}
+
+} // namespace
+
+using WeekDays = WeekLayout;
+
+// Sundays are red and Saturdays blue; a day with a public holiday, solar or
+// lunar, is red whatever its weekday, a Saturday too; an ordinary special
+// day changes nothing.
+TEST_F(WeekDays, AHolidayGivesItsDayTheSundayBackground)
+{
+    sday(1, "토요 공휴일", "12-20", 0, 1);  // Saturday
+    sday(2, "평범한 기념일", "12-15", 0, 0);  // Monday
+    sday(3, "음력 공휴일", "11-20", 1, 1);  // Wednesday 2008-12-17 by the lunar calendar
+    sday(4, "양력 기념일", "12-17", 0, 0);  // an ordinary one on the same Wednesday
+    auto w = open(15315, 8925);
+    const QColor sunday = ColorFromWin(15263231), saturday = ColorFromWin(16771558);
+    const QColor plain = QApplication::palette().color(QPalette::Base);
+    const QColor thisWeek[7] = {sunday, plain, plain, sunday, plain, plain, sunday};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(background(w->lvWeek[i]), thisWeek[i]) << w->ListDate(i).toStdString();
+    EXPECT_EQ(rowKeys(w->lvWeek[3]), QStringList({"NCS4", "NCS3"}));
+
+    QTest::mouseClick(w->vbtn[5], Qt::LeftButton);  // the next week: no special day in it
+    ASSERT_EQ(w->ListDate(6), "2008-12-27");
+    const QColor nextWeek[7] = {sunday, plain, plain, plain, plain, plain, saturday};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(background(w->lvWeek[i]), nextWeek[i]) << w->ListDate(i).toStdString();
+}
+
+// The Delete key on a calendar entry asks, then deletes that entry and its
+// row; the action that carries the same number stays, in the data file and
+// in the list.
+TEST_F(WeekDays, DeleteOnACalendarEntryDeletesThatEntryOnly)
+{
+    calInfo(5, "치과", "2008-12-18");
+    action(5, "다섯 번째 일", "2008-12-18");
+    auto w = open(15315, 8925);
+    QTreeWidget* thursday = w->lvWeek[4];
+    ASSERT_EQ(rowKeys(thursday), QStringList({"CI5", "ID5"}));
+    const QTreeWidgetItem* entry = FindRowByKey(thursday, "CI5");
+    QTest::mouseClick(thursday->viewport(), Qt::LeftButton, {}, thursday->visualItemRect(entry).center());
+    ASSERT_EQ(w->SelectedListIndex(), 4);
+    ASSERT_EQ(RowKey(thursday->currentItem()), "CI5");
+    MsgBoxScript boxes{vbYes};
+    QTest::keyClick(thursday, Qt::Key_Delete);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.calls()[0].text, "해당 항목을 삭제하시겠습니까 ");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TCalInfoTable WHERE CiNo = 5"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 5"), 1);
+    EXPECT_EQ(rowKeys(thursday), QStringList({"ID5"}));
+    w->SetAllWeekGrid();
+    EXPECT_EQ(rowKeys(thursday), QStringList({"ID5"}));
+}
+
+// The lunar tick and the holiday choice of a special day are two things:
+// each is stored in its own field, marks the list's row in its own way
+// ("*" after a holiday's title, " (음)" after a lunar date) and comes back
+// on its own when the special day is opened again.
+TEST_F(WeekDays, LunarAndHolidayAreStoredShownAndReadBackEachOnItsOwn)
+{
+    struct Case {
+        const char* title;
+        const char* day;
+        bool lunar, holiday;
+        const char* shownTitle;
+        const char* shownDate;
+    };
+    const Case cases[] = {
+        {"음력 제사", "10", true, false, "음력 제사", "03-10 (음)"},
+        {"양력 공휴일", "11", false, true, "양력 공휴일*", "03-11"},
+    };
+    frmSDay list;
+    list.cmbCat->setCurrentText("범주없음");
+    list.cmbCat_Click();
+    ASSERT_EQ(list.lvList->topLevelItemCount(), 0);
+    for (const Case& c : cases) {
+        Windows::OnNextModal([&c](QDialog* d) {
+            auto* w = static_cast<frmSDayPop*>(d);
+            w->txtTitle->setText(QString::fromUtf8(c.title));
+            w->cmbMonth->setCurrentText("03");
+            w->cmbDay->setCurrentText(QString::fromUtf8(c.day));
+            w->vchkMoon->SetValue(c.lunar);
+            (c.holiday ? w->optH : w->optN)->setChecked(true);
+            w->vbtn_Click(0);
+        });
+        list.vbtn_Click(1);  // "추가(&A)"
+    }
+    ASSERT_EQ(list.lvList->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.title);
+        auto rs = DB().OpenRecordset("SELECT SdayMType, SdayHType FROM TSpecialDayTable WHERE SdayTitle = ?1",
+                                     {QString::fromUtf8(c.title)});
+        ASSERT_FALSE(rs.Eof());
+        EXPECT_EQ(rs.Long("SdayMType"), c.lunar ? 1 : 0);
+        EXPECT_EQ(rs.Long("SdayHType"), c.holiday ? 1 : 0);
+        EXPECT_EQ(list.lvList->topLevelItem(i)->text(0), QString::fromUtf8(c.shownTitle));
+        EXPECT_EQ(list.lvList->topLevelItem(i)->text(1), QString::fromUtf8(c.shownDate));
+
+        list.lvList->setCurrentItem(list.lvList->topLevelItem(i));
+        bool opened = false;
+        Windows::OnNextModal([&c, &opened](QDialog* d) {
+            auto* w = static_cast<frmSDayPop*>(d);
+            opened = true;
+            EXPECT_EQ(w->vchkMoon->Value(), c.lunar);
+            EXPECT_EQ(w->optH->isChecked(), c.holiday);
+            EXPECT_EQ(w->optN->isChecked(), !c.holiday);
+            w->vbtn_Click(1);
+        });
+        list.vbtn_Click(2);  // "수정(&C)"
+        EXPECT_TRUE(opened);
+    }
 }
