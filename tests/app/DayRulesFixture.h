@@ -9,6 +9,7 @@
 #include "Clock.h"
 #include "ListRows.h"
 #include "RegisterModules.h"
+#include "RowKeys.h"
 #include "SharedState.h"
 #include "Startup.h"
 #include "ViewRegistry.h"
@@ -31,14 +32,6 @@ enum Tab { kTabHome = 0, kTabWeek = 1, kTabAction = 2, kTabProject = 3, kTabCont
 inline QString day(int offset)
 {
     return QDate(2024, 5, 15).addDays(offset).toString("yyyy-MM-dd");
-}
-
-inline QStringList keys(const QTreeWidget* lv)
-{
-    QStringList k;
-    for (int i = 0; lv && i < lv->topLevelItemCount(); ++i)
-        k << dl::RowKey(lv->topLevelItem(i));
-    return k;
 }
 
 inline QString currentKey(const QTreeWidget* lv)

@@ -136,7 +136,7 @@ TEST_F(HomeRules, EachHomeListRowOpensTheWindowOfItsKindWithItsNumber)
         }
         QTreeWidget* lv = list("frmHome", c.list);
         const QPoint at = rowCentre(lv, c.key);
-        ASSERT_GE(at.x(), 0) << keys(lv).join(' ').toStdString();
+        ASSERT_GE(at.x(), 0) << dl::test::RowKeys(lv).join(' ').toStdString();
         QString opened;
         int number = -1;
         dl::Windows::OnNextModal([&](QDialog* dlg) {
@@ -208,7 +208,7 @@ TEST_F(HomeRules, PrivateRowsLeaveTheListsFilledInPiecesWhileHidden)
             // The widget itself, as the user reads it.
             QWidget* view = main->findChild<QWidget*>(QString::fromLatin1(c.form));
             ASSERT_TRUE(view) << c.form;
-            const QStringList k = keys(view->findChild<QTreeWidget*>(QString::fromLatin1(c.list)));
+            const QStringList k = dl::test::RowKeys(view->findChild<QTreeWidget*>(QString::fromLatin1(c.list)));
             for (const QString& key : c.open)
                 EXPECT_TRUE(k.contains(key)) << c.form << "/" << c.list << " " << key.toStdString();
             for (const QString& key : c.hidden)

@@ -9,6 +9,7 @@
 #include "EditControls.h"
 #include "ListRows.h"
 #include "RegisterModules.h"
+#include "RowKeys.h"
 #include "SharedState.h"
 #include "Startup.h"
 #include "ViewRegistry.h"
@@ -65,13 +66,6 @@ protected:
     static qint64 number(const QString& sql)
     {
         return dl::DB().OpenRecordset(sql).Field(0).toLongLong();
-    }
-    static QStringList keys(const QTreeWidget* lv)
-    {
-        QStringList out;
-        for (int i = 0; i < lv->topLevelItemCount(); ++i)
-            out << dl::RowKey(lv->topLevelItem(i));
-        return out;
     }
 
     // Right-clicks the row and clicks the entry of the context menu that pops
@@ -175,7 +169,7 @@ TEST_F(MenuRules, ChoosingAFilterShowsTheSelectedActionOfTheNewList)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // the user's choice
     settle();
     ASSERT_EQ(box->currentText(), "@전화");
-    ASSERT_EQ(keys(list), QStringList{"ID1"});
+    ASSERT_EQ(dl::test::RowKeys(list), QStringList{"ID1"});
     EXPECT_EQ(subject->text(), "전화 걸기");
 }
 
@@ -202,14 +196,14 @@ TEST_F(MenuRules, MovingAnActionDownReordersTheHomeList)
     addAction(2, "둘째", 0, today);
     start();
     QTreeWidget* home = dl::ViewList("frmHome", "lvNA");
-    ASSERT_EQ(keys(home), QStringList({"ID1", "ID2"}));
+    ASSERT_EQ(dl::test::RowKeys(home), QStringList({"ID1", "ID2"}));
     clickTab(3);
     QTreeWidget* list = dl::ViewList("frmAction", "lvList");
     clickRow(list, "ID1");
     clickControl(view("frmAction")->findChild<QWidget*>("vbtnA(1)"));
-    ASSERT_EQ(keys(list), QStringList({"ID2", "ID1"}));
+    ASSERT_EQ(dl::test::RowKeys(list), QStringList({"ID2", "ID1"}));
     EXPECT_EQ(number("SELECT NaOrder FROM TNextActionTable WHERE NaNo = 1"), 2);
-    EXPECT_EQ(keys(home), QStringList({"ID2", "ID1"}));
+    EXPECT_EQ(dl::test::RowKeys(home), QStringList({"ID2", "ID1"}));
 }
 
 // A sort chosen in the project view orders the home view's project list too.
@@ -219,7 +213,7 @@ TEST_F(MenuRules, ChoosingTheProjectSortReordersTheHomeProjectList)
     addProject(2, "가구 배치", 2);
     start();
     QTreeWidget* home = dl::ViewList("frmHome", "lvPrj");
-    ASSERT_EQ(keys(home), QStringList({"ID1", "ID2"}));
+    ASSERT_EQ(dl::test::RowKeys(home), QStringList({"ID1", "ID2"}));
     clickTab(4);
     auto* box = view("frmProject")->findChild<QComboBox*>("cmbSort");
     const int byTitle = box->findText("제목");
@@ -229,8 +223,8 @@ TEST_F(MenuRules, ChoosingTheProjectSortReordersTheHomeProjectList)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     settle();
     ASSERT_EQ(box->currentText(), "제목");
-    EXPECT_EQ(keys(dl::ViewList("frmProject", "lvPrj")), QStringList({"ID2", "ID1"}));
-    EXPECT_EQ(keys(home), QStringList({"ID2", "ID1"}));
+    EXPECT_EQ(dl::test::RowKeys(dl::ViewList("frmProject", "lvPrj")), QStringList({"ID2", "ID1"}));
+    EXPECT_EQ(dl::test::RowKeys(home), QStringList({"ID2", "ID1"}));
 }
 
 // While private items are hidden, a private contact of the project's actions
@@ -248,7 +242,7 @@ TEST_F(MenuRules, APrivateContactInTheProjectViewAsksForThePasswordFirst)
     clickTab(4);
     QTreeWidget* contacts = dl::ViewList("frmProject", "lvCont");
     ASSERT_TRUE(contacts);
-    ASSERT_EQ(keys(contacts), QStringList{"ID1"});
+    ASSERT_EQ(dl::test::RowKeys(contacts), QStringList{"ID1"});
     ASSERT_EQ(contacts->topLevelItem(0)->text(0), "[보안설정된 연락처]");
     QStringList opened;
     for (int i = 0; i < 2; ++i)
@@ -341,12 +335,12 @@ TEST_F(MenuRules, TheCompletedProjectsSwitchChangesTheList)
     start();
     clickTab(4);
     QTreeWidget* projects = dl::ViewList("frmProject", "lvPrj");
-    ASSERT_EQ(keys(projects), QStringList{"ID1"});
+    ASSERT_EQ(dl::test::RowKeys(projects), QStringList{"ID1"});
     QWidget* done = view("frmProject")->findChild<QWidget*>("vchkDone");
     clickControl(done);
-    EXPECT_EQ(keys(projects), QStringList{"ID2"});
+    EXPECT_EQ(dl::test::RowKeys(projects), QStringList{"ID2"});
     clickControl(done);
-    EXPECT_EQ(keys(projects), QStringList{"ID1"});
+    EXPECT_EQ(dl::test::RowKeys(projects), QStringList{"ID1"});
 }
 
 // "연계된 연락처 조회..." of every list of actions opens the contact window on

@@ -83,7 +83,7 @@ TEST_F(WeekRules, WeekCommandsOpenTheirWindowsOnTheChosenDayAndRecord)
         ASSERT_TRUE(week);
         QTreeWidget* lv = list("frmWeek", QStringLiteral("lvWeek(%1)").arg(c.list).toLatin1().constData());
         if (c.key) {
-            ASSERT_GE(rowCentre(lv, c.key).x(), 0) << keys(lv).join(' ').toStdString();
+            ASSERT_GE(rowCentre(lv, c.key).x(), 0) << dl::test::RowKeys(lv).join(' ').toStdString();
             QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, rowCentre(lv, c.key));
             settle();
         }

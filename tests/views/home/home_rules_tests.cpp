@@ -9,6 +9,7 @@
 #include "Ini.h"
 #include "ListRows.h"
 #include "MsgBox.h"
+#include "RowKeys.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -123,14 +124,8 @@ TEST_F(HomeContextFilter, NarrowsTheTimedListToo)
     auto v = std::make_unique<HomeView>();
     v->show();
     QApplication::processEvents();
-    const auto keys = [](const QTreeWidget* list) {
-        QStringList k;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            k << dl::RowKey(list->topLevelItem(i));
-        return k;
-    };
     ASSERT_EQ(v->cmbAt->currentText(), "모두");
-    EXPECT_EQ(keys(v->lvTNA), QStringList({"ID1", "ID2"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"ID1", "ID2"}));
 
     const auto choose = [&](const QString& context) {
         const int i = v->cmbAt->findText(context);
@@ -140,22 +135,14 @@ TEST_F(HomeContextFilter, NarrowsTheTimedListToo)
         QApplication::processEvents();
     };
     choose("@전화");
-    EXPECT_EQ(keys(v->lvTNA), QStringList({"ID1"}));
-    EXPECT_EQ(keys(v->lvNA), QStringList({"ID3"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"ID1"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID3"}));
     choose("모두");
-    EXPECT_EQ(keys(v->lvTNA), QStringList({"ID1", "ID2"}));
-    EXPECT_EQ(keys(v->lvNA), QStringList({"ID3", "ID4"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"ID1", "ID2"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID3", "ID4"}));
 }
 
 namespace {
-
-QStringList rowKeys(const QTreeWidget* list)
-{
-    QStringList k;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        k << dl::RowKey(list->topLevelItem(i));
-    return k;
-}
 
 QString currentRowKey(const QTreeWidget* list)
 {
@@ -209,12 +196,12 @@ TEST_F(HomeUse, WaitingForLooksAheadByItsOwnDaysAndKeepsItsSections)
     AddAct({7, "G 지난 완료", day(-1), 1, 0, 30});
     AddAct({8, "다른 실행환경", day(0)});
     auto v = open();
-    EXPECT_EQ(rowKeys(v->lvWF), QStringList({"ID1", "ID2", "ID3", "ID5"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvWF), QStringList({"ID1", "ID2", "ID3", "ID5"}));
     EXPECT_EQ(v->lblWF->text(), " 대기중항목 -Waiting For ( 4 )");
     EXPECT_EQ(dl::FindRowByKey(v->lvWF, "ID2")->checkState(0), Qt::Checked);
 
     QTest::mouseClick(v->vbtn[4], Qt::LeftButton);  // the day before
-    EXPECT_EQ(rowKeys(v->lvWF), QStringList({"ID1", "ID7"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvWF), QStringList({"ID1", "ID7"}));
     EXPECT_EQ(v->lblWF->text(), " 대기중항목 -Waiting For ( 2 )");
 }
 
@@ -227,23 +214,23 @@ TEST_F(HomeUse, AMovedProjectStaysSelectedAtItsNewPlace)
     AddPrj(3, "셋", "진행중", -1, 0, 30);
     dl::WriteINI("CMBSET", "PSort", "사용자정의");
     auto v = open();
-    ASSERT_EQ(rowKeys(v->lvPrj), QStringList({"ID1", "ID2", "ID3"}));
+    ASSERT_EQ(dl::test::RowKeys(v->lvPrj), QStringList({"ID1", "ID2", "ID3"}));
     clickRow(v->lvPrj, "ID1");
     QTest::mouseClick(v->vbtnP[1], Qt::LeftButton);
-    EXPECT_EQ(rowKeys(v->lvPrj), QStringList({"ID2", "ID1", "ID3"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvPrj), QStringList({"ID2", "ID1", "ID3"}));
     EXPECT_EQ(currentRowKey(v->lvPrj), "ID1");
     QTest::mouseClick(v->vbtnP[1], Qt::LeftButton);
-    EXPECT_EQ(rowKeys(v->lvPrj), QStringList({"ID2", "ID3", "ID1"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvPrj), QStringList({"ID2", "ID3", "ID1"}));
     EXPECT_EQ(currentRowKey(v->lvPrj), "ID1");
     EXPECT_EQ(Field("SELECT PrjOrder FROM TProjectTable WHERE PrjNo = 1"), 30);
     EXPECT_EQ(Field("SELECT PrjOrder FROM TProjectTable WHERE PrjNo = 3"), 20);
 
     QTest::keyClick(v->lvPrj, Qt::Key_Up, Qt::AltModifier);
-    EXPECT_EQ(rowKeys(v->lvPrj), QStringList({"ID2", "ID1", "ID3"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvPrj), QStringList({"ID2", "ID1", "ID3"}));
     EXPECT_EQ(currentRowKey(v->lvPrj), "ID1");
     // The next rebuild keeps the order the moves wrote.
     v->SetPrjList();
-    EXPECT_EQ(rowKeys(v->lvPrj), QStringList({"ID2", "ID1", "ID3"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvPrj), QStringList({"ID2", "ID1", "ID3"}));
 }
 
 // A special day or a contact's anniversary in the timed list takes no tick:
@@ -256,7 +243,7 @@ TEST_F(HomeUse, ATickOnASpecialDayOrAnniversaryClearsAndCompletesNothing)
     AddAct({15, "열다섯 번째 일", day(0)});
     AddAct({8, "여덟 번째 일", day(0)});
     auto v = open();
-    const QStringList tna = rowKeys(v->lvTNA);
+    const QStringList tna = dl::test::RowKeys(v->lvTNA);
     ASSERT_EQ(tna.size(), 2) << tna.join(' ').toStdString();
     dl::MsgBoxScript boxes;
     for (const QString& key : tna) {
@@ -271,7 +258,7 @@ TEST_F(HomeUse, ATickOnASpecialDayOrAnniversaryClearsAndCompletesNothing)
     }
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaCompleteChk = 1"), 0);
-    EXPECT_EQ(rowKeys(v->lvNA), QStringList({"ID8", "ID15"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID8", "ID15"}));
     EXPECT_EQ(dl::FindRowByKey(v->lvNA, "ID15")->checkState(0), Qt::Unchecked);
 }
 
@@ -285,7 +272,7 @@ TEST_F(HomeUse, MoveAllToTodayIsOfferedByTheFirstRowOfTheList)
     AddAct({3, "대기 날짜없음", "", 0, 0, 30});
     dl::Pref.NoDatedAct = true;
     auto v = open();
-    ASSERT_EQ(rowKeys(v->lvNA), QStringList({"ID1", "ID2"}));
+    ASSERT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID1", "ID2"}));
 
     clickRow(v->lvNA, "ID2", Qt::RightButton);
     QAction* all = v->mnuTNAPop->findChild<QAction*>("mnuTNA_AllMoveToToday");

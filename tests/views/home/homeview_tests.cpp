@@ -11,6 +11,7 @@
 #include "ListRows.h"
 #include "MsgBox.h"
 #include "OpenRequest.h"
+#include "RowKeys.h"
 #include "Twips.h"
 #include "ViewRegistry.h"
 #include "WinColor.h"
@@ -29,14 +30,6 @@
 using namespace dl::home;
 
 namespace {
-
-QStringList keys(const QTreeWidget* list)
-{
-    QStringList k;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        k << dl::RowKey(list->topLevelItem(i));
-    return k;
-}
 
 QColor back(const QWidget* w)
 {
@@ -101,7 +94,7 @@ TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
     auto v = open();
 
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(keys(v->lvTNA), QStringList({"NCS15", "NCS16", "NC15", "CI3", "ID1", "ID2"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"NCS15", "NCS16", "NC15", "CI3", "ID1", "ID2"}));
     EXPECT_EQ(v->lblTNA->text(), " 시간이 있는 다음행동 ( 3 )");  // the hidden private one counts
     const QTreeWidgetItem* act = dl::FindRowByKey(v->lvTNA, "ID1");
     EXPECT_EQ(act->text(kTitle), "02:30 pm [아주 긴 프로젝트 이름이 여기..] 전화하기");
@@ -117,10 +110,10 @@ TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
     EXPECT_EQ(dl::FindRowByKey(v->lvTNA, "CI3")->foreground(0).color(), dl::ColorFromWin(dl::Pref.CInfoClr));
     EXPECT_EQ(dl::FindRowByKey(v->lvTNA, "ID2")->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrFur));
 
-    EXPECT_EQ(keys(v->lvNA), QStringList({"ID4"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID4"}));
     EXPECT_EQ(CellIcon(v->lvNA->topLevelItem(0), kTitle), "icoAction2");
     EXPECT_EQ(v->lblNA->text(), " 다음행동 ( 1 )");
-    EXPECT_EQ(keys(v->lvWF), QStringList({"ID5"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvWF), QStringList({"ID5"}));
     EXPECT_EQ(v->lvWF->topLevelItem(0)->text(0), " 답장 기다림");
     EXPECT_EQ(v->lblWF->text(), " 대기중항목 -Waiting For ( 1 )");
     EXPECT_EQ(v->lblReview->text(), "추후확인 ( 1 )");
@@ -208,7 +201,7 @@ TEST_F(HomeViewTest, ADayOutsideTheLunarTableStillFillsItsLists)
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(v->lblLun->text(), "");
     EXPECT_EQ(v->lblTodayChr->x(), dl::TwipsToPixels(2640));
-    EXPECT_EQ(keys(v->lvNA), QStringList({"ID1"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID1"}));
     EXPECT_EQ(v->lblDayBanner->text(), "2050년 3월 1일 화요일");
     // With the lunar line switched off it is empty as well.
     dl::Pref.ShowLun = false;
@@ -227,8 +220,8 @@ TEST_F(HomeViewTest, AReadErrorLeavesNoRowOfTheDayBefore)
     AddAct({1, "회의 준비", day(0), 0, 1, 17, 0, 0, "09:00"});
     AddAct({4, "장보기", day(0)});
     auto v = open();
-    ASSERT_EQ(keys(v->lvNA), QStringList({"ID4"}));
-    ASSERT_EQ(keys(v->lvTNA), QStringList({"ID1"}));
+    ASSERT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID4"}));
+    ASSERT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"ID1"}));
 
     dl::DB().Execute("ALTER TABLE TNextActionTable RENAME TO TNextActionGone");
     dl::MsgBoxScript boxes;
@@ -237,8 +230,8 @@ TEST_F(HomeViewTest, AReadErrorLeavesNoRowOfTheDayBefore)
 
     EXPECT_EQ(v->ChosenDay(), today().addDays(1));
     EXPECT_EQ(v->lblDayBanner->text(), "2024년 5월 16일 목요일");
-    EXPECT_EQ(keys(v->lvNA), QStringList());
-    EXPECT_EQ(keys(v->lvTNA), QStringList());
+    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList());
+    EXPECT_EQ(dl::test::RowKeys(v->lvTNA), QStringList());
     ASSERT_GE(boxes.count(), 2);
     for (const QString& text : boxes.texts())
         EXPECT_TRUE(text.startsWith("3078:")) << text.toStdString();
@@ -246,7 +239,7 @@ TEST_F(HomeViewTest, AReadErrorLeavesNoRowOfTheDayBefore)
     // Read again, the new day's list fills as ever.
     AddAct({5, "내일 할 일", day(1)});
     dl::CallViewProc("frmHome", "SetNextAction");
-    EXPECT_EQ(keys(v->lvNA), QStringList({"ID5"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID5"}));
     EXPECT_EQ(v->lblNA->text(), " 다음행동 ( 1 )");
 }
 
@@ -319,12 +312,12 @@ TEST_F(HomeViewTest, DeleteAsksAndRemovesTheRowEverywhere)
         EXPECT_EQ(boxes.last().text, "해당 항목을 삭제하시겠습니까 ");
         EXPECT_EQ(boxes.last().title, "입력확인");
     }
-    EXPECT_EQ(keys(v->lvNA), QStringList({"ID1", "ID2"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID1", "ID2"}));
     {
         dl::MsgBoxScript boxes{dl::vbYes};
         QTest::keyClick(v->lvNA, Qt::Key_Delete);
     }
-    EXPECT_EQ(keys(v->lvNA), QStringList({"ID1"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID1"}));
     EXPECT_EQ(v->lblNA->text(), " 다음행동 ( 1 )");
     EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 2"), 0);
 
@@ -339,7 +332,7 @@ TEST_F(HomeViewTest, DeleteAsksAndRemovesTheRowEverywhere)
         dl::MsgBoxScript boxes{dl::vbYes};
         QTest::keyClick(v->lvTNA, Qt::Key_Delete);
     }
-    EXPECT_EQ(keys(v->lvTNA), QStringList({"NCS8"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"NCS8"}));
     EXPECT_EQ(Field("SELECT COUNT(*) FROM TCalInfoTable"), 0);
 }
 
@@ -380,7 +373,7 @@ TEST_F(HomeViewTest, ContextMenuEntriesFollowTheSelectedRow)
 
     // Next actions: the first row decides the last entry; an undated row differs from today.
     rightClick(v->lvNA, "ID4");
-    EXPECT_EQ(keys(v->lvNA), QStringList({"ID3", "ID4"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID3", "ID4"}));
     EXPECT_TRUE(action(v->mnuTNAPop, "mnuTNA_MoveToToday")->isEnabled());
     EXPECT_TRUE(action(v->mnuTNAPop, "mnuTNA_AllMoveToToday")->isEnabled());
     EXPECT_TRUE(action(v->mnuTNAPop, "mnuTNA_ActToPrj")->isEnabled());
@@ -428,7 +421,7 @@ TEST_F(HomeViewTest, ProjectPanelShowsTheSelectedActionsProject)
                       v->lvNA->visualItemRect(dl::FindRowByKey(v->lvNA, "ID1")).center());
     EXPECT_EQ(Text(v->vlblPrj), "[대기중] 집수리");
     EXPECT_EQ(v->PrjLabelTag(), "1");
-    EXPECT_EQ(keys(v->lvActByPrj), QStringList({"ID2", "ID1"}));  // undated first
+    EXPECT_EQ(dl::test::RowKeys(v->lvActByPrj), QStringList({"ID2", "ID1"}));  // undated first
     EXPECT_EQ(v->lvActByPrj->topLevelItem(0)->text(0), "09:00 도배");
     EXPECT_EQ(CellIcon(v->lvActByPrj->topLevelItem(0), 0), "icoTel");
     EXPECT_EQ(v->lvActByPrj->topLevelItem(0)->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrDone));
@@ -470,11 +463,11 @@ TEST_F(HomeViewTest, ManualOrderMovesRowsAndExchangesOrders)
     AddPrj(2, "둘", "보류중", -1, 0, 6);
     dl::WriteINI("CMBSET", "PSort", "사용자정의");
     auto v = open();
-    ASSERT_EQ(keys(v->lvNA), QStringList({"ID1", "ID2", "ID3"}));
+    ASSERT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID1", "ID2", "ID3"}));
 
     select(v->lvNA, "ID2");
     QTest::keyClick(v->lvNA, Qt::Key_Up, Qt::AltModifier);
-    EXPECT_EQ(keys(v->lvNA), QStringList({"ID2", "ID1", "ID3"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID2", "ID1", "ID3"}));
     EXPECT_EQ(v->lvNA->currentItem(), dl::FindRowByKey(v->lvNA, "ID2"));
     EXPECT_EQ(Field("SELECT NaOrder FROM TNextActionTable WHERE NaNo = 2"), 10);
     EXPECT_EQ(Field("SELECT NaOrder FROM TNextActionTable WHERE NaNo = 1"), 20);
@@ -482,20 +475,20 @@ TEST_F(HomeViewTest, ManualOrderMovesRowsAndExchangesOrders)
     select(v->lvNA, "ID1");
     QTest::keyClick(v->lvNA, Qt::Key_Down, Qt::AltModifier);
     QTest::keyClick(v->lvNA, Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier);
-    EXPECT_EQ(keys(v->lvNA), QStringList({"ID2", "ID1", "ID3"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID2", "ID1", "ID3"}));
     EXPECT_EQ(Field("SELECT NaOrder FROM TNextActionTable WHERE NaNo = 3"), 30);
 
-    ASSERT_EQ(keys(v->lvPrj), QStringList({"ID1", "ID2"}));
+    ASSERT_EQ(dl::test::RowKeys(v->lvPrj), QStringList({"ID1", "ID2"}));
     EXPECT_EQ(v->lblPrj->text(), " 프로젝트 리스트 ( 2 )");
     select(v->lvPrj, "ID2");
     QTest::mouseClick(v->vbtnP[0], Qt::LeftButton);
-    EXPECT_EQ(keys(v->lvPrj), QStringList({"ID2", "ID1"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvPrj), QStringList({"ID2", "ID1"}));
     EXPECT_EQ(Field("SELECT PrjOrder FROM TProjectTable WHERE PrjNo = 2"), 5);
     // Each row keeps the colour of its project.
     EXPECT_EQ(v->lvPrj->topLevelItem(1)->foreground(0).color(), dl::ColorFromWin(255));
     EXPECT_EQ(v->lvPrj->topLevelItem(0)->foreground(1).color(), dl::ColorFromWin(dl::Pref.PrjClrII));
     v->SetPrjList();
-    EXPECT_EQ(keys(v->lvPrj), QStringList({"ID2", "ID1"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvPrj), QStringList({"ID2", "ID1"}));
 }
 
 TEST_F(HomeViewTest, ContextFilterRestoresItsStoredChoiceAndNarrowsTheLists)
@@ -508,13 +501,13 @@ TEST_F(HomeViewTest, ContextFilterRestoresItsStoredChoiceAndNarrowsTheLists)
     EXPECT_EQ(v->cmbAt->itemText(0), "모두");
     EXPECT_EQ(v->cmbAt->itemText(v->cmbAt->count() - 1), "범주편집...");
     EXPECT_EQ(v->cmbAt->findText("@대기"), -1);
-    EXPECT_EQ(keys(v->lvNA), QStringList({"ID1"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID1"}));
     EXPECT_EQ(CellIcon(v->lvNA->topLevelItem(0), 0), "icoTel");
     EXPECT_EQ(dl::CmbSetFlag, 0);
 
     v->cmbAt->setCurrentIndex(0);
     emit v->cmbAt->activated(0);
-    EXPECT_EQ(keys(v->lvNA), QStringList({"ID1", "ID2"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID1", "ID2"}));
     EXPECT_EQ(v->cmbAt->toolTip(), "모두");
     // "범주편집..." goes back to the choice before when no editor answers.
     const int edit = v->cmbAt->count() - 1;
@@ -602,7 +595,7 @@ TEST_F(HomeViewTest, TheWeekViewsJumpShowsThatDayAndTheHomeTab)
     EXPECT_EQ(v->ChosenDay(), QDate(2023, 11, 2));
     EXPECT_EQ(Text(v->vtxtYear), "2023");
     EXPECT_EQ(v->cmbMonth->currentText(), "11");
-    EXPECT_EQ(keys(v->lvNA), QStringList({"ID1"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID1"}));
     EXPECT_EQ(homeTab, 1);
     dl::RegisterCommand("mnuView_Home", [] {});
 }

@@ -7,6 +7,7 @@
 
 #include "ListRows.h"
 #include "MsgBox.h"
+#include "RowKeys.h"
 #include "SharedState.h"
 #include "WeekDialogs.h"
 #include "Twips.h"
@@ -192,14 +193,6 @@ TEST_F(CalInfoSave, EveryFieldIsWrittenAndAnEditWritesThemByKey)
 
 namespace {
 
-QStringList rowKeys(const QTreeWidget* list)
-{
-    QStringList k;
-    for (int i = 0; list && i < list->topLevelItemCount(); ++i)
-        k << RowKey(list->topLevelItem(i));
-    return k;
-}
-
 QColor background(const QTreeWidget* list)
 {
     return list->palette().color(QPalette::Base);
@@ -224,7 +217,7 @@ TEST_F(WeekDays, AHolidayGivesItsDayTheSundayBackground)
     const QColor thisWeek[7] = {sunday, plain, plain, sunday, plain, plain, sunday};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(background(w->lvWeek[i]), thisWeek[i]) << w->ListDate(i).toStdString();
-    EXPECT_EQ(rowKeys(w->lvWeek[3]), QStringList({"NCS4", "NCS3"}));
+    EXPECT_EQ(dl::test::RowKeys(w->lvWeek[3]), QStringList({"NCS4", "NCS3"}));
 
     QTest::mouseClick(w->vbtn[5], Qt::LeftButton);  // the next week: no special day in it
     ASSERT_EQ(w->ListDate(6), "2008-12-27");
@@ -242,7 +235,7 @@ TEST_F(WeekDays, DeleteOnACalendarEntryDeletesThatEntryOnly)
     action(5, "다섯 번째 일", "2008-12-18");
     auto w = open(15315, 8925);
     QTreeWidget* thursday = w->lvWeek[4];
-    ASSERT_EQ(rowKeys(thursday), QStringList({"CI5", "ID5"}));
+    ASSERT_EQ(dl::test::RowKeys(thursday), QStringList({"CI5", "ID5"}));
     const QTreeWidgetItem* entry = FindRowByKey(thursday, "CI5");
     QTest::mouseClick(thursday->viewport(), Qt::LeftButton, {}, thursday->visualItemRect(entry).center());
     ASSERT_EQ(w->SelectedListIndex(), 4);
@@ -253,9 +246,9 @@ TEST_F(WeekDays, DeleteOnACalendarEntryDeletesThatEntryOnly)
     EXPECT_EQ(boxes.calls()[0].text, "해당 항목을 삭제하시겠습니까 ");
     EXPECT_EQ(count("SELECT COUNT(*) FROM TCalInfoTable WHERE CiNo = 5"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 5"), 1);
-    EXPECT_EQ(rowKeys(thursday), QStringList({"ID5"}));
+    EXPECT_EQ(dl::test::RowKeys(thursday), QStringList({"ID5"}));
     w->SetAllWeekGrid();
-    EXPECT_EQ(rowKeys(thursday), QStringList({"ID5"}));
+    EXPECT_EQ(dl::test::RowKeys(thursday), QStringList({"ID5"}));
 }
 
 // The lunar tick and the holiday choice of a special day are two things:
