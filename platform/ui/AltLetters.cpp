@@ -24,14 +24,14 @@ protected:
             return false;
         if (qobject_cast<QMenu*>(watched) || qobject_cast<QMenuBar*>(watched))
             return false;
-        // The same key without its text, delivered as the original would
+        // The same key without its text, delivered as the pressed key would
         // have been: to the receiver first, then up through its parents
         // while nobody takes it.
         QKeyEvent silent(QEvent::KeyPress, key->key(), mods, key->nativeScanCode(), key->nativeVirtualKey(),
                          key->nativeModifiers(), QString(), key->isAutoRepeat(), key->count(), key->device());
         silent.setTimestamp(key->timestamp());
         QCoreApplication::sendEvent(watched, &silent);
-        // The original has been delivered in its stead and goes no further.
+        // The textless copy went in its stead: the pressed key goes no further.
         key->accept();
         return true;
     }
