@@ -38,10 +38,12 @@ bool DamageCheckRunning();
 // was shown already in this run.
 void TellDamageOnce();
 // From now on a report of an error that says the open data file is damaged
-// (3049, from a list's fill or any other read of MyDB) tells the damage
-// message once in the run, in place of a box of its own: whoever finds the
-// damage first (a fill, the check after the start, a backup, a compaction),
-// the user hears of it once, and no box after that repeats it.
+// (3049), made while the program reads on its own (a view's fill, OwnReads),
+// tells the damage message once in the run in place of a box of its own:
+// whoever finds the damage first (a fill, the check after the start, a
+// backup, a compaction), the user hears of it once, and no fill after that
+// repeats it. What the user asked for (a save, a delete, a tick, opening a
+// record) that fails on the damage shows its own box every time.
 void ClaimDamageReports();
 // Whether the user heard of the damage in this run.
 bool DamageTold();

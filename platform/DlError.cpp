@@ -3,6 +3,8 @@
 
 #include "MsgBox.h"
 
+#include <utility>
+
 namespace dl {
 
 QString AppTitle()
@@ -52,12 +54,40 @@ void SetErrorClaim(ErrorClaim claim)
     errorClaim() = std::move(claim);
 }
 
+int& OwnReads::depth()
+{
+    static int d = 0;
+    return d;
+}
+
+OwnReads::OwnReads()
+{
+    ++depth();
+}
+
+OwnReads::~OwnReads()
+{
+    --depth();
+}
+
+bool OwnReads::Active()
+{
+    return depth() > 0;
+}
+
+AskedByUser::AskedByUser() : outer_(std::exchange(OwnReads::depth(), 0)) {}
+
+AskedByUser::~AskedByUser()
+{
+    OwnReads::depth() = outer_;
+}
+
 void ReportErrorAs(const DlError& e, const QString& text, int style, const QString& title)
 {
     if (keptByWatch(e))
         return;
     // A copy: the claim may show a message, and whatever runs meanwhile may set another.
-    if (const ErrorClaim claim = errorClaim(); claim && claim(e))
+    if (const ErrorClaim claim = errorClaim(); claim && OwnReads::Active() && claim(e))
         return;
     MsgBox(text, style, title);
 }

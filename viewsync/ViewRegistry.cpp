@@ -1,5 +1,6 @@
 #include "ViewRegistry.h"
 
+#include "ErrorClaim.h"
 #include "SharedState.h"
 #include "Windows.h"
 #include "db/Database.h"
@@ -103,6 +104,7 @@ Partial begun(const QString& proc, const std::function<FillPieces()>& begin)
         p.serial = MyDB->Serial();
         p.changes = MyDB->ChangeCount();
     }
+    const OwnReads reads;
     p.pieces = begin();
     return p;
 }
@@ -308,13 +310,19 @@ void runWaitingPiece(const QString& form)
         reg().waiting.erase(w);
     const std::function<FillPieces()> begin = fillOf(form, proc);
     if (!begin) {
+        const OwnReads reads;
         runProc(form, proc);
         return;
     }
     // While its piece runs the procedure is out of the waiting list, so that
     // nothing the piece reaches runs it again.
     Partial p = takeOrBegin(form, proc, begin);
-    if (p.pieces()) {
+    bool done = false;
+    {
+        const OwnReads reads;
+        done = p.pieces();
+    }
+    if (done) {
         filled(form, proc);
         return;
     }
@@ -378,6 +386,8 @@ void RunWaitingViewProcs(const QString& form)
         return;
     const QStringList procs = w.value();
     reg().waiting.erase(w);
+    // What waits for a view rebuilds it: the program reads on its own.
+    const OwnReads reads;
     for (const QString& proc : procs)
         runProc(form, proc);
 }
@@ -398,6 +408,7 @@ void RegisterViewFill(const QString& form, const QString& proc, std::function<Fi
 
 void RunFillAtOnce(const FillPieces& pieces)
 {
+    const OwnReads reads;
     while (pieces && !pieces()) {
     }
 }

@@ -1,5 +1,7 @@
 #include "Windows.h"
 
+#include "ErrorClaim.h"
+
 #include <QDialog>
 #include <QTimer>
 
@@ -177,6 +179,8 @@ int Windows::ShowModal(QDialog& dialog)
         });
     }
     s.modal.emplace_back(&dialog);
+    // A window shown modal is the user's: what it fails at, it says.
+    const AskedByUser asked;
     const int result = dialog.exec();
     std::erase_if(s.modal, [&](const QPointer<QDialog>& p) { return p.isNull() || p.data() == guarded.data(); });
     if (guarded && !wasLoaded)

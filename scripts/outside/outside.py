@@ -814,6 +814,40 @@ def check_damage_once(pid, timeout, settle):
     report(not later, "every view shown (F1 to F9) after the damage message: "
            + ("no further box" if not later else f"{len(later)} further box(es): " + " | ".join(later[:4])))
 
+    # What the user asks for says so each time: opening an action of 다음행동 (Enter on a row), and
+    # saving a new one (Ctrl+A, a title typed, Alt+S), which keeps its window open.
+    focus_main()
+    show_view(main, "F3")
+    time.sleep(1.0)
+    # The view's key leaves the focus in its list: Home chooses the first action, Enter opens it.
+    xdo("key", "Home")
+    time.sleep(0.3)
+    xdo("key", "Return")
+    said = answer_box("3049", "확인", 5.0)
+    report(said is not None and not shown_window("다음행동 신규/수정", 0.5),
+           "다음행동: Enter on an action the damage keeps from opening shows its own box: "
+           + (said or "nothing shown").replace("\n", " ")[:120])
+    focus_main()
+    xdo("key", "ctrl+a")
+    w = shown_window("다음행동 신규/수정")
+    if w is None:
+        report(False, "ctrl+a opens 다음행동 신규/수정")
+        return
+    edit = find(w, "text", "항목명")
+    if edit is not None:
+        click(edit)
+        time.sleep(0.2)
+    xdo("type", "--delay", "30", "plan")
+    xdo("key", "alt+s")
+    said = answer_box("3049", "확인", 5.0)
+    time.sleep(0.5)
+    kept = text_of(edit) if edit is not None else None
+    report(said is not None and shown_window("다음행동 신규/수정", 0.5) is not None and kept == "plan",
+           "다음행동 신규/수정: Alt+S that the damage keeps from saving shows its own box and keeps \"plan\" "
+           f"(now {kept!r}): " + (said or "nothing shown").replace("\n", " ")[:120])
+    xdo("key", "Escape")
+    gone("다음행동 신규/수정")
+
 
 def check_gone(pid, timeout):
     main = window(MAIN)

@@ -17,8 +17,11 @@
 #include "SharedState.h"
 #include "Startup.h"
 #include "UpdateLists.h"
+#include "VelTextBox.h"
+#include "Windows.h"
 #include "ViewRegistry.h"
 #include "db/Database.h"
+#include "frmActionPop.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -28,6 +31,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
+#include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
@@ -512,13 +516,15 @@ TEST_F(LazyFill, ADamagedPageTheHomeViewReadsEndsTheStartWithOneMessage)
     EXPECT_EQ(boxes->count(), 1);
 }
 
-// A page of the next actions' key index is damaged: the start does not
-// read it, the views behind the tabs and the check after the start do. The
-// user hears of the damage once, in plain words, whoever finds it first; no
-// view's fill shows a box of its own for it.
-TEST_F(LazyFill, ADamagedIndexPageTheViewsReadIsToldOnceAndNoFillAddsABox)
+// A page that the start does not read is damaged; the views behind the
+// tabs and the check after the start do read it. The user hears of the
+// damage once, in plain words, whoever finds it first; no view's fill shows a
+// box of its own for it, nor does a rebuild later.
+class DamageToldOnce : public LazyFill, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamageToldOnce, ByWhicheverReadFindsItFirstAndByNoFill)
 {
-    ASSERT_TRUE(garbleRootPage("PrimaryKey_TNextActionTable"));
+    ASSERT_TRUE(garbleRootPage(GetParam()));
     start();
     EXPECT_EQ(boxes->count(), 0) << boxes->texts().join(" | ").toStdString();
     // The fills behind the tabs, the check after the start, and every view
@@ -547,6 +553,84 @@ TEST_F(LazyFill, ADamagedIndexPageTheViewsReadIsToldOnceAndNoFillAddsABox)
     dl::RefreshAllViews();
     runIdleTurns();
     EXPECT_EQ(boxes->count(), 1) << boxes->texts().join(" | ").toStdString();
+}
+
+// The next actions' key index (read by lookups, not by the lists' scans) and
+// the memo table (read by the memo pad's fill in pieces).
+INSTANTIATE_TEST_SUITE_P(Pages, DamageToldOnce, ::testing::Values("PrimaryKey_TNextActionTable", "TNoteTable"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// Told once is for what the program reads on its own. What the user asks for
+// and fails says so every time, however often the damage was told: opening an
+// action shows its box and no window, and a save shows its box, keeps the
+// window open with what was typed and stores nothing.
+TEST_F(LazyFill, AfterTheDamageWasToldAnOpenAndASaveEachShowTheirOwnBox)
+{
+    ASSERT_TRUE(garbleRootPage("PrimaryKey_TNextActionTable"));
+    start();
+    runIdleTurns();
+    QDeadlineTimer deadline(30000);
+    while (dl::DamageCheckRunning() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    settle();
+    ASSERT_TRUE(dl::DamageTold());
+    ASSERT_EQ(boxes->count(), 1) << boxes->texts().join(" | ").toStdString();
+    const QString damage = boxes->last().text;
+
+    // The next-action view, shown by its tab; its rows came from a scan of
+    // the table, which the damaged index does not hold up.
+    QTabBar* strip = dl::frmMain::Instance()->TabStrip1();
+    QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->tabRect(2).center());
+    settle();
+    QTreeWidget* list = widget("frmAction", "lvList");
+    ASSERT_TRUE(list && list->isVisible());
+    QTreeWidgetItem* row = dl::FindRowByKey(list, "ID1");
+    ASSERT_TRUE(row) << keys(list).join(' ').toStdString();
+    const QPoint at = list->visualItemRect(row).center();
+
+    // Opening the action, by Enter and by a double-click: a box each time,
+    // and no window.
+    dl::Windows::ResetModalRecord();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+    QTest::keyClick(list, Qt::Key_Return);
+    settle();
+    ASSERT_EQ(boxes->count(), 2) << boxes->texts().join(" | ").toStdString();
+    EXPECT_NE(boxes->last().text, damage);
+    EXPECT_TRUE(boxes->last().text.startsWith(QString::number(dl::db::kErrDamaged)))
+        << boxes->last().text.toStdString();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+    EXPECT_EQ(boxes->count(), 3) << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(dl::Windows::ModalHistory().isEmpty()) << dl::Windows::ModalHistory().join(' ').toStdString();
+
+    // A new action saved: its box, and the window stays with the title typed.
+    const int before = boxes->count();
+    bool stayed = false;
+    QString kept;
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        auto* pop = qobject_cast<dl::frmActionPop*>(dlg);
+        ASSERT_TRUE(pop);
+        pop->vtxtSubject->SetText("우체국 가기");
+        clickControl(pop->vbtn[0]);
+
+        stayed = pop->isVisible() && pop->result() == QDialog::Rejected;
+        kept = pop->vtxtSubject->Text();
+        dlg->reject();
+    });
+    dl::RunCommand("mnuEdit_New_Action");
+    settle();
+    ASSERT_EQ(boxes->count(), before + 1) << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(boxes->last().text.startsWith(QString::number(dl::db::kErrDamaged)))
+        << boxes->last().text.toStdString();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(kept, "우체국 가기");
+    EXPECT_FALSE(boxes->texts().join(' ').contains("저장"));
+    EXPECT_EQ(dl::DB()
+                  .OpenRecordset("SELECT COUNT(*) FROM TNextActionTable WHERE NaTitle = '우체국 가기'")
+                  .Field(0)
+                  .toLongLong(),
+              0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "CollectUi.h"
 #include "CollectWindows.h"
 #include "DlError.h"
+#include "ErrorClaim.h"
 #include "Icons.h"
 #include "ListColors.h"
 #include "ListRows.h"
@@ -474,6 +475,7 @@ void CollectListView::RefreshCatCombo()
 
 void CollectListView::SetList()
 {
+    const OwnReads reads;
     const NoRedraw<QWidget> noRedraw(lvList);
     const QSignalBlocker block(lvList);
     lvList->clear();
@@ -517,6 +519,7 @@ void CollectListView::SetList()
 
 void CollectListView::SetDetail()
 {
+    const OwnReads reads;
     lblSubject->clear();
     txtMemo->clear();
     if (lblInputDate)

@@ -4,6 +4,7 @@
 #include "CollectUi.h"
 #include "CollectWindows.h"
 #include "DlError.h"
+#include "ErrorClaim.h"
 #include "Icons.h"
 #include "ListColors.h"
 #include "ListRows.h"
@@ -348,6 +349,7 @@ std::function<bool()> MemoView::SetMemoListPieces()
 
 void MemoView::SetMemoDetail()
 {
+    const OwnReads reads;
     lblTitleD->clear();
     lblDate->clear();
     lblCat->clear();

@@ -5,6 +5,7 @@
 #include "ContactStore.h"
 #include "ContactsWindows.h"
 #include "DlError.h"
+#include "ErrorClaim.h"
 #include "Icons.h"
 #include "ListColors.h"
 #include "ListRows.h"
@@ -284,6 +285,7 @@ void frmCont::SetColumn()
 
 void frmCont::SetCombo()
 {
+    const OwnReads reads;
     const QSignalBlocker block(cmbCat);
     cmbCat->clear();
     cmbCat->addItem(kAll);
@@ -422,6 +424,7 @@ void frmCont::SetContDetailClear()
 
 void frmCont::SetContDetail()
 {
+    const OwnReads reads;
     SetContDetailClear();
     if (lvList->topLevelItemCount() == 0)
         return;
@@ -443,6 +446,7 @@ void frmCont::SetContDetail()
 
 void frmCont::SetContHistory()
 {
+    const OwnReads reads;
     const QSignalBlocker block(lvContH);
     lvContH->clear();
     const qint32 shown = ShownContact();

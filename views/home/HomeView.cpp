@@ -422,6 +422,7 @@ QDate HomeView::ChosenDay() const
 
 void HomeView::SetCombo()
 {
+    const OwnReads reads;
     const QSignalBlocker block(cmbAt);
     cmbAt->clear();
     cmbAt->addItem(QStringLiteral("모두"));
@@ -487,6 +488,7 @@ void HomeView::cmbMonth_Click()
 
 void HomeView::SetCalDateByCombo()
 {
+    const OwnReads reads;
     try {
         VelCalendar1.ClearSchedule();
         const QDate today = Today();
@@ -511,6 +513,7 @@ void HomeView::SetCalDateByCombo()
 
 void HomeView::VelCalendar1_Click()
 {
+    const OwnReads reads;
     if (VelCalendar1.SelDate() == 0) {
         // A cell outside the month: the day chosen before stays chosen.
         VelCalendar1.SetSelDate(lastSelDate_);
@@ -641,6 +644,7 @@ void HomeView::finishFill(QTreeWidget* list)
 
 void HomeView::SetTimedNextAction()
 {
+    const OwnReads reads;
     const QSignalBlocker block(lvTNA);
     try {
         lvTNA->clear();
@@ -759,6 +763,7 @@ std::function<bool()> HomeView::SetNextActionPieces()
 
 void HomeView::SetWaitingFor()
 {
+    const OwnReads reads;
     const QSignalBlocker block(lvWF);
     try {
         const QDate day = ChosenDay();
@@ -781,6 +786,7 @@ void HomeView::SetWaitingFor()
 
 void HomeView::SetReview()
 {
+    const OwnReads reads;
     const QSignalBlocker block(lvReview);
     try {
         const QDate day = ChosenDay();
@@ -809,6 +815,7 @@ void HomeView::SetReview()
 
 void HomeView::SetInboxList()
 {
+    const OwnReads reads;
     try {
         SetText(vbtnIB, QStringLiteral("수집함 - 총 %1 항목").arg(CountInbox()));
     } catch (const DlError& e) {
@@ -818,6 +825,7 @@ void HomeView::SetInboxList()
 
 void HomeView::SetSMList()
 {
+    const OwnReads reads;
     try {
         SetText(vbtnSM, QStringLiteral("언젠가/어쩌면 - 총 %1 항목").arg(CountSomeday()));
     } catch (const DlError& e) {
@@ -846,6 +854,7 @@ void HomeView::colorProjectRow(QTreeWidgetItem* row)
 
 void HomeView::SetPrjList()
 {
+    const OwnReads reads;
     const QSignalBlocker block(lvPrj);
     try {
         lvPrj->clear();
@@ -867,6 +876,7 @@ void HomeView::SetPrjList()
 
 void HomeView::SetLinkedPrjBySel(QTreeWidget* list)
 {
+    const OwnReads reads;
     {
         const QSignalBlocker block(lvActByPrj);
         lvActByPrj->clear();

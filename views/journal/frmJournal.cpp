@@ -4,6 +4,7 @@
 
 #include "Clock.h"
 #include "DlError.h"
+#include "ErrorClaim.h"
 #include "Icons.h"
 #include "JournalOpen.h"
 #include "JournalStore.h"
@@ -360,6 +361,7 @@ void frmJournal::SetComboDateToday()
 
 void frmJournal::SetCalDateByCombo()
 {
+    const OwnReads reads;
     try {
         const Calendar c = cal();
         c.SetYear(yearBox());
@@ -488,6 +490,7 @@ void frmJournal::refreshCount()
 
 void frmJournal::SetJournalDetail()
 {
+    const OwnReads reads;
     if (locked_)
         return;
     // Text still being typed belongs to the date shown so far: saved first.
@@ -523,6 +526,7 @@ void frmJournal::SetJournalDetail()
 
 void frmJournal::SetActList()
 {
+    const OwnReads reads;
     lvAct->clear();
     if (shownDate_.isEmpty())
         return;
@@ -557,6 +561,7 @@ void frmJournal::SetActList()
 
 void frmJournal::SetPastYearsList()
 {
+    const OwnReads reads;
     lvYear->clear();
     try {
         const QDate shown = QDate::fromString(shownDate_, QStringLiteral("yyyy-MM-dd"));
@@ -577,6 +582,7 @@ void frmJournal::SetPastYearsList()
 
 void frmJournal::SetJournalMarks()
 {
+    const OwnReads reads;
     const Calendar c = cal();
     c.ClearSchedule();
     try {
@@ -601,6 +607,7 @@ void frmJournal::SetColumn()
 
 void frmJournal::SetCombo()
 {
+    const OwnReads reads;
     const QSignalBlocker block(cmbCat);
     cmbCat->clear();
     try {
@@ -701,11 +708,15 @@ void frmJournal::txtDJ_LostFocus()
     if (locked_ || holdsPlaceholder() || shownDate_.isEmpty())
         return;
     SaveResult result = SaveResult::Nothing;
-    try {
-        result = SaveJournal(shownDate_, txtDJ->toPlainText(), DjRecordExists == 1);
-    } catch (const DlError& e) {
-        ReportError(e);
-        return;
+    {
+        // The text is saved, whatever moved the focus: a failure is told.
+        const AskedByUser asked;
+        try {
+            result = SaveJournal(shownDate_, txtDJ->toPlainText(), DjRecordExists == 1);
+        } catch (const DlError& e) {
+            ReportError(e);
+            return;
+        }
     }
     const QDate d = QDate::fromString(shownDate_, QStringLiteral("yyyy-MM-dd"));
     const Calendar c = cal();

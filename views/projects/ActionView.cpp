@@ -3,6 +3,7 @@
 #include "ActionStore.h"
 #include "Clock.h"
 #include "DlError.h"
+#include "ErrorClaim.h"
 #include "Icons.h"
 #include "ListColors.h"
 #include "ListMenus.h"
@@ -412,6 +413,7 @@ QTreeWidgetItem* makeRow(const ActionRow& r, const ActionRowLook& look)
 
 void ActionView::SetActionDetail()
 {
+    const OwnReads reads;
     for (QLabel* l : {lblSubject, lblDate, lblStatus, lblTime, lblCat, lblAt, lblPrj, lblCont})
         l->clear();
     txtMemo->clear();

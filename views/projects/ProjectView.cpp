@@ -3,6 +3,7 @@
 #include "ActionStore.h"
 #include "Clock.h"
 #include "DlError.h"
+#include "ErrorClaim.h"
 #include "Icons.h"
 #include "ListColors.h"
 #include "ListMenus.h"
@@ -401,6 +402,7 @@ void ProjectView::writeCounts(bool withBlank)
 
 void ProjectView::SetPrjList()
 {
+    const OwnReads reads;
     const NoRedraw<QWidget> noRedraw(lvPrj);
     const QSignalBlocker block(lvPrj);
     lvPrj->clear();
@@ -458,6 +460,7 @@ void ProjectView::SetPrjDetail()
 
 void ProjectView::SetActionList()
 {
+    const OwnReads reads;
     const NoRedraw<QWidget> noRedraw(lvAct);
     const QSignalBlocker block(lvAct);
     lvAct->clear();
@@ -510,6 +513,7 @@ void ProjectView::SetActionList()
 
 void ProjectView::SetActionDetail()
 {
+    const OwnReads reads;
     for (QLabel* l : {lblSubject, lblDate, lblStatus, lblTime, lblCat, lblAt, lblCont})
         l->clear();
     txtMemo->clear();
@@ -535,6 +539,7 @@ void ProjectView::SetActionDetail()
 
 void ProjectView::lvPrj_Click()
 {
+    const OwnReads reads;
     try {
         SetActionList();
         SetPrjDetail();

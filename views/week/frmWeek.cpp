@@ -497,6 +497,7 @@ void frmWeek::weekStep(int days)
 
 void frmWeek::vbtn_Click(int index)
 {
+    const OwnReads reads;
     try {
         const int year = vtxtYear->Text().toInt();
         const int month = cmbMonth->currentText().toInt();
@@ -539,6 +540,7 @@ void frmWeek::vbtn_Click(int index)
 
 void frmWeek::vbtnToday_Click()
 {
+    const OwnReads reads;
     try {
         setCalendarFromDate(Today());
         SetCalDateByCombo();
@@ -610,6 +612,7 @@ std::function<bool()> frmWeek::SetAllWeekGridPieces()
 
 void frmWeek::SetWeekGrid(int index, const Anniversaries* read)
 {
+    const OwnReads reads;
     if (index < 0 || index > 7)
         return;
     QTreeWidget* list = lvWeek[index];
@@ -856,6 +859,7 @@ void frmWeek::vlblDate_MouseUp(int index, short button)
 
 void frmWeek::ShowSelectedItemProject(int index)
 {
+    const OwnReads reads;
     lvPrj->clear();
     vlblPrj->SetText(QString());
     SetTag(vlblPrj, QString());
