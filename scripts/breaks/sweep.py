@@ -26,7 +26,7 @@ BREAKS = [
     });""",
          into="""        return false;
     });""",
-         tests=["app_tests"], filter="LazyFill.*"),
+         tests=["app_tests"], filter="LazyFill.*:*DamageToldOnce*"),
     dict(rule="A failed read of the week's contacts still empties every day list before it is filled",
          file="views/week/frmWeek.cpp",
          find="""            } catch (const DlError&) {
