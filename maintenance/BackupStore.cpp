@@ -125,8 +125,13 @@ BackupInfo ReadBackupInfo(const QString& path)
     return info;
 }
 
-QString BackupMoment(const QString& fileName)
+QString BackupMoment(const QString& path)
 {
+    const QFileInfo file(path);
+    const QString fileName = file.fileName();
+    // A file chosen under another name carries no moment in it.
+    if (!IsBackupFileName(fileName))
+        return file.lastModified().toString(QStringLiteral("yyyy년 MM월 dd일 HH시 mm분 ss초"));
     const auto part = [&fileName](int from, int count) { return fileName.mid(from - 1, count); };
     return part(3, 4) + QStringLiteral("년 ") + part(7, 2) + QStringLiteral("월 ") + part(9, 2) + QStringLiteral("일 ") +
            part(11, 2) + QStringLiteral("시 ") + part(13, 2) + QStringLiteral("분 ") + part(15, 2) + QStringLiteral("초");

@@ -44,8 +44,10 @@ bool IsRestorableVersion(const QString& version);
 // not a data file of this program, does not open with the password, has no
 // information row or carries a version IsRestorableVersion refuses.
 BackupInfo ReadBackupInfo(const QString& path);
-// "2008년 02월 02일 01시 30분 55초" from the fixed places of a backup name.
-QString BackupMoment(const QString& fileName);
+// The moment of a backup as the restore shows it, "2008년 02월 02일 01시 30분
+// 55초": from the fixed places of the name of a backup this program made
+// (IsBackupFileName), otherwise the file's last-modified time.
+QString BackupMoment(const QString& path);
 
 // Puts the backup in place of the data file (which must be closed): copied
 // beside the data file first (RestoreTempPath, flushed to the disk), checked

@@ -278,7 +278,7 @@ bool frmDataRestore::ReadBackupInfo()
     if (DBVerBak != DBVer)
         shown += QStringLiteral(" (복구후, 데이터 업그레이드가 필요합니다.)");
     Label4->setText(shown);
-    strDate = BackupMoment(srtFileName);
+    strDate = BackupMoment(strFilePath);
     Label7->setText(strDate);
     TempDBPass = info.DBPass;
     return true;

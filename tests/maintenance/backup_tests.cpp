@@ -51,6 +51,14 @@ void touch(const QString& path)
     f.write("x");
 }
 
+// Gives the file another last-modified time.
+void setModified(const QString& path, const QDateTime& when)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
 class BackupTest : public MaintFixture {
 protected:
     void SetUp() override
@@ -96,6 +104,16 @@ TEST_F(BackupTest, BackupNamesAndMomentsFollowTheFixedPlaces)
                                                   {"notes.gbk", false}, {"XDL20080202013055.gbk", false}};
     for (const auto& [name, ours] : names)
         EXPECT_EQ(IsBackupFileName(name), ours) << name;
+    // A name of another form carries no moment: the file's last change stands for it.
+    const QDateTime written(QDate(2021, 3, 4), QTime(5, 6, 7));
+    for (const auto& [name, ours] : names) {
+        const QString path = dir.file(QString::fromUtf8(name));
+        touch(path);
+        setModified(path, written);
+        EXPECT_EQ(BackupMoment(path), ours ? QStringLiteral("2008년 02월 02일 01시 30분 55초")
+                                           : QStringLiteral("2021년 03월 04일 05시 06분 07초"))
+            << name;
+    }
     EXPECT_EQ(SizeText(1234567), QStringLiteral("1,235 KB"));
     EXPECT_EQ(SizeText(999), QStringLiteral("1 KB"));
 }
@@ -277,13 +295,13 @@ TEST_F(BackupTest, ExitBackupIntoAMissingFolderYesAndNo)
 class RestoreTest : public BackupTest {
 protected:
     // A backup of the data file as it stands, with the sign-in password "pw".
-    QString makeBackup(const QString& version = "2.1")
+    QString makeBackup(const QString& version = "2.1", const QString& name = "DL20080202013055.gbk")
     {
         SetDBPass(DB(), "pw");
         exec("UPDATE DBInfoTable SET DBVer = ?1 WHERE DBNo = 1", {version});
         CloseDataFile();
         QDir().mkpath(backupDir());
-        const QString path = backupDir() + "DL20080202013055.gbk";
+        const QString path = backupDir() + name;
         CopyFileSafely(DataFilePath(), path);
         OpenDataFileOrThrow();
         exec("UPDATE DBInfoTable SET DBVer = '2.1', DBPass = '' WHERE DBNo = 1");
@@ -296,13 +314,14 @@ protected:
     }
     // Answers the restore window: chooses the file, reads what it shows and
     // presses "복구"; then the password window with `password`.
-    void answerRestore(const QString& password, QString* label4 = nullptr)
+    void answerRestore(const QString& password, QString* label4 = nullptr,
+                       const QString& moment = QStringLiteral("2008년 02월 02일 01시 30분 55초"))
     {
-        Windows::OnNextModal([label4](QDialog* d) {
+        Windows::OnNextModal([label4, moment](QDialog* d) {
             auto* w = static_cast<frmDataRestore*>(d);
             EXPECT_FALSE(ControlEnabled(w->VelButton1));
             click(w->Command2);
-            EXPECT_EQ(w->Label7->text(), QStringLiteral("2008년 02월 02일 01시 30분 55초"));
+            EXPECT_EQ(w->Label7->text(), moment);
             if (label4)
                 *label4 = w->Label4->text();
             click(w->VelButton1);
@@ -340,6 +359,20 @@ TEST_F(RestoreTest, RestoreBringsBackEveryRowOfTheBackup)
     EXPECT_FALSE(ended);
     EXPECT_EQ(FileMode(DataFilePath()), 0600);
     EXPECT_FALSE(QFile::exists(RestoreTempPath()));
+}
+
+TEST_F(RestoreTest, ABackupChosenUnderAnotherNameShowsWhenItWasLastWritten)
+{
+    addInbox(1);
+    const QString path = makeBackup("2.1", "restore-src.gbk");
+    setModified(path, QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)));
+    addInbox(2);
+    MsgBoxScript boxes{vbYes};
+    answerRestore("pw", nullptr, QStringLiteral("2021년 03월 04일 05시 06분 07초"));
+    RunCommand("mnuFile_DBRestore");
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[1].text, QStringLiteral("2021년 03월 04일 05시 06분 07초 에 백업된 데이터로 복구가 완료되었습니다."));
+    EXPECT_EQ(number("SELECT count(*) FROM TInboxTable"), 1);
 }
 
 TEST_F(RestoreTest, WrongPasswordOrNoLeavesTheDataFileAsItWas)

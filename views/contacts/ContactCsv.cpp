@@ -69,6 +69,7 @@ std::vector<CsvRecord> CsvReadRecords(const QString& text)
     auto endRecord = [&](bool sawQuote) {
         const bool blank = !sawQuote && record.fields.isEmpty() && field.isEmpty();
         endField();
+        record.lastLine = line;
         if (!blank)
             records.push_back(record);
         record = CsvRecord{};

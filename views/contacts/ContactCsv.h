@@ -33,13 +33,15 @@ QString CsvQuote(const QString& value);
 // The values quoted and joined by single commas (no line end).
 QString CsvLine(const QStringList& values);
 
-// One record of a file and the physical line it starts on (1-based).
-// `wellFormed` is false when text follows a value's closing quote ("a"b),
-// which no field can hold; such a record is kept so that its line can be
-// named, but its fields are not to be trusted.
+// One record of a file and the physical lines it starts and ends on
+// (1-based; a value holding a line break, or a quote left open, makes a
+// record run over several lines). `wellFormed` is false when text follows a
+// value's closing quote ("a"b), which no field can hold; such a record is
+// kept so that its lines can be named, but its fields are not to be trusted.
 struct CsvRecord {
     QStringList fields;
     int line = 1;
+    int lastLine = 1;
     bool wellFormed = true;
 };
 // Records of the text, read as RFC 4180 says: a value in double quotes may

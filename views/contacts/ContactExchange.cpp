@@ -190,7 +190,8 @@ std::vector<QStringList> ReadImportRows(const QByteArray& bytes, RejectedLines* 
         if (r == 0 || (records[r].wellFormed && records[r].fields.size() == columns))
             kept.push_back(std::move(records[r].fields));
         else if (rejected)
-            (records[r].wellFormed ? rejected->columns : rejected->quoting).push_back(records[r].line);
+            (records[r].wellFormed ? rejected->columns : rejected->quoting)
+                .push_back({records[r].line, records[r].lastLine});
     }
     return PrepareImportRows(kept);
 }

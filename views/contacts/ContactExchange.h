@@ -45,17 +45,23 @@ private:
     QString column_;
 };
 
-// The lines (where each record starts) of the records an import leaves out,
-// in file order, by why.
+// The physical lines a record of the file took, first to last.
+struct LineSpan {
+    int first = 1;
+    int last = 1;
+    bool operator==(const LineSpan&) const = default;
+};
+
+// The lines of the records an import leaves out, in file order, by why.
 struct RejectedLines {
-    std::vector<int> columns;  // a field count other than the header's
-    std::vector<int> quoting;  // broken quoting: text after a value's closing quote
+    std::vector<LineSpan> columns;  // a field count other than the header's
+    std::vector<LineSpan> quoting;  // broken quoting: text after a value's closing quote
 };
 
 // Reads a file's bytes (exchange code page) into the prepared cells of the
 // import list: one entry of 20 cells per record after the header. A record
 // whose quoting is broken or whose field count differs from the header's is
-// left out, and its line goes to `rejected` when given. Throws
+// left out, and its lines go to `rejected` when given. Throws
 // CsvFormatError for text that cannot be read and ExchangeFormatError when a
 // row needs a column that the header lacks.
 std::vector<QStringList> ReadImportRows(const QByteArray& bytes, RejectedLines* rejected = nullptr);

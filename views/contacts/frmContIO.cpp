@@ -443,14 +443,18 @@ bool frmContIO_In::ImportContacts()
 
 QString frmContIO_In::rejectedNote() const
 {
-    // The first lines by number, and how many more there are.
+    // The first records by their lines ("3", or "3-4" for a record that
+    // took two lines), and how many more there are.
     constexpr std::size_t named = 10;
-    const auto note = [](const QString& why, const std::vector<int>& lines) {
+    const auto note = [](const QString& why, const std::vector<LineSpan>& lines) {
         if (lines.empty())
             return QString();
         QStringList first;
-        for (std::size_t i = 0; i < lines.size() && i < named; ++i)
-            first << QString::number(lines[i]);
+        for (std::size_t i = 0; i < lines.size() && i < named; ++i) {
+            const LineSpan& span = lines[i];
+            first << (span.last > span.first ? QStringLiteral("%1-%2").arg(span.first).arg(span.last)
+                                             : QString::number(span.first));
+        }
         QString text = QStringLiteral("\r\n") + why + first.join(QStringLiteral(", "));
         if (lines.size() > named)
             text += QStringLiteral(" 외 %1개").arg(lines.size() - named);

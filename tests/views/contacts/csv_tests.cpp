@@ -69,9 +69,11 @@ TEST(CsvRead, RecordsKnowTheirLineAndBrokenQuoting)
         CsvReadRecords(QStringLiteral("\"h1\",\"h2\"\r\n\"a\r\nb\",\"c\"\r\n\"He said \"hi\", ok\",z\r\n\r\nd,e"));
     ASSERT_EQ(records.size(), 4u);
     const int lines[] = {1, 2, 4, 6};
+    const int lastLines[] = {1, 3, 4, 6};
     const bool wellFormed[] = {true, true, false, true};
     for (std::size_t i = 0; i < records.size(); ++i) {
         EXPECT_EQ(records[i].line, lines[i]) << i;
+        EXPECT_EQ(records[i].lastLine, lastLines[i]) << i;
         EXPECT_EQ(records[i].wellFormed, wellFormed[i]) << i;
     }
     EXPECT_EQ(records[1].fields, QStringList({"a\r\nb", "c"}));
@@ -290,8 +292,8 @@ TEST(ImportRows, RowsNotFittingTheHeaderAreLeftOutByLine)
                          CsvLine(twoLines) + "\r\n";
     RejectedLines rejected;
     const auto rows = ReadImportRows(EncodeCodePage(text), &rejected);
-    EXPECT_EQ(rejected.quoting, std::vector<int>{3});
-    EXPECT_EQ(rejected.columns, std::vector<int>{4});
+    EXPECT_EQ(rejected.quoting, (std::vector<LineSpan>{{3, 3}}));
+    EXPECT_EQ(rejected.columns, (std::vector<LineSpan>{{4, 4}}));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][0], QStringLiteral("가"));
     EXPECT_EQ(rows[0][17], QStringLiteral("메모"));

@@ -487,6 +487,42 @@ TEST_F(ContactsWidgetTest, ImportLeavesOutRowsThatDoNotFitTheHeaderAndNamesTheir
     EXPECT_EQ(stored[1].ContMemo, QStringLiteral("첫줄\r\n둘째줄"));
 }
 
+TEST_F(ContactsWidgetTest, ImportNamesEveryLineOfARecordThatAQuoteLeftOpenRanOver)
+{
+    // Line 3 opens a quote it does not close, so its record runs on to the
+    // quote that starts line 4 and takes 박민수 with it; line 6 does the same
+    // over lines 7 and 8. Both are refused, and so are the contacts of lines
+    // 4 and 8, which the message has to name.
+    QStringList good = ExchangeHeader();
+    for (QString& v : good)
+        v.clear();
+    const auto contact = [&good](const char* name) {
+        QStringList row = good;
+        row[0] = QString::fromUtf8(name);
+        return CsvLine(row) + QStringLiteral("\r\n");
+    };
+    const QString text = CsvLine(ExchangeHeader()) + "\r\n" + contact("김철수") +
+                         QStringLiteral("\"이영희\",\"열린 값\r\n") + contact("박민수") + contact("최지우") +
+                         QStringLiteral("\"정하나\",\"열린 값\r\n둘째 줄\r\n") + contact("한가람") + contact("오세훈");
+    const QString path = dir.file("open-quote.csv");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(EncodeCodePage(text));
+    }
+    SetFileChooser([&](const FileRequest&, QWidget*) { return path; });
+    frmCont view;
+    frmContIO_In in;
+    click(in.VelButton3);
+    EXPECT_EQ(column(in.lvList, 0), QStringList({"김철수", "최지우", "오세훈"}));
+    EXPECT_EQ(in.lblCount->text(), QStringLiteral("총 3 항목"));
+    dl::MsgBoxScript answers{dl::vbYes};
+    click(in.vbtn[0]);
+    ASSERT_EQ(answers.count(), 2);
+    EXPECT_EQ(answers.calls()[1].text, QStringLiteral("총 3 항목의 주소록 가져오기가 완료되었습니다.\r\n"
+                                                      "따옴표가 맞지 않아 가져오지 않은 줄: 3-4, 6-8"));
+}
+
 TEST_F(ContactsWidgetTest, ImportNamesTheFirstTenLeftOutLinesOfEachKindAndCountsTheRest)
 {
     // Line 2 fits; lines 3 to 1002 have a field too many; lines 1003 to 1012
