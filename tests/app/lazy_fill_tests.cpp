@@ -25,6 +25,7 @@
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -549,9 +550,25 @@ TEST_P(DamageToldOnce, ByWhicheverReadFindsItFirstAndByNoFill)
     EXPECT_EQ(boxes->last().title, "Dayloom");
     EXPECT_TRUE(dl::DamageTold());
 
-    // Found again by a rebuild, the damage brings no further box.
-    dl::RefreshAllViews();
-    runIdleTurns();
+    // Found again by a rebuild, with each view in front (rebuilt at once)
+    // or behind (rebuilt in idle turns), the damage brings no further box.
+    for (int key = Qt::Key_F1; key <= Qt::Key_F9; ++key) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : dl::frmMain::Instance(), static_cast<Qt::Key>(key));
+        dl::RefreshAllViews();
+        runIdleTurns();
+    }
+    // A view's own list read again as the user asks for another order: the
+    // memo pad sorted the other way.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    settle();
+    auto* sort = dl::frmMain::Instance()->findChild<QWidget*>("frmMemo")->findChild<QComboBox*>("cmbSort");
+    ASSERT_TRUE(sort && sort->isVisible());
+    const QString order = sort->currentText();
+    sort->setFocus();
+    QTest::keyClick(sort, sort->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+    settle();
+    ASSERT_NE(sort->currentText(), order);
     EXPECT_EQ(boxes->count(), 1) << boxes->texts().join(" | ").toStdString();
 }
 
