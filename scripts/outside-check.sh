@@ -34,10 +34,12 @@
 #   update  업데이트확인 against a server that accepts and never answers,
 #           then the main window closed: the program ends;
 #   memo    on the ten-year file: the memo pad's splitter dragged with the
-#           mouse (xdotool) both ways and the window resized; right after
-#           each step the memo box lies across its frame, the list ends
-#           before the frame and the title column has room for a title
-#           (AT-SPI). --shots DIR keeps a screenshot of each step there.
+#           mouse (xdotool) both ways, to either end, and the window
+#           resized; right after each step the memo box lies across its
+#           frame, the list ends before the frame and the title column has
+#           room for a title (AT-SPI); a drag to the far right stops with
+#           the frame 1606 twips (108 px) wide. --shots DIR keeps a
+#           screenshot of each step there.
 # Needs root on Debian for the packages it installs when they are missing.
 set -uo pipefail
 

@@ -2,10 +2,16 @@
 
 #include "ErrorClaim.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace dl {
@@ -21,6 +27,8 @@ struct State {
     QStringList history;
     int unanswered = 0;
     bool guard = false;
+    Windows::UnansweredReport report;
+    QObject* watch = nullptr;  // on the application while a report is installed
 };
 
 State& state()
@@ -74,6 +82,108 @@ QString nameOf(const QWidget& w)
 {
     return w.objectName().isEmpty() ? w.windowTitle() : w.objectName();
 }
+
+// Closes a window the seam answers for (a dialog with Cancel), so its loop
+// ends and the code that opened it goes on.
+void closeNow(QWidget* window)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        dialog->reject();
+    else
+        window->close();
+}
+
+// A window that nothing in the test answers: counted and reported. The
+// guard is a test's answer of its own (Cancel to whatever opens).
+void reportUnanswered(QWidget* window, const QString& what)
+{
+    ++state().unanswered;
+    if (state().report && !state().guard)
+        state().report(window, what);
+}
+
+// Whether the window is in its modal loop already: shown through ShowModal,
+// or met by the watch and not finished yet (showing itself again, as a
+// window that changes its frame does, is no new window).
+bool inItsLoop(const QWidget* window)
+{
+    for (const auto& p : state().modal)
+        if (p.data() == window)
+            return true;
+    return false;
+}
+
+// A modal window the program shows without ShowModal (a platform dialog)
+// takes the next queued answer as ShowModal's windows do; a message box
+// never does. Without an answer it is reported at once and closed as soon
+// as its loop runs.
+void answerOther(QWidget* window)
+{
+    State& s = state();
+    s.history << nameOf(*window);
+    QPointer<QWidget> guarded(window);
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (dialog) {
+        s.modal.emplace_back(dialog);
+        QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+            std::erase_if(state().modal, [dialog](const QPointer<QDialog>& p) { return p.isNull() || p.data() == dialog; });
+        }, Qt::SingleShotConnection);
+    }
+    if (dialog && !qobject_cast<QMessageBox*>(window) && !s.answers.empty()) {
+        Windows::ModalAnswer answer = std::move(s.answers.front());
+        s.answers.pop_front();
+        QTimer::singleShot(0, window, [guarded, answer = std::move(answer)] {
+            answer(qobject_cast<QDialog*>(guarded.data()));
+            if (guarded && guarded->isVisible()) {
+                ++state().unanswered;
+                closeNow(guarded);
+            }
+        });
+        return;
+    }
+    reportUnanswered(window, QStringLiteral("no answer was queued for it; closed with Cancel"));
+    QTimer::singleShot(0, window, [guarded] {
+        if (guarded && guarded->isVisible())
+            closeNow(guarded);
+    });
+}
+
+// A menu shown by a loop of its own waits for a choice. Whatever the events
+// queued before it do runs first (a test's answer); a menu still open after
+// them, inside a loop begun after it showed, is waiting for a person.
+void watchMenu(QMenu* menu)
+{
+    QThread* thread = QThread::currentThread();
+    const int level = thread->loopLevel();
+    QPointer<QMenu> guarded(menu);
+    QTimer::singleShot(0, menu, [guarded, thread, level] {
+        if (guarded && guarded->isVisible() && thread->loopLevel() > level) {
+            ++state().unanswered;
+            if (state().report)
+                state().report(guarded, QStringLiteral("a menu waiting in a loop of its own; closed"));
+            guarded->close();
+        }
+    });
+}
+
+// Sees every window shown while a report is installed.
+class ModalWatch final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (auto* menu = qobject_cast<QMenu*>(w))
+                watchMenu(menu);
+            else if (w->isWindow() && w->isModal() && !inItsLoop(w))
+                answerOther(w);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -160,10 +270,10 @@ int Windows::ShowModal(QDialog& dialog)
     s.history << nameOf(dialog);
     QPointer<QDialog> guarded(&dialog);
 
-    if (s.answers.empty() && s.guard) {
-        ++s.unanswered;
-        if (!wasLoaded)
-            forget(&dialog);
+    if (s.answers.empty() && (s.guard || s.report)) {
+        reportUnanswered(&dialog, QStringLiteral("no answer was queued for it; rejected without being shown"));
+        if (guarded && !wasLoaded)
+            forget(guarded.data());
         return QDialog::Rejected;
     }
     if (!s.answers.empty()) {
@@ -238,6 +348,20 @@ void Windows::ResetModalRecord()
 {
     state().history.clear();
     state().unanswered = 0;
+}
+
+Windows::UnansweredReport Windows::SetUnansweredReport(UnansweredReport report)
+{
+    State& s = state();
+    UnansweredReport previous = std::exchange(s.report, std::move(report));
+    if (s.report && !s.watch && QCoreApplication::instance()) {
+        s.watch = new ModalWatch(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(s.watch);
+    } else if (!s.report && s.watch) {
+        delete s.watch;
+        s.watch = nullptr;
+    }
+    return previous;
 }
 
 } // namespace dl

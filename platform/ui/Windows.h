@@ -45,6 +45,17 @@
 // SetModalGuard(true) is on, ShowModal rejects the window at once, records it
 // and returns QDialog::Rejected. Modal windows shown are recorded by object
 // name in ModalHistory(), which tests can read to see what was opened.
+//
+// A test program installs SetUnansweredReport once. From then on nothing
+// waits for a person: a modal window that finds no queued answer while the
+// guard is off is reported (the test program fails the running test there,
+// naming the window) and rejected at once, without being shown. The queued
+// answers then also answer the modal windows the program does not show
+// through ShowModal (the platform's file and colour choosers), under the
+// same rules; a message box among them is never given one (boxes are
+// answered through dl::MsgBoxScript), so it is reported and closed. A menu
+// that runs a loop of its own (a tool button's drop-down) and is still open
+// once the events queued before it have run is reported and closed as well.
 
 #include <QPointer>
 #include <QString>
@@ -118,6 +129,10 @@ public:
     static QStringList ModalHistory();
     // Forgets the history and the unanswered count.
     static void ResetModalRecord();
+    // Told of every modal window or waiting menu that nothing in the test
+    // answers, with what the seam does with it. Returns the previous one.
+    using UnansweredReport = std::function<void(QWidget* window, const QString& what)>;
+    static UnansweredReport SetUnansweredReport(UnansweredReport report);
 
 private:
     static void LoadOwned(QWidget* window);

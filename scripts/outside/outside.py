@@ -994,7 +994,7 @@ def check_memo(shots):
             report(False, f"{what}: the list shows its 제목 column")
         return p
 
-    def drag(by, what, shot):
+    def drag(by, what, shot, step=20):
         p = parts()
         if p is None:
             report(False, f"{what}: the memo pad is shown")
@@ -1003,7 +1003,7 @@ def check_memo(shots):
         x, y = lx + lw + 3, ly + lh // 2  # the bar, in the gap between the list and the frame
         xdo("mousemove", str(x), str(y))
         xdo("mousedown", "1")
-        steps = max(1, abs(by) // 20)
+        steps = max(1, abs(by) // step)
         for i in range(1, steps + 1):
             xdo("mousemove", str(x + by * i // steps), str(y))
             time.sleep(0.02)
@@ -1015,13 +1015,19 @@ def check_memo(shots):
         return after
 
     look("800x600 before a drag", "memo-0-start.png")
-    drag(200, "800x600, right after a drag 200 px to the right", "memo-1-drag-right.png")
-    drag(-500, "800x600, right after a drag 500 px to the left", "memo-2-drag-left.png")
+    p = drag(200, "800x600, right after a drag 200 px to the right", "memo-1-drag-right.png")
+    # A pixel at a time to the far right: the frame stops at 1606 twips,
+    # the least whole number of pixels over 1605 twips (108 px).
+    p = drag(400, "800x600, right after a drag to the far right", "memo-2-drag-far-right.png", step=1)
+    if p is not None:
+        fw = p["frame"][2]
+        report(fw == 1605 // 15 + 1, f"800x600, far right: the frame stops {fw} px wide, at 1606 twips")
+    drag(-750, "800x600, right after a drag to the far left", "memo-3-drag-far-left.png")
     xdo("windowsize", "--sync", wid, "1280", "800")
-    look("resized to 1280x800", "memo-3-resized-1280.png")
-    drag(-600, "1280x800, right after a drag 600 px to the left", "memo-4-drag-left.png")
+    look("resized to 1280x800", "memo-4-resized-1280.png")
+    drag(-600, "1280x800, right after a drag 600 px to the left", "memo-5-drag-left.png")
     xdo("windowsize", "--sync", wid, "800", "600")
-    look("resized back to 800x600", "memo-5-resized-800.png")
+    look("resized back to 800x600", "memo-6-resized-800.png")
 
 
 def main():

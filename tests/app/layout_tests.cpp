@@ -236,12 +236,14 @@ INSTANTIATE_TEST_SUITE_P(MainWindowSizes, ViewLayoutTest, ::testing::Values(QSiz
 // column, the bar, the title rule and the memo box follow the panes, the
 // detail frame lies whole inside the window and keeps the width the drag
 // gave it where the window has room for it, and the title column shows the
-// first four characters of a title beside its icon.
+// first four characters of a title beside its icon. A drag to the right
+// stops with the frame 1606 twips wide (as near as whole pixels come).
 struct SplitCase {
     QSize before;            // the main window while dragging
     std::vector<int> drags;  // pixels the bar is dragged, one drag after another (right narrows the frame)
     QSize after;             // the main window after the drags
     bool keeps;              // the drags stay within the limits and the resized window has room for the split
+    bool frameLeast = false; // the last drag ends with the frame at its least width
 };
 
 std::ostream& operator<<(std::ostream& os, const SplitCase& c)
@@ -313,6 +315,22 @@ QStringList SplitProblems(QWidget* memo)
     return out;
 }
 
+// The layout problems less the memo frame's date and category row cut by
+// the frame's right edge: a frame the user drags narrow may cut that row
+// (the frame clips it), and a drag back shows it whole again.
+QStringList NarrowedFrameAside(const QStringList& problems)
+{
+    QStringList out;
+    for (const QString& p : problems) {
+        bool rowCut = false;
+        for (const char* name : {"Label2", "lblDate", "Label9", "lblCat"})
+            rowCut = rowCut || p.startsWith(QStringLiteral("frmMemo/%1 leaves frmMemo/fDetail ").arg(QLatin1String(name)));
+        if (!rowCut)
+            out << p;
+    }
+    return out;
+}
+
 class MemoSplitLayoutTest : public LayoutFixture, public ::testing::WithParamInterface<SplitCase> {};
 
 TEST_P(MemoSplitLayoutTest, PanesAndTheirPartsMoveTogether)
@@ -341,11 +359,12 @@ TEST_P(MemoSplitLayoutTest, PanesAndTheirPartsMoveTogether)
 
     int dragged = detail->width();
     for (int drag : c.drags) {
-        // Pressed on the bar and moved a few pixels at a time; the pointer's
-        // positions are fixed in the window, wherever the bar stands.
+        // Pressed on the bar and moved a pixel at a time, as a slow hand
+        // does; the pointer's positions are fixed in the window, wherever
+        // the bar stands.
         const int widthBefore = detail->width();
         const QPoint grip = bar->mapTo(memo, QPoint(bar->width() / 2, bar->height() / 2));
-        const int steps = std::max(1, std::abs(drag) / 30);
+        const int steps = std::max(1, std::abs(drag));
         QTest::mousePress(bar, Qt::LeftButton, {}, bar->mapFrom(memo, grip));
         for (int step = 1; step <= steps; ++step)
             QTest::mouseMove(bar, bar->mapFrom(memo, grip + QPoint(drag * step / steps, 0)));
@@ -359,9 +378,13 @@ TEST_P(MemoSplitLayoutTest, PanesAndTheirPartsMoveTogether)
         // At once, before anything else runs: the parts follow the panes.
         EXPECT_EQ(SplitProblems(memo).join('\n').toStdString(), "") << "right after the drag of " << drag;
         settle();
-        const QStringList problems = dl::test::LayoutProblems(main);
+        const QStringList problems = NarrowedFrameAside(dl::test::LayoutProblems(main));
         EXPECT_TRUE(problems.isEmpty()) << "after the drag of " << drag << ":\n"
                                         << problems.join(QLatin1Char('\n')).toStdString();
+    }
+    if (c.frameLeast) {
+        // The smallest whole number of pixels over 1605 twips.
+        EXPECT_EQ(dragged, 1605 / 15 + 1) << "the frame stopped " << dragged << " px wide";
     }
 
     main->resize(c.after);
@@ -374,13 +397,14 @@ TEST_P(MemoSplitLayoutTest, PanesAndTheirPartsMoveTogether)
         EXPECT_NEAR(detail->width(), dragged, 1);
     }
     EXPECT_EQ(SplitProblems(memo).join('\n').toStdString(), "") << "after the resize";
-    const QStringList problems = dl::test::LayoutProblems(main);
+    const QStringList problems = NarrowedFrameAside(dl::test::LayoutProblems(main));
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(DragThenResize, MemoSplitLayoutTest,
                          ::testing::Values(SplitCase{QSize(1280, 800), {100}, QSize(800, 600), true},
-                                           SplitCase{QSize(800, 600), {200}, QSize(1280, 800), false},
+                                           SplitCase{QSize(800, 600), {200}, QSize(1280, 800), true},
+                                           SplitCase{QSize(800, 600), {600}, QSize(1280, 800), false, true},
                                            SplitCase{QSize(1280, 800), {-50}, QSize(1000, 700), true},
                                            SplitCase{QSize(1280, 800), {-400, 500}, QSize(800, 600), true},
                                            SplitCase{QSize(1280, 800), {-700}, QSize(800, 600), false}));

@@ -1,10 +1,9 @@
 #include "SystemServices.h"
+#include "Windows.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -122,18 +121,15 @@ TEST(BrowseForFolder, ReturnsTheChosenFolderWithASeparator)
     }
 }
 
-// Acts on the folder dialog once it is in front.
+// Acts on the folder dialog once it is in front (the windows' test seam
+// answers the platform's dialogs as well).
 void whenDialogShows(std::function<void(QFileDialog*)> act)
 {
-    auto* timer = new QTimer(qApp); // deletes itself below
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(dialog);
-        }
+    dl::Windows::OnNextModal([act](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr) << "not the folder dialog: " << dialog->metaObject()->className();
+        act(files);
     });
-    timer->start(20);
 }
 
 TEST(BrowseForFolder, UsesTheFolderDialog)

@@ -1,9 +1,9 @@
 #include "SystemServices.h"
+#include "Windows.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -91,7 +91,7 @@ TEST(ShowInTaskbar, ModalWindowStaysOpen)
     bool visibleAfter = false;
     bool modalAfter = false;
     Qt::WindowType shownType = Qt::Widget;
-    QTimer::singleShot(0, &dialog, [&] {
+    dl::Windows::OnNextModal([&](QDialog*) {
         dl::ShowInTaskbar(&dialog, true);
         visibleAfter = dialog.isVisible();
         modalAfter = dialog.isModal();

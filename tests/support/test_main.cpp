@@ -1,4 +1,5 @@
 #include "DesktopPlatform.h"
+#include "Unanswered.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -22,6 +23,9 @@ int main(int argc, char** argv)
 #endif
     QApplication::setApplicationName("DayloomTests");
     dl::InstallDesktopPlatform();
+    // No test waits for a person: what no test answers fails the test.
+    dl::test::FailUnansweredBoxes();
+    dl::test::FailUnansweredWindows();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,3 +1,5 @@
+#include "Unanswered.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("DayloomTests");
+    // A message box no test answers fails the test.
+    dl::test::FailUnansweredBoxes();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

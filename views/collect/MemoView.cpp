@@ -46,8 +46,8 @@ const QString kSortTitle = QStringLiteral("제목");
 const QString kSortDate = QStringLiteral("입력날짜");
 constexpr WinColorNo kSearchText = 12582912;
 constexpr WinColorNo kSearchBack = 8454143;
-// The least width (twips) the splitter leaves the list and the detail frame,
-// before what each of them must hold.
+// The least width (twips) the splitter leaves the list and the detail frame;
+// the list keeps more where its buttons and columns need it.
 constexpr double kLeastPane = 1606;
 // What the list's other columns take beside the title column (twips): the
 // date and category columns, the private mark's and room for a scroll bar.
@@ -527,7 +527,7 @@ void MemoView::Form_Resize()
     // narrows the frame for as long as it stays that small. (Taking the
     // frame's width back to its design width here while the list keeps the
     // dragged one would push the frame's right part out of the window.)
-    const double detailWidth = std::max(leastDetailWidth(), std::min(detailWidth_, SW - 300 - leastListWidth()));
+    const double detailWidth = std::max(kLeastPane, std::min(detailWidth_, SW - 300 - leastListWidth()));
     PlaceTw(lblTitle, LeftTw(lblTitle), TopTw(lblTitle), SW - detailWidth - 300, HeightTw(lblTitle));
     // A list too narrow for its buttons and the search box side by side
     // gives the search box a row of its own under the buttons.
@@ -581,12 +581,6 @@ double MemoView::leastListWidth() const
     return std::max({kLeastPane, buttons, columns});
 }
 
-double MemoView::leastDetailWidth() const
-{
-    // The frame holds its date and category whole.
-    return std::max(kLeastPane, LeftTw(lblCat) + WidthTw(lblCat) + 120);
-}
-
 void MemoView::lblMove_MouseDown(double x)
 {
     dragging_ = true;
@@ -601,7 +595,9 @@ void MemoView::lblMove_MouseMove(double x)
     const double at = LeftTw(lblMove) + x;
     const double d = at - dragLast_;
     const double detail = WidthTw(fDetail) - d;
-    if (WidthTw(lblTitle) + d < leastListWidth() || detail < leastDetailWidth())
+    // A frame the user narrows may cut its date and category row; the
+    // user drags back to read it.
+    if (WidthTw(lblTitle) + d < leastListWidth() || detail < kLeastPane)
         return;  // past a limit: a move back within it goes on from here
     detailWidth_ = detail;
     Form_Resize();

@@ -84,9 +84,6 @@ private:
     double leastListWidth() const;
     // The least width (twips) of the title column.
     double titleRoomTw() const;
-    // The least width (twips) of the detail frame: the splitter stops there
-    // and the layout keeps it.
-    double leastDetailWidth() const;
     void SetColumn();
     void SelDelete();
     void ShowCount();

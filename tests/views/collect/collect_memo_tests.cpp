@@ -240,14 +240,25 @@ TEST_F(MemoTest, LayoutAndSplitter)
     EXPECT_NEAR(tw(v->shpBorder->width()), listW + 1500 + 30, 15);
     EXPECT_NEAR(tw(v->lvList->columnWidth(0)), 4050 + 1500, 15);
     EXPECT_NEAR(tw(v->txtMemo->width()), detailW - 1500 - 240, 15);
-    // Past the limit (a frame too narrow for its date and category) nothing
-    // moves, and a move back within it goes on from where the panes stopped.
-    v->lblMove_MouseMove(30 + 1000);
-    EXPECT_NEAR(tw(v->fDetail->width()), detailW - 1500, 15);
+    // The frame may narrow to 1606 twips, cutting its date and category
+    // row: a move that would leave it 1605 wide moves nothing, one that
+    // leaves it 1620 (whole pixels) moves the panes, and the parts follow.
+    const double frame = tw(v->fDetail->width());
+    v->lblMove_MouseMove(30 + frame - 1605);
+    EXPECT_EQ(tw(v->fDetail->width()), frame);
     EXPECT_NEAR(tw(v->lblMove->x()), barLeft + 1500, 15);
-    v->lblMove_MouseMove(30 - 500);
+    v->lblMove_MouseMove(30 + frame - 1620);
+    EXPECT_EQ(tw(v->fDetail->width()), 1620);
+    EXPECT_EQ(tw(v->fDetail->x() + v->fDetail->width()), tw(v->width()) - 75);  // the right edge stays
+    EXPECT_NEAR(tw(v->txtMemo->width()), 1620 - 240, 15);
+    EXPECT_NEAR(tw(v->lblMove->x()), barLeft + 1500 + frame - 1620, 15);
+    // Past the limit nothing moves, and a move back within it goes on from
+    // where the panes stopped.
+    v->lblMove_MouseMove(30 + 15);
+    EXPECT_EQ(tw(v->fDetail->width()), 1620);
+    v->lblMove_MouseMove(30 - (detailW - 1000 - 1620));
     EXPECT_NEAR(tw(v->fDetail->width()), detailW - 1000, 15);
-    v->lblMove_MouseUp(30 - 500);
+    v->lblMove_MouseUp(30);
     EXPECT_NEAR(tw(v->lblMove->x()), barLeft + 1000, 15);
     v->lblMove_MouseMove(30 + 500);  // no drag under way
     EXPECT_NEAR(tw(v->fDetail->width()), detailW - 1000, 15);

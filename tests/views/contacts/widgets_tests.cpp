@@ -27,7 +27,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -600,8 +599,8 @@ TEST_F(ContactsWidgetTest, ExportToAPlainNameWritesACsvFile)
     SetFileChooser({});  // the real save dialog
     const QString typed = dir.file("contacts");
     QString title;
-    QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    dl::Windows::OnNextModal([&](QDialog* shown) {
+        auto* dlg = qobject_cast<QFileDialog*>(shown);
         ASSERT_TRUE(dlg);
         title = dlg->windowTitle();
         auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

@@ -16,14 +16,12 @@
 #include "ListRows.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimeEdit>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -733,8 +731,8 @@ TEST_F(ActionPopTest, TheTimeButtonOpensThePickerAndItsOkSetsBothTimes)
 {
     auto w = open([](frmActionPop& a) { a.TimedAct = 1; });
     bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* picker = qobject_cast<frmSelectTime*>(QApplication::activeModalWidget());
+    Windows::OnNextModal([&](QDialog* shown) {
+        auto* picker = qobject_cast<frmSelectTime*>(shown);
         ASSERT_NE(picker, nullptr);
         seen = true;
         EXPECT_EQ(picker->NOW_ING, "ACT");
@@ -755,8 +753,8 @@ TEST_F(ActionPopTest, TheMenuCommandOpensANewActionWindow)
     ASSERT_TRUE(HasCommand("mnuEdit_New_Action"));
     PopMode = 1;
     QString title;
-    QTimer::singleShot(0, [&] {
-        auto* w = qobject_cast<frmActionPop*>(QApplication::activeModalWidget());
+    Windows::OnNextModal([&](QDialog* shown) {
+        auto* w = qobject_cast<frmActionPop*>(shown);
         ASSERT_NE(w, nullptr);
         title = w->windowTitle();
         w->vtxtSubject->SetText("From the menu");

@@ -9,16 +9,15 @@
 #include "VelLabel.h"
 #include "ViewRegistry.h"
 #include "WinColor.h"
+#include "Windows.h"
 #include "frmProjectPop.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -39,8 +38,8 @@ protected:
     // cancel (an invalid colour).
     static void chooseColour(frmProjectPop& w, const QColor& colour)
     {
-        QTimer::singleShot(0, [colour] {
-            auto* dlg = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        Windows::OnNextModal([colour](QDialog* shown) {
+            auto* dlg = qobject_cast<QColorDialog*>(shown);
             ASSERT_NE(dlg, nullptr);
             if (colour.isValid()) {
                 dlg->setCurrentColor(colour);
@@ -403,8 +402,8 @@ TEST_F(ProjectPopTest, TheMenuCommandOpensANewProjectWindow)
     ASSERT_TRUE(HasCommand("mnuEdit_New_Prj"));
     CurView = kViewProject;
     PopMode = 1;
-    QTimer::singleShot(0, [] {
-        auto* w = qobject_cast<frmProjectPop*>(QApplication::activeModalWidget());
+    Windows::OnNextModal([](QDialog* shown) {
+        auto* w = qobject_cast<frmProjectPop*>(shown);
         ASSERT_NE(w, nullptr);
         w->txtTitle->setText("From the menu");
         click(w->vbtn[2]);
