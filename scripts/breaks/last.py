@@ -13,4 +13,22 @@ BREAKS = [
          into="""void RunFillAtOnce(const FillPieces& pieces)
 {""",
          tests=["app_tests"], filter="LazyFill.*:*DamageToldOnce*"),
+    # The memo pad's splitter leaves the detail frame down to 1606 twips.
+    dict(rule="A splitter drag to the right stops only when the detail frame would become 1605 twips or narrower",
+         file="views/collect/MemoView.cpp",
+         find="    if (WidthTw(lblTitle) + d < leastListWidth() || detail < kLeastPane)",
+         into="    if (WidthTw(lblTitle) + d < leastListWidth() || detail < 5415)",
+         tests=["app_tests", "collect_tests"], filter="*Memo*"),
+    # A contact import names every line of a record it leaves out.
+    dict(rule="A record the import leaves out is named by every line it took (3-4)",
+         file="views/contacts/frmContIO.cpp",
+         find="span.last > span.first ? QStringLiteral",
+         into="false ? QStringLiteral",
+         tests=["contacts_tests"]),
+    # A restore from a file named otherwise shows when the file was written.
+    dict(rule="A backup chosen under another name gives its moment from the file's last-modified time",
+         file="maintenance/BackupStore.cpp",
+         find="    if (!IsBackupFileName(fileName))",
+         into="    if (false)",
+         tests=["maintenance_tests"]),
 ]
