@@ -211,8 +211,10 @@ void frmPref::buildView()
 
     auto* today = new QGroupBox(QStringLiteral("오늘 (Today) 화면"), p);
     auto* t = new QGridLayout(today);
-    Combo1 = combo(today, "Combo1");
+    // Made in the order they stand, top to bottom, which is the order Tab
+    // takes through them.
     Combo2 = combo(today, "Combo2");
+    Combo1 = combo(today, "Combo1");
     Combo3 = combo(today, "Combo3");
     const std::pair<QComboBox*, const char*> days[3] = {
         {Combo2, "일 이후까지의 \"추후확인\" 항목 보여주기"},
