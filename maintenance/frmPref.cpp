@@ -103,6 +103,25 @@ QTreeWidget* findList(const char* form, const char* list)
     return view ? view->findChild<QTreeWidget*>(l) : nullptr;
 }
 
+// Narrow gaps on a page: none around it (the page stands inset in the
+// window already) but `top`, a few pixels between its frames, and each
+// frame's rows close under its caption and to one another.
+void TightenPage(QWidget* page, int top)
+{
+    if (auto* root = qobject_cast<QBoxLayout*>(page->layout())) {
+        root->setContentsMargins(0, top, 0, 0);
+        root->setSpacing(4);
+    }
+    for (QGroupBox* frame : page->findChildren<QGroupBox*>()) {
+        QLayout* rows = frame->layout();
+        if (!rows)
+            continue;
+        rows->setContentsMargins(8, 2, 8, 4);
+        if (auto* grid = qobject_cast<QGridLayout*>(rows))
+            grid->setVerticalSpacing(2);
+    }
+}
+
 } // namespace
 
 // ---- colour sample ----------------------------------------------------------------------
@@ -154,6 +173,13 @@ frmPref::frmPref(QWidget* owner) : QDialog(owner)
                              TwipsToPixels(400));
         OnControlClick(vbtn[i], [this, i] { vbtn_Click(i); });
     }
+    // The pages hold many rows: their frames keep narrow gaps, so the whole
+    // window with its title bar stays on an 800x600 screen. What a page
+    // shows starts a few pixels under the tabs, however high the font
+    // draws them.
+    const int underTabs = std::max(0, TabStrip1->geometry().bottom() + 1 - page[0]->y()) + 4;
+    for (QWidget* pg : page)
+        TightenPage(pg, underTabs);
     // The pages are laid out by their layouts: when the fonts need more room
     // than the twips give, the pages and the window grow instead of squeezing.
     int need = 0;
@@ -211,8 +237,10 @@ void frmPref::buildView()
 
     auto* today = new QGroupBox(QStringLiteral("오늘 (Today) 화면"), p);
     auto* t = new QGridLayout(today);
-    Combo1 = combo(today, "Combo1");
+    // Made in the order they stand, top to bottom, which is the order Tab
+    // takes through them.
     Combo2 = combo(today, "Combo2");
+    Combo1 = combo(today, "Combo1");
     Combo3 = combo(today, "Combo3");
     const std::pair<QComboBox*, const char*> days[3] = {
         {Combo2, "일 이후까지의 \"추후확인\" 항목 보여주기"},

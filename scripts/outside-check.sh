@@ -20,7 +20,10 @@
 #   names   on the ten-year file: every control a user can read or operate in
 #           the ten views, the editing windows, the contact picker, 환경설정
 #           and 통합 검색 carries a name of its own, and Tab lands on named
-#           controls only; Storelift's window reads as a named dialog (AT-SPI);
+#           controls only, from each view's tab strip to its first control
+#           and back with Shift+Tab; 환경설정 with its frame and title bar
+#           fits an 800x600 screen; Storelift's window reads as a named
+#           dialog (AT-SPI);
 #   damage  the ten-year file with 1 KB of zeros over a page in its middle:
 #           a message naming the damage within a minute of the start;
 #   damage-index  the ten-year file with random bytes over page 3 (the next
@@ -60,7 +63,7 @@ done
 say() { printf '%s\n' "$*" >&2; }
 
 need=()
-for t in Xvfb:xvfb openbox:openbox xdotool:xdotool dbus-launch:dbus-x11 /usr/libexec/at-spi-bus-launcher:at-spi2-core; do
+for t in Xvfb:xvfb openbox:openbox xdotool:xdotool xwininfo:x11-utils xprop:x11-utils dbus-launch:dbus-x11 /usr/libexec/at-spi-bus-launcher:at-spi2-core; do
     command -v "${t%%:*}" >/dev/null 2>&1 || [ -x "${t%%:*}" ] || need+=("${t##*:}")
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || need+=(python3-pyatspi)

@@ -391,6 +391,9 @@ void frmMain::buildTabStrip()
     scroller->setObjectName("ViewScroller");
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
+    // The area only holds the view: Tab goes from the tab strip straight to
+    // the view's first control, never to the unnamed area around it.
+    scroller->setFocusPolicy(Qt::NoFocus);
     stack_->setMinimumSize(TwipsToPixels(kMinWidthTwips), TwipsToPixels(kMinViewHeightTwips));
     scroller->setWidget(stack_);
     layout->addWidget(scroller, 1);

@@ -42,4 +42,26 @@ BREAKS = [
          find="""    cmbAt->setAccessibleName(QStringLiteral("@실행환경"));""",
          into="""""",
          tests=["a11y_tests"]),
+    dict(rule="Tab goes from the main window's tab strip to the view's first control, never to the area holding the views",
+         file="shell/frmMain.cpp",
+         find="""    scroller->setFocusPolicy(Qt::NoFocus);""",
+         into="""""",
+         tests=["a11y_tests"], filter="ViewNamesTest.*"),
+    dict(rule="Tab takes the preferences' three look-ahead boxes top to bottom, as they stand",
+         file="maintenance/frmPref.cpp",
+         find="""    Combo2 = combo(today, "Combo2");
+    Combo1 = combo(today, "Combo1");""",
+         into="""    Combo1 = combo(today, "Combo1");
+    Combo2 = combo(today, "Combo2");""",
+         tests=["a11y_tests"], filter="NamesFixture.*"),
+    dict(rule="The preferences window with its frame and title bar fits an 800x600 screen",
+         file="maintenance/frmPref.cpp",
+         find="""void TightenPage(QWidget* page, int top)
+{
+""",
+         into="""void TightenPage(QWidget* page, int top)
+{
+    return;
+""",
+         tests=["app_tests"], filter="EveryWindow/WindowLayoutTest.*"),
 ]

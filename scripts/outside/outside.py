@@ -6,7 +6,9 @@ and mouse events through xdotool, what the window shows read through the accessi
     outside.py keys2 BACKUP  Alt letters type nothing into a text box, Tab leaves the calendar entry's memo,
                              the contact search's caption shows whole, and compaction and the restore of
                              BACKUP end with the tab strip marking the home view in front
-    outside.py names         every control a user reads or operates carries a name of its own
+    outside.py names         every control a user reads or operates carries a name of its own, Tab lands on
+                             named controls only (from the tab strip to each view's first control), and
+                             환경설정 fits an 800x600 screen with its frame
     outside.py storelift     Storelift's window reads as a named dialog
     outside.py wait-damage PID
                              the damage message comes within a minute of the start
@@ -532,11 +534,47 @@ def told_apart(root):
     return shared, glyphs
 
 
+LISTS = {"tree table", "table", "tree", "list"}
+
+
 def outermost_focused(root):
-    for a in walk(root):
+    """The first object shown under root, outermost first, that says it has the focus. The rows of a
+    list speak for themselves, and the tabs of a tab strip are not gone through: the chosen tab says it
+    has the focus wherever the focus is, and would hide the stop that really has it."""
+    def shown(acc, depth=0):
+        try:
+            if depth > 0 and not state(acc, pyatspi.STATE_SHOWING):
+                return
+            yield acc
+            if depth > 0 and acc.getRoleName() in LISTS | {"page tab list"}:
+                return
+            for i in range(acc.childCount):
+                child = acc.getChildAtIndex(i)
+                if child is not None:
+                    yield from shown(child, depth + 1)
+        except Exception:
+            return
+
+    for a in shown(root):
         if a is not root and state(a, pyatspi.STATE_FOCUSED):
             return a
     return None
+
+
+def focus_read(f):
+    """A focused object as a report names it: role, name and place."""
+    if f is None:
+        return "nothing focused"
+    try:
+        x, y, width, height = extents(f)
+        where = f" ({x},{y} {width}x{height})"
+    except Exception:
+        where = ""
+    return f"{f.getRoleName()} '{(f.name or '').strip()}'{where}"
+
+
+def reads_as_control(f):
+    return f is not None and f.getRoleName() in INTERACTIVE | {"page tab list"} and bool((f.name or "").strip())
 
 
 def focus_walk(w, stops=60):
@@ -547,8 +585,8 @@ def focus_walk(w, stops=60):
     for _ in range(stops):
         f = outermost_focused(w)
         seen = (f.getRoleName(), f.name) if f is not None else None
-        if f is None or f.getRoleName() not in INTERACTIVE | {"page tab list"} or not (f.name or "").strip():
-            wrong.append(f"{seen[0]} '{seen[1]}'" if seen else "nothing focused")
+        if not reads_as_control(f):
+            wrong.append(focus_read(f))
         key = (seen, centre(f) if f is not None else None)
         if first is None:
             first = key
@@ -608,6 +646,28 @@ EDITING_WINDOWS = [
 ]
 
 
+def frame_size(title):
+    """Width and height of the window titled title with the frame the window manager draws around it."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"],
+                         capture_output=True, text=True).stdout.split()
+    if not ids:
+        return None
+    info = subprocess.run(["xwininfo", "-id", ids[-1]], capture_output=True, text=True).stdout
+    size = {}
+    for line in info.splitlines():
+        key, _, value = line.strip().partition(":")
+        if key in ("Width", "Height"):
+            size[key] = int(value)
+    extents = subprocess.run(["xprop", "-id", ids[-1], "_NET_FRAME_EXTENTS"], capture_output=True, text=True).stdout
+    try:
+        left, right, top, bottom = (int(v) for v in extents.split("=", 1)[1].split(","))
+    except (IndexError, ValueError):
+        left = right = top = bottom = 0
+    if "Width" not in size or "Height" not in size:
+        return None
+    return size["Width"] + left + right, size["Height"] + top + bottom
+
+
 def check_names():
     main = window(MAIN)
     if main is None:
@@ -664,6 +724,37 @@ def check_names():
         report(not shared and not glyphs, f"{TABS[VIEW_KEYS.index(key)]}: each control has a name of its own"
                + ("" if not (shared or glyphs) else f" — shared {shared}, glyphs {glyphs}"))
 
+    # Tab from the tab strip goes to the view's first control and Shift+Tab back; round the main window
+    # Tab lands on named controls only.
+    for key in VIEW_KEYS:
+        tab = TABS[VIEW_KEYS.index(key)]
+        show_view(main, key)
+        time.sleep(0.3)
+        strip = None
+        for _ in range(120):
+            f = outermost_focused(main)
+            if f is not None and f.getRoleName() == "page tab list":
+                strip = f
+                break
+            xdo("key", "Tab")
+            time.sleep(0.1)
+        if strip is None:
+            report(False, f"{tab}: Tab reaches the tab strip")
+            continue
+        xdo("key", "Tab")
+        time.sleep(0.2)
+        after = outermost_focused(main)
+        xdo("key", "shift+Tab")
+        time.sleep(0.2)
+        back = outermost_focused(main)
+        report(reads_as_control(after) and after.getRoleName() != "page tab list"
+               and back is not None and back.getRoleName() == "page tab list",
+               f"{tab}: Tab from the tab strip lands on {focus_read(after)}, Shift+Tab goes back to "
+               f"{focus_read(back)}")
+        wrong = focus_walk(main, 120)
+        report(not wrong, f"{tab}: Tab lands on named controls only"
+               + ("" if not wrong else f" — focus reads as {'; '.join(wrong[:6])}"))
+
     # The editing windows, and the contact picker of the next-action window.
     for keys, title, wanted in EDITING_WINDOWS:
         show_view(main, "F1")
@@ -698,6 +789,11 @@ def check_names():
         time.sleep(0.3)
         check_window_names(w, title, [])
         if title == "환경설정":
+            # The whole window, its frame and title bar included, fits an 800x600 screen.
+            frame = frame_size(title)
+            report(frame is not None and frame[0] <= 800 and frame[1] <= 600,
+                   f"환경설정: with its frame and title bar the window is "
+                   f"{'x'.join(map(str, frame)) if frame else '?'} px, within 800x600")
             # Each box by its own label: no two boxes of a page share a name, no combo box is named by its value.
             inputs = set()
             for page in [a for a in walk(w) if a.getRoleName() == "page tab"]:

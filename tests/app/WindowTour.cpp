@@ -107,6 +107,25 @@ std::string WindowCaseName(const ::testing::TestParamInfo<WindowCase>& info)
     return command.rfind(name, 0) == 0 ? command : name;
 }
 
+QStringList OnEveryPage(QWidget* window, const std::function<QStringList(QWidget*)>& check)
+{
+    QStringList problems = check(window);
+    for (QTabBar* tabs : window->findChildren<QTabBar*>()) {
+        if (!tabs->isVisible())
+            continue;
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            settle();
+            problems += check(window);
+        }
+        tabs->setCurrentIndex(was);
+        settle();
+    }
+    problems.removeDuplicates();
+    return problems;
+}
+
 void ExamineEveryView(const QSize& size, const std::function<QStringList(QWidget*)>& check)
 {
     dl::frmMain* main = dl::frmMain::Instance();

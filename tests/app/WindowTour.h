@@ -37,6 +37,10 @@ const std::vector<WindowCase>& EveryWindow();
 // variant of the window.
 std::string WindowCaseName(const ::testing::TestParamInfo<WindowCase>& info);
 
+// What `check` finds in the window, with each page of its tab strips shown
+// in turn (each problem once).
+QStringList OnEveryPage(QWidget* window, const std::function<QStringList(QWidget*)>& check);
+
 // Shows the main window at `size` and each of its ten views in turn; fails
 // for every view where `check` finds something.
 void ExamineEveryView(const QSize& size, const std::function<QStringList(QWidget*)>& check);

@@ -14,6 +14,7 @@
 #include "frmMain.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -30,20 +32,44 @@ namespace {
 // Every control of the window, each of its tab pages shown in turn.
 QStringList UnnamedOnEveryPage(QWidget* window)
 {
-    QStringList problems = dl::test::UnnamedControls(window);
-    for (QTabBar* tabs : window->findChildren<QTabBar*>()) {
-        if (!tabs->isVisible())
-            continue;
-        const int was = tabs->currentIndex();
-        for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
-            settle();
-            problems += dl::test::UnnamedControls(window);
-        }
-        tabs->setCurrentIndex(was);
+    return OnEveryPage(window, [](QWidget* w) { return dl::test::UnnamedControls(w); });
+}
+
+// Moves the focus with Tab, as a keyboard user does, until the main
+// window's tab strip has it.
+bool TabToTheTabStrip(QWidget* main)
+{
+    auto* tabs = main->findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+    if (!tabs || (!main->isActiveWindow() && !QTest::qWaitForWindowActive(main)))
+        return false;
+    for (int n = 0; n < 300 && QApplication::focusWidget() != tabs; ++n) {
+        QWidget* at = QApplication::focusWidget();
+        QTest::keyClick(at && at->window() == main ? at : main, Qt::Key_Tab);
     }
-    problems.removeDuplicates();
-    return problems;
+    return QApplication::focusWidget() == tabs;
+}
+
+// The first control of the view's own tab order: the first one after the
+// view in the focus chain that lies in the view and takes Tab.
+QWidget* FirstInTabOrder(QWidget* view)
+{
+    for (QWidget* w = view->nextInFocusChain(); w && w != view; w = w->nextInFocusChain())
+        if (view->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy())
+            return w;
+    return nullptr;
+}
+
+// A focus stop by its object name, or as the part of the named widget it lies in.
+QString Named(const QWidget* w)
+{
+    if (!w)
+        return QStringLiteral("nothing");
+    QString name = w->objectName();
+    for (const QWidget* p = w->parentWidget(); name.isEmpty() && p; p = p->parentWidget())
+        if (!p->objectName().isEmpty())
+            name = QStringLiteral("a part of ") + p->objectName();
+    return name + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(')');
 }
 
 class NamesFixture : public WindowTour {
@@ -139,6 +165,53 @@ TEST_P(WindowNamesTest, EveryControlIsNamed)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowNamesTest, ::testing::ValuesIn(EveryWindow()), WindowCaseName);
+
+// The focus checks themselves, on a small window: a scroll area that takes a
+// Tab stop of its own, and boxes that Tab takes out of their order on the
+// screen.
+TEST(AccessibleNamesCheckTest, ReportsATabStopOnAHolderAndTabsAgainstTheScreen)
+{
+    QWidget window;
+    window.setObjectName("frmProbe");
+    window.resize(300, 300);
+    auto place = [&window](const char* name, int y) {
+        auto* box = new QLineEdit(&window);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setAccessibleName(QString::fromLatin1(name));
+        box->setGeometry(10, y, 120, 24);
+        return box;
+    };
+    QLineEdit* head = place("txtHead", 10);
+    QLineEdit* middle = place("txtMiddle", 90);  // made before the box above it
+    QLineEdit* top = place("txtTop", 50);
+    place("txtBottom", 130);
+    auto* holder = new QScrollArea(&window);
+    holder->setObjectName("scrHolder");
+    holder->setGeometry(10, 170, 200, 100);
+    auto* inner = new QLineEdit;
+    inner->setObjectName("txtInner");
+    inner->setAccessibleName("txtInner");
+    holder->setWidget(inner);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    head->setFocus(Qt::TabFocusReason);
+    const QString read = dl::test::FocusReadWrong(&window).join('\n');
+    EXPECT_EQ(read.toStdString(), "frmProbe/scrHolder (QScrollArea) takes a Tab stop of its own (200x100), yet is no "
+                                  "control a user reads or operates");
+    head->setFocus(Qt::TabFocusReason);
+    const QString order = dl::test::TabOrderAgainstScreen(&window).join('\n');
+    EXPECT_EQ(order.toStdString(), "Tab goes from frmProbe/txtMiddle (QLineEdit) to frmProbe/txtTop (QLineEdit), "
+                                   "which stands above it");
+
+    // The holder left out of Tab, the boxes in their order: both clean.
+    holder->setFocusPolicy(Qt::NoFocus);
+    QWidget::setTabOrder(top, middle);
+    top->setFocus(Qt::TabFocusReason);  // a round may start anywhere
+    EXPECT_EQ(dl::test::FocusReadWrong(&window).join('\n').toStdString(), "");
+    EXPECT_EQ(dl::test::TabOrderAgainstScreen(&window).join('\n').toStdString(), "");
+}
 
 // The preferences as a screen reader reads them: each box by its own label,
 // each drop-down list by the text beside it and its choice as its value.
@@ -252,9 +325,72 @@ TEST_F(NamesFixture, ProjectColourSampleIsNamedByWhatItShows)
 // The ten views inside the main window.
 using ViewNamesTest = NamesFixture;
 
+// Every control of every view is named, and Tab from the tab strip round
+// the main window lands on named controls only.
 TEST_F(ViewNamesTest, EveryControlOfEveryViewIsNamed)
 {
-    ExamineEveryView(QSize(1280, 800), [](QWidget* main) { return dl::test::UnnamedControls(main); });
+    ExamineEveryView(QSize(1280, 800), [](QWidget* main) {
+        QStringList problems = dl::test::UnnamedControls(main);
+        if (TabToTheTabStrip(main))
+            problems += dl::test::FocusReadWrong(main);
+        else
+            problems << QStringLiteral("Tab never reaches the tab strip");
+        return problems;
+    });
+}
+
+// Tab from the tab strip goes to the first control of the view in front,
+// and Shift+Tab goes back, in each of the ten views at the first-start size.
+TEST_F(ViewNamesTest, TabFromTheTabStripGoesToTheViewsFirstControlAndBack)
+{
+    dl::frmMain* main = dl::frmMain::Instance();
+    ASSERT_TRUE(main);
+    main->showNormal();
+    main->resize(800, 600);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    auto* tabs = main->findChild<QTabBar*>("TabStrip1");
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->count(), 10);
+    for (int i = 0; i < tabs->count(); ++i) {
+        SCOPED_TRACE(tabs->tabText(i).toStdString());
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+        settle();
+        QWidget* view = main->View(main->FrontView());
+        ASSERT_TRUE(view && view->isVisible());
+        QWidget* first = FirstInTabOrder(view);
+        ASSERT_TRUE(first);
+        ASSERT_TRUE(TabToTheTabStrip(main));
+        QTest::keyClick(tabs, Qt::Key_Tab);
+        EXPECT_EQ(Named(QApplication::focusWidget()).toStdString(), Named(first).toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(Named(QApplication::focusWidget()).toStdString(), Named(tabs).toStdString());
+    }
+}
+
+// Tab takes the preferences in the order they stand, on every page: the
+// three look-ahead boxes top to bottom among them.
+TEST_F(NamesFixture, PreferencesTabFollowsTheScreen)
+{
+    QStringList problems;
+    bool opened = false;
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        opened = true;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+        auto* tabs = dlg->findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+        ASSERT_TRUE(tabs);
+        for (int i = 0; i < tabs->count(); ++i) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+            settle();
+            for (const QString& p : dl::test::TabOrderAgainstScreen(dlg))
+                problems << tabs->tabText(i) + QStringLiteral(": ") + p;
+        }
+        dlg->reject();
+    });
+    ASSERT_TRUE(dl::RunCommand(QStringLiteral("mnuTool_Pref")));
+    settle();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(problems.join('\n').toStdString(), "");
 }
 
 // The week's day lists are named by the dates over them, and follow the

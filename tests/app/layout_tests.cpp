@@ -1,6 +1,7 @@
 // Every window and view as the user meets it: no two controls overlap, none
 // reaches outside its window or frame, every list column holds its caption
-// and the short dates it shows, and every tab can be seen.
+// and the short dates it shows, every tab can be seen, and every window
+// with its frame fits an 800x600 screen.
 
 #include "WindowTour.h"
 
@@ -76,11 +77,14 @@ protected:
         settle();
     }
 
-    // The exchange windows preview every field of the file side by side.
+    // Every page of the window, and the window whole on a small screen. The
+    // exchange windows preview every field of the file side by side.
     QStringList examine(QDialog* dlg) override
     {
-        return dl::test::LayoutProblems(
-            dlg, dlg->objectName().startsWith(QStringLiteral("frmContIO_")) ? QStringList{"lvList"} : QStringList{});
+        const QStringList sideways =
+            dlg->objectName().startsWith(QStringLiteral("frmContIO_")) ? QStringList{"lvList"} : QStringList{};
+        return OnEveryPage(dlg, [&sideways](QWidget* w) { return dl::test::LayoutProblems(w, sideways); }) +
+               dl::test::OffSmallScreen(dlg);
     }
 };
 

@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace dl::test {
 namespace {
@@ -113,6 +115,10 @@ QStringList FocusReadWrong(QWidget* window)
         QWidget* holder = focused ? static_cast<QWidget*>(focused->object()) : nullptr;
         if (!holder)
             problems << Where(at) + QStringLiteral(" has the focus, and nothing says so");
+        else if (holder == at && !IsControl(at))
+            problems << Where(at) + QStringLiteral(" takes a Tab stop of its own (%1x%2), yet is no control a "
+                                                   "user reads or operates")
+                                        .arg(at->width()).arg(at->height());
         else if (!IsControl(holder))
             problems << Where(at) + QStringLiteral(" has the focus, and a part around it (%1) says it has it")
                                         .arg(Where(holder));
@@ -124,6 +130,52 @@ QStringList FocusReadWrong(QWidget* window)
             break;
     }
     problems.removeDuplicates();
+    return problems;
+}
+
+QStringList TabOrderAgainstScreen(QWidget* window)
+{
+    QWidget* first = QApplication::focusWidget();
+    if (!first || first->window() != window)
+        return {window->objectName() + QStringLiteral(": no control has the focus")};
+    // Each stop as the control it belongs to (a text box, not its inner editor).
+    struct Stop {
+        QWidget* control;
+        QRect rect;  // in the window's coordinates
+    };
+    std::vector<Stop> stops;
+    QWidget* at = first;
+    for (int n = 0; n < 200; ++n) {
+        QWidget* control = at;
+        while (control->parentWidget() && !control->parentWidget()->isWindow() && IsControl(control->parentWidget()))
+            control = control->parentWidget();
+        if (stops.empty() || stops.back().control != control)
+            stops.push_back({control, QRect(control->mapTo(window, QPoint(0, 0)), control->size())});
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = QApplication::focusWidget();
+        if (!at || at == first || at->window() != window)
+            break;
+    }
+    // Read from the top left stop round to the one before it.
+    const auto topLeft = std::min_element(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        return std::pair(a.rect.top(), a.rect.left()) < std::pair(b.rect.top(), b.rect.left());
+    });
+    std::rotate(stops.begin(), topLeft, stops.end());
+    QStringList problems;
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        const QRect& was = stops[i - 1].rect;
+        const QRect& now = stops[i].rect;
+        // On one line when either one's middle lies within the other's height.
+        const bool oneLine = (now.center().y() >= was.top() && now.center().y() <= was.bottom()) ||
+                             (was.center().y() >= now.top() && was.center().y() <= now.bottom());
+        // What a stop holds (a scroll area's contents) follows it.
+        const bool follows = was.contains(now) ||
+                             (oneLine ? now.center().x() > was.center().x() : now.center().y() > was.bottom());
+        if (!follows)
+            problems << QStringLiteral("Tab goes from %1 to %2, which stands %3 it")
+                            .arg(Where(stops[i - 1].control), Where(stops[i].control),
+                                 oneLine ? QStringLiteral("left of") : QStringLiteral("above"));
+    }
     return problems;
 }
 

@@ -20,8 +20,16 @@ QStringList UnnamedControls(QWidget* window);
 // Moves the focus through the window with Tab, as a user does, from the
 // control that has it; at each stop what assistive technology takes as
 // focused (the outermost object that says so) must be the control itself,
-// named, not a part around it. Each problem is one line.
+// named, not a part around it, and no holder of controls (a scroll area, a
+// frame, a page) may take the stop itself. Each problem is one line.
 QStringList FocusReadWrong(QWidget* window);
+
+// Moves the focus once round the window with Tab, as FocusReadWrong does;
+// each stop must stand after the one before on the screen, as a page is
+// read: further down, or on the same line further right. (The round may
+// start anywhere: it is read from the stop nearest the top left corner.)
+// Each problem is one line.
+QStringList TabOrderAgainstScreen(QWidget* window);
 
 // The name assistive technology reads for the widget ("" when it has none).
 QString AccessibleNameOf(QWidget* w);

@@ -30,6 +30,7 @@
 #include <QTreeView>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace dl::test {
@@ -365,6 +366,24 @@ void CheckCaptionsOverRows(const QWidget* window, QStringList& problems)
 }
 
 } // namespace
+
+QStringList OffSmallScreen(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    const int left = std::max(kFrameBorder, inside.left() - frame.left());
+    const int right = std::max(kFrameBorder, frame.right() - inside.right());
+    const int top = std::max(kTitleBar + kFrameBorder, inside.top() - frame.top());
+    const int bottom = std::max(kFrameBorder, frame.bottom() - inside.bottom());
+    const int width = left + window->width() + right;
+    const int height = top + window->height() + bottom;
+    if (width <= kSmallScreenWidth && height <= kSmallScreenHeight)
+        return {};
+    return {QStringLiteral("%1 is %2x%3 px, %4x%5 with its frame and title bar: more than a %6x%7 screen")
+                .arg(window->objectName())
+                .arg(window->width()).arg(window->height()).arg(width).arg(height)
+                .arg(kSmallScreenWidth).arg(kSmallScreenHeight)};
+}
 
 QStringList LayoutProblems(QWidget* window, const QStringList& scrollsSideways)
 {

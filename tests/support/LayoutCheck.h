@@ -22,4 +22,16 @@ namespace dl::test {
 // to run past their right edge, to be scrolled to.
 QStringList LayoutProblems(QWidget* window, const QStringList& scrollsSideways = {});
 
+// The smallest screen the program is used on, and what a window manager
+// draws around a window on it: a border on each side and the title bar.
+constexpr int kSmallScreenWidth = 800;
+constexpr int kSmallScreenHeight = 600;
+constexpr int kFrameBorder = 4;
+constexpr int kTitleBar = 32;
+
+// Reports a window that, with its border and title bar, does not fit on the
+// small screen: its buttons would lie off the screen. Where the platform
+// draws a frame of its own (not offscreen), that frame counts when larger.
+QStringList OffSmallScreen(const QWidget* window);
+
 } // namespace dl::test
