@@ -537,25 +537,27 @@ def told_apart(root):
 LISTS = {"tree table", "table", "tree", "list"}
 
 
+def shown_outside(acc, roles, depth=0):
+    """What shows under acc, outermost first, without going into the objects of the given roles."""
+    try:
+        if depth > 0 and not state(acc, pyatspi.STATE_SHOWING):
+            return
+        yield acc
+        if depth > 0 and acc.getRoleName() in roles:
+            return
+        for i in range(acc.childCount):
+            child = acc.getChildAtIndex(i)
+            if child is not None:
+                yield from shown_outside(child, roles, depth + 1)
+    except Exception:
+        return
+
+
 def outermost_focused(root):
     """The first object shown under root, outermost first, that says it has the focus. The rows of a
     list speak for themselves, and the tabs of a tab strip are not gone through: the chosen tab says it
     has the focus wherever the focus is, and would hide the stop that really has it."""
-    def shown(acc, depth=0):
-        try:
-            if depth > 0 and not state(acc, pyatspi.STATE_SHOWING):
-                return
-            yield acc
-            if depth > 0 and acc.getRoleName() in LISTS | {"page tab list"}:
-                return
-            for i in range(acc.childCount):
-                child = acc.getChildAtIndex(i)
-                if child is not None:
-                    yield from shown(child, depth + 1)
-        except Exception:
-            return
-
-    for a in shown(root):
+    for a in shown_outside(root, LISTS | {"page tab list"}):
         if a is not root and state(a, pyatspi.STATE_FOCUSED):
             return a
     return None
@@ -1035,20 +1037,9 @@ def check_memo(shots):
     show_view(main, "F6")
     time.sleep(0.5)
 
-    def shown(acc, depth=0):
+    def shown(acc):
         # What shows, without going through the rows of the lists.
-        try:
-            if depth > 0 and not state(acc, pyatspi.STATE_SHOWING):
-                return
-            yield acc
-            if acc.getRoleName() in ("tree table", "table", "tree", "list"):
-                return
-            for i in range(acc.childCount):
-                child = acc.getChildAtIndex(i)
-                if child is not None:
-                    yield from shown(child, depth + 1)
-        except Exception:
-            return
+        return shown_outside(acc, LISTS)
 
     def parts():
         box = lst = None

@@ -82,6 +82,17 @@ protected:
         SetFileChooser({});
         ContactsFixture::TearDown();
     }
+    // Writes `text` in the system code page to a file of the test's folder,
+    // which the next file chooser picks.
+    void chooseCsv(const QString& name, const QString& text)
+    {
+        const QString path = dir.file(name);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(EncodeCodePage(text));
+        f.close();
+        SetFileChooser([path](const FileRequest&, QWidget*) { return path; });
+    }
 };
 
 TEST_F(ContactsWidgetTest, ViewListsCaptionDetailAndLinkedActions)
@@ -503,13 +514,7 @@ TEST_F(ContactsWidgetTest, ImportNamesEveryLineOfARecordThatAQuoteLeftOpenRanOve
     const QString text = CsvLine(ExchangeHeader()) + "\r\n" + contact("김철수") +
                          QStringLiteral("\"이영희\",\"열린 값\r\n") + contact("박민수") + contact("최지우") +
                          QStringLiteral("\"정하나\",\"열린 값\r\n둘째 줄\r\n") + contact("한가람") + contact("오세훈");
-    const QString path = dir.file("open-quote.csv");
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(EncodeCodePage(text));
-    }
-    SetFileChooser([&](const FileRequest&, QWidget*) { return path; });
+    ASSERT_NO_FATAL_FAILURE(chooseCsv("open-quote.csv", text));
     frmCont view;
     frmContIO_In in;
     click(in.VelButton3);
@@ -539,13 +544,7 @@ TEST_F(ContactsWidgetTest, ImportNamesTheFirstTenLeftOutLinesOfEachKindAndCounts
     broken.replace(QStringLiteral("\"김철수\""), QStringLiteral("\"김\"철수"));
     for (int i = 0; i < 10; ++i)
         text += broken + "\r\n";
-    const QString path = dir.file("many.csv");
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(EncodeCodePage(text));
-    }
-    SetFileChooser([&](const FileRequest&, QWidget*) { return path; });
+    ASSERT_NO_FATAL_FAILURE(chooseCsv("many.csv", text));
     frmCont view;
     frmContIO_In in;
     click(in.VelButton3);
