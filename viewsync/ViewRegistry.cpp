@@ -157,8 +157,11 @@ bool runProc(const QString& form, const QString& proc)
     return true;
 }
 
-// Runs a view's waiting procedures as it is shown, before it paints.
+// Runs a view's waiting procedures as it is shown, before it paints. It has
+// a meta-object of its own, so that looking for it among a view's children
+// finds watchers only.
 class ShowWatcher : public QObject {
+    Q_OBJECT
 public:
     ShowWatcher(QWidget* view, const QString& form) : QObject(view), form_(form) { view->installEventFilter(this); }
     const QString& form() const { return form_; }
@@ -467,3 +470,5 @@ bool HasCommand(const QString& name)
 }
 
 } // namespace dl
+
+#include "ViewRegistry.moc"

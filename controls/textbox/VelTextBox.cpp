@@ -444,6 +444,11 @@ VelTextBox::VelTextBox(QWidget* parent) : VelControlBase(kControlName, kClassNam
 VelTextBox::~VelTextBox()
 {
     DestroyToolTip(tipEdit_);
+    // The editor goes while the box is still whole. Left to the base class,
+    // it would outlive the box's own part: the base's destructor takes the
+    // focus from it, and its focus-out handler would read the box and raise
+    // LostFocus on what is no longer a text box.
+    delete std::exchange(maintxt_, nullptr);
 }
 
 QLineEdit* VelTextBox::Maintxt() const { return maintxt_; }

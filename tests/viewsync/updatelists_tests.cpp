@@ -246,6 +246,26 @@ TEST_F(WaitingViewsTest, ViewsBehindOtherTabsRebuildBeforeAnythingReachesThem)
     EXPECT_EQ(views.calls, without(kAllSteps, {"frmAction.SetActionList", "frmAction.SetActionDetail"}));
 }
 
+// An object of a view's own class, with no meta-object of its own, that keeps
+// the view's name.
+struct NamedHelper : QObject {
+    NamedHelper(QObject* parent, const QString& form) : QObject(parent), form(form) {}
+    QString form;
+};
+
+TEST_F(WaitingViewsTest, AViewsOtherChildrenNeverPassForWhatRebuildsItWhenShown)
+{
+    FakeViews views;
+    ShownViews shown;
+    QWidget* week = shown.pages["frmWeek"];
+    new QTreeWidget(week);
+    new NamedHelper(week, "frmWeek");
+    RefreshAllViews();
+    views.calls.clear();
+    shown.stack->setCurrentWidget(week);
+    EXPECT_EQ(views.calls, (QStringList{"frmWeek.SetAllWeekGrid", "frmWeek.SetLinkedPrjList"}));
+}
+
 TEST_F(WaitingViewsTest, WithoutADataFileTheRebuildWaitsForIt)
 {
     FakeViews views;

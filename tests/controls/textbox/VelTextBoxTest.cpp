@@ -633,6 +633,16 @@ TEST_F(TextBoxTest, ClickMouseAndFocusEvents)
     EXPECT_EQ(keyUp.size(), 1);
 }
 
+TEST_F(TextBoxTest, AFocusedBoxThatGoesAwayRaisesNoFocusEvent)
+{
+    VelTextBox* box = MakeBox(MK_POST_VTB);
+    ASSERT_TRUE(box->Maintxt()->hasFocus());
+    QSignalSpy lost(box, &VelTextBox::LostFocus);
+    delete box;
+    EXPECT_EQ(lost.size(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
 TEST_F(TextBoxTest, SelectionProperties)
 {
     VelTextBox* box = MakeBox(MK_NOT_VTB);
