@@ -31,4 +31,13 @@ BREAKS = [
          find="    if (!IsBackupFileName(fileName))",
          into="    if (false)",
          tests=["maintenance_tests"]),
+    # Numbering: an empty table's first number is 1 (and a test that fails
+    # on it ends at once: no window or box it leaves open waits for a person).
+    dict(rule="The first number of an empty table is 1",
+         file="core/Numbering.cpp",
+         find="""        if (v.isNull())
+            return 1;""",
+         into="""        if (v.isNull())
+            return 0;""",
+         tests=["projects_edit_tests"]),
 ]
