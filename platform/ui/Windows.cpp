@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -51,12 +52,16 @@ void forget(QWidget* window)
     std::erase_if(state().borrowed, gone);
 }
 
+// Whether one of the pointers points at the window.
+template <class Pointers>
+bool holds(const Pointers& pointers, const QWidget* window)
+{
+    return std::any_of(pointers.begin(), pointers.end(), [window](const auto& p) { return p.data() == window; });
+}
+
 bool isBorrowed(const QWidget* window)
 {
-    for (const auto& p : state().borrowed)
-        if (p.data() == window)
-            return true;
-    return false;
+    return holds(state().borrowed, window);
 }
 
 // Unloading a window destroys it: this is the one place where the program's
@@ -107,10 +112,7 @@ void reportUnanswered(QWidget* window, const QString& what)
 // window that changes its frame does, is no new window).
 bool inItsLoop(const QWidget* window)
 {
-    for (const auto& p : state().modal)
-        if (p.data() == window)
-            return true;
-    return false;
+    return holds(state().modal, window);
 }
 
 // A modal window the program shows without ShowModal (a platform dialog)
