@@ -40,4 +40,10 @@ BREAKS = [
          into="""        if (v.isNull())
             return 0;""",
          tests=["projects_edit_tests"]),
+    dict(rule="A window shown modal inside one of the program's own reads reports its failures to the user",
+         file="platform/ui/Windows.cpp",
+         find="""    const AskedByUser asked;
+    const int result = dialog.exec();""",
+         into="""    const int result = dialog.exec();""",
+         tests=["platform_tests"], filter="ErrorReports.*"),
 ]

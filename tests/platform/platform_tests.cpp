@@ -1,10 +1,13 @@
 #include "Clock.h"
 #include "DlError.h"
+#include "ErrorClaim.h"
 #include "MsgBox.h"
 #include "Twips.h"
 #include "WinColor.h"
+#include "Windows.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPalette>
 
 #include <gtest/gtest.h>
@@ -52,6 +55,47 @@ TEST(ErrorReports, TheTwoFormsShowNumberTextAndTitle)
     EXPECT_EQ(boxes.calls()[1].text, "3078:테이블이 없습니다.");
     EXPECT_EQ(boxes.calls()[1].title, "Dayloom.DataStore");
     EXPECT_EQ(boxes.calls()[1].icon(), vbCritical);
+}
+
+// A claim takes only the errors of what the program reads on its own; what
+// the user asked for, also when it runs inside such a read (a window shown
+// modal, a text saved as the focus leaves it), shows its own box.
+TEST(ErrorReports, AClaimTakesOnlyWhatTheProgramReadsOnItsOwn)
+{
+    MsgBoxScript boxes;
+    int claimed = 0;
+    SetErrorClaim([&claimed](const DlError&) {
+        ++claimed;
+        return true;
+    });
+    const DlError e(3049, "손상", "Dayloom.DataStore");
+    ReportError(e);  // asked for by the user
+    EXPECT_EQ(boxes.count(), 1);
+    {
+        const OwnReads reads;
+        ReportError(e);  // a fill
+        EXPECT_EQ(boxes.count(), 1);
+        EXPECT_EQ(claimed, 1);
+        {
+            const AskedByUser asked;
+            ReportErrorStop(e);
+            EXPECT_EQ(boxes.count(), 2);
+        }
+        QDialog window;
+        Windows::OnNextModal([&e](QDialog* dlg) {
+            ReportError(e);
+            dlg->reject();
+        });
+        Windows::ShowModal(window);
+        EXPECT_EQ(boxes.count(), 3);
+        ReportError(e);  // the fill again
+        EXPECT_EQ(boxes.count(), 3);
+        EXPECT_EQ(claimed, 2);
+    }
+    ReportError(e);
+    EXPECT_EQ(boxes.count(), 4);
+    EXPECT_EQ(claimed, 2);
+    SetErrorClaim({});
 }
 
 TEST(WinColor, NumbersKeepRedInTheLowByte)
