@@ -8,6 +8,7 @@ pkgs=(
   libsqlcipher-dev libsodium-dev
   googletest libgmock-dev libgtest-dev
   fonts-noto-cjk
+  tzdata
 )
 missing=()
 for p in "${pkgs[@]}"; do

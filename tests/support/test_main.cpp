@@ -1,5 +1,6 @@
 #include "DesktopPlatform.h"
 #include "Unanswered.h"
+#include "UsersZone.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     // Tests never need a display.
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    dl::test::RunInTheUsersZone();
 #ifdef DL_TEST_GUARDED_APP
     // The program's own application object, with its guard around every event.
     dl::Application app(argc, argv);

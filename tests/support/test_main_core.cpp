@@ -1,4 +1,5 @@
 #include "Unanswered.h"
+#include "UsersZone.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 // work without one.
 int main(int argc, char** argv)
 {
+    dl::test::RunInTheUsersZone();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("DayloomTests");
     // A message box no test answers fails the test.
