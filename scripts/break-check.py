@@ -20,9 +20,12 @@ is restored before the next break. Exit status 1 when a break builds and
 no test fails, or when a break cannot be made (its text is not found once,
 or the broken source does not build).
 
-    python3 scripts/break-check.py [--copy DIR] [--jobs N] [words...]
+    python3 scripts/break-check.py [--copy DIR] [--jobs N] [--table NAME] [words...]
 
-Words choose the rules whose text or file holds any of them.
+--table chooses the rules of one file of scripts/breaks/ (its name, with or
+without ".py"); words choose the rules whose text or file holds any of them.
+The copy is made beside this checkout, in a folder named after it with
+"-breaks" added, unless --copy names another.
 """
 import argparse
 import filecmp
@@ -103,13 +106,16 @@ def failed_tests(out):
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("--copy", default=os.path.join(os.path.dirname(ROOT), "dayloom-breaks"))
+    ap.add_argument("--copy", default=ROOT.rstrip(os.sep) + "-breaks")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    ap.add_argument("--table", action="append", default=[])
     ap.add_argument("words", nargs="*")
     args = ap.parse_args()
 
+    tables = {t if t.endswith(".py") else t + ".py" for t in args.table}
     breaks = [b for b in load_breaks()
-              if not args.words or any(w in b["rule"] or w in b["file"] for w in args.words)]
+              if (not tables or b["table"] in tables)
+              and (not args.words or any(w in b["rule"] or w in b["file"] for w in args.words))]
     if not breaks:
         sys.exit("no rule chosen")
     copy = os.path.abspath(args.copy)
