@@ -7,6 +7,8 @@
 #include "frmActionPop.h"
 #include "frmProjectPop.h"
 #include "WeekDialogs.h"
+#include "ViewControls.h"
+#include "VelTextBox.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -36,6 +38,7 @@ TEST_F(HomeRules, MovingATimedActionToTodayKeepsItsTimes)
                        {c.action}),
                   day(0) + "/1/1/09:30-10:45");
         EXPECT_EQ(currentKey(list(c.form, c.listAfter)), QStringLiteral("ID%1").arg(c.action));
+        EXPECT_EQ(QApplication::focusWidget(), list(c.form, c.listAfter));  // the keyboard follows the row
     }
 }
 
@@ -383,4 +386,60 @@ TEST_F(HomeRules, MovingAllPastOpenActionsSelectsTheChosenRowAgain)
         EXPECT_EQ(currentKey(list(c.command.form, c.command.listAfter)), QStringLiteral("ID%1").arg(c.command.action));
     }
     EXPECT_EQ(text("SELECT CiStartDate FROM TCalInfoTable WHERE CiNo = 53"), day(-1));
+}
+
+// A new action saved in its window is selected again where the user is: its
+// list takes the keyboard, wherever the focus was when the window opened,
+// and in the home view the project panel follows it (a new action without a
+// project empties the panel the row clicked before had filled).
+TEST_F(HomeRules, ASavedActionsListTakesTheKeyboardWithTheActionSelected)
+{
+    project(4, "이사");
+    action(1, "짐 싸기", day(0), 0, 17, 4);
+    start();
+    struct Case {
+        int tab;
+        const char* form;
+        const char* list;
+    };
+    const Case cases[] = {{kTabHome, "frmHome", "lvNA"}, {kTabAction, "frmAction", "lvList"}};
+    auto* home = main->findChild<QWidget*>("frmHome");
+    ASSERT_TRUE(home);
+    QWidget* panel = home->findChild<QWidget*>("vlblPrj");
+    ASSERT_TRUE(panel);
+    int saved = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        QTreeWidget* lv = list(c.form, c.list);
+        showTab(c.tab);
+        // The first action clicked (the panel shows its project), then Tab:
+        // the keyboard leaves the list.
+        QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, rowCentre(lv, "ID1"));
+        settle();
+        if (c.tab == kTabHome) {
+            ASSERT_EQ(dl::ui::ControlText(panel), "[진행중] 이사");
+        }
+        ASSERT_EQ(QApplication::focusWidget(), lv);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        ASSERT_NE(QApplication::focusWidget(), lv);
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            auto* pop = qobject_cast<dl::frmActionPop*>(dlg);
+            ASSERT_TRUE(pop);
+            pop->vtxtSubject->SetText("우체국 가기");
+            clickControl(pop->vbtn[0]);
+        });
+        dl::RunCommand("mnuEdit_New_Action");
+        settle();
+        main->activateWindow();  // in front again once the window has closed
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        settle();
+        ++saved;
+        ASSERT_EQ(text("SELECT NaTitle FROM TNextActionTable WHERE NaNo = ?1", {saved}), "우체국 가기");
+        EXPECT_EQ(QApplication::focusWidget(), lv);
+        EXPECT_EQ(currentKey(lv), QStringLiteral("ID%1").arg(saved));
+        if (c.tab == kTabHome) {
+            EXPECT_EQ(dl::ui::ControlText(panel), "");
+        }
+    }
 }

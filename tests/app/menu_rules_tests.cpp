@@ -389,4 +389,25 @@ TEST_F(MenuRules, TheLinkedContactEntryOpensTheContactOfTheChosenAction)
         EXPECT_EQ(windows, 1);
         EXPECT_EQ(shown, "김연락");
     }
+
+    // A private contact, while private items are hidden: every entry asks for
+    // the password first, and a question cancelled opens nothing.
+    dl::DB().Execute("UPDATE TContactTable SET ContPrivateChk = 1 WHERE ContNo = 2");
+    dl::frmMain::Instance()->MenuEntry("mnuView_PrivateN")->trigger();
+    settle();
+    ASSERT_EQ(dl::PrivateView, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        clickTab(c.tab);
+        QStringList opened;
+        for (int i = 0; i < 2; ++i)
+            dl::Windows::OnNextModal([&](QDialog* dlg) {
+                opened << dlg->objectName();
+                dlg->reject();
+            });
+        QTreeWidget* list = dl::ViewList(QString::fromLatin1(c.form), c.list);
+        ASSERT_TRUE(chooseFromContextMenu(list, c.key, c.entry));
+        dl::Windows::ClearModalAnswers();
+        EXPECT_EQ(opened, QStringList{"frmCFMPass"});
+    }
 }

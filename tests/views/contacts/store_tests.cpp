@@ -108,6 +108,15 @@ TEST_F(ContactStoreTest, DetailTextBlocks)
     EXPECT_EQ(ContactDetailText(full),
               QStringLiteral("회사명:\t한빛\r\n\r\n주소:\r\n서울\r\n\r\n생일:\t1990-05-03 (음력) 달력에 표시\r\n\r\n메모:\r\n") +
                   sep + QStringLiteral("\r\n줄1\r\n줄2\r\n") + sep + QStringLiteral("\r\n\r\nPrivate:\tYes"));
+
+    // Two anniversaries as stored, each with its own lunar and calendar marks.
+    dl::DB().Execute("INSERT INTO TContactTable (ContNo, ContName, ContLook, ContCat, ContSday1Title, ContSday1, "
+                 "ContSday1m, ContSday1t, ContSday2Title, ContSday2, ContSday2m, ContSday2t, ContPrivateChk) "
+                 "VALUES (90, '둘', '둘', 20, '생일', '1990-05-03', 0, 0, '결혼기념일', '2015-10-10', 1, 1, 0)");
+    const auto pair = LoadContact(90);
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(ContactDetailText(*pair), QStringLiteral("이름:\t둘\r\n\r\n생일:\t1990-05-03\r\n\r\n"
+                                                       "결혼기념일:\t2015-10-10 (음력) 달력에 표시\r\n\r\nPrivate:\tNo"));
 }
 
 TEST_F(ContactStoreTest, LinkedActionsLeaveOutButCount)

@@ -14,6 +14,7 @@
 #include "UpdateLists.h"
 #include "ViewRegistry.h"
 #include "Windows.h"
+#include "ErrorClaim.h"
 #include "frmJournal.h"
 
 #include <QApplication>
@@ -421,4 +422,23 @@ TEST_F(JournalViewTest, ShowingTheDateAgainKeepsTextStillBeingTyped)
     view->Form_Activate();
     EXPECT_EQ(journal("2024-05-15"), "typing");
     EXPECT_EQ(view->txtDJ->toPlainText(), "typing");
+}
+
+// The text saved as the focus leaves it is what the user asked for, also when
+// the view is being filled at that moment: its failure shows a box even where
+// the program's own reads would have their errors claimed (a damaged file
+// that was told of once).
+TEST_F(JournalViewTest, ASaveThatFailsWhileTheViewFillsShowsItsBox)
+{
+    load();
+    exec("CREATE TRIGGER NoNewDays BEFORE INSERT ON TDayJournalTable BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    SetErrorClaim([](const DlError&) { return true; });
+    focusText();
+    QTest::keyClicks(view->txtDJ, "typing");
+    MsgBoxScript boxes;
+    view->Form_Activate();  // the tab chosen again: the day is shown again, the text saved first
+    SetErrorClaim({});
+    EXPECT_EQ(journal("2024-05-15"), "<none>");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains("disk full")) << boxes.last().text.toStdString();
 }
