@@ -8,8 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDate>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTime>
 
 namespace dl::maint {
 namespace {
@@ -129,8 +131,11 @@ QString BackupMoment(const QString& path)
 {
     const QFileInfo file(path);
     const QString fileName = file.fileName();
-    // A file chosen under another name carries no moment in it.
-    if (!IsBackupFileName(fileName))
+    // A file chosen under another name carries no moment in it, nor does one
+    // whose digits make no real date and time.
+    const QString digits = fileName.mid(2, 14);
+    if (!IsBackupFileName(fileName) || !QDate::fromString(digits.left(8), QStringLiteral("yyyyMMdd")).isValid() ||
+        !QTime::fromString(digits.mid(8), QStringLiteral("HHmmss")).isValid())
         return file.lastModified().toString(QStringLiteral("yyyy년 MM월 dd일 HH시 mm분 ss초"));
     const auto part = [&fileName](int from, int count) { return fileName.mid(from - 1, count); };
     return part(3, 4) + QStringLiteral("년 ") + part(7, 2) + QStringLiteral("월 ") + part(9, 2) + QStringLiteral("일 ") +

@@ -46,7 +46,8 @@ bool IsRestorableVersion(const QString& version);
 BackupInfo ReadBackupInfo(const QString& path);
 // The moment of a backup as the restore shows it, "2008년 02월 02일 01시 30분
 // 55초": from the fixed places of the name of a backup this program made
-// (IsBackupFileName), otherwise the file's last-modified time.
+// (IsBackupFileName) when they make a real date and time, otherwise the
+// file's last-modified time.
 QString BackupMoment(const QString& path);
 
 // Puts the backup in place of the data file (which must be closed): copied

@@ -35,4 +35,10 @@ BREAKS = [
          into="""        try {
             result = SaveJournal""",
          tests=["journal_views_tests"]),
+    dict(rule="A backup whose name's digits make no real date and time shows the file's last-modified time, not those digits",
+         file="maintenance/BackupStore.cpp",
+         find="""    if (!IsBackupFileName(fileName) || !QDate::fromString(digits.left(8), QStringLiteral("yyyyMMdd")).isValid() ||
+        !QTime::fromString(digits.mid(8), QStringLiteral("HHmmss")).isValid())""",
+         into="""    if (!IsBackupFileName(fileName))""",
+         tests=["maintenance_tests"]),
 ]

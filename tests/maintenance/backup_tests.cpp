@@ -114,6 +114,15 @@ TEST_F(BackupTest, BackupNamesAndMomentsFollowTheFixedPlaces)
                                            : QStringLiteral("2021년 03월 04일 05시 06분 07초"))
             << name;
     }
+    // The program's own form, but digits that make no real date or time.
+    for (const char* name : {"DL20261318250000.gbk", "DL20260230120000.gbk", "DL20261218240000.gbk",
+                             "DL20261218236000.gbk", "DL20261218235960.gbk"}) {
+        const QString path = dir.file(QString::fromLatin1(name));
+        touch(path);
+        setModified(path, written);
+        EXPECT_EQ(BackupMoment(path), QStringLiteral("2021년 03월 04일 05시 06분 07초")) << name;
+    }
+    EXPECT_EQ(BackupMoment("DL20240229235959.gbk"), QStringLiteral("2024년 02월 29일 23시 59분 59초"));
     EXPECT_EQ(SizeText(1234567), QStringLiteral("1,235 KB"));
     EXPECT_EQ(SizeText(999), QStringLiteral("1 KB"));
 }
@@ -364,15 +373,20 @@ TEST_F(RestoreTest, RestoreBringsBackEveryRowOfTheBackup)
 TEST_F(RestoreTest, ABackupChosenUnderAnotherNameShowsWhenItWasLastWritten)
 {
     addInbox(1);
-    const QString path = makeBackup("2.1", "restore-src.gbk");
-    setModified(path, QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)));
-    addInbox(2);
-    MsgBoxScript boxes{vbYes};
-    answerRestore("pw", nullptr, QStringLiteral("2021년 03월 04일 05시 06분 07초"));
-    RunCommand("mnuFile_DBRestore");
-    ASSERT_EQ(boxes.calls().size(), 2u);
-    EXPECT_EQ(boxes.calls()[1].text, QStringLiteral("2021년 03월 04일 05시 06분 07초 에 백업된 데이터로 복구가 완료되었습니다."));
-    EXPECT_EQ(number("SELECT count(*) FROM TInboxTable"), 1);
+    // Another name, and the program's own form whose digits are no real moment.
+    for (const char* name : {"restore-src.gbk", "DL20261318250000.gbk"}) {
+        SCOPED_TRACE(name);
+        const QString path = makeBackup("2.1", QString::fromLatin1(name));
+        setModified(path, QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)));
+        addInbox(2);
+        MsgBoxScript boxes{vbYes};
+        answerRestore("pw", nullptr, QStringLiteral("2021년 03월 04일 05시 06분 07초"));
+        RunCommand("mnuFile_DBRestore");
+        ASSERT_EQ(boxes.calls().size(), 2u);
+        EXPECT_EQ(boxes.calls()[1].text,
+                  QStringLiteral("2021년 03월 04일 05시 06분 07초 에 백업된 데이터로 복구가 완료되었습니다."));
+        EXPECT_EQ(number("SELECT count(*) FROM TInboxTable"), 1);
+    }
 }
 
 TEST_F(RestoreTest, WrongPasswordOrNoLeavesTheDataFileAsItWas)
