@@ -166,4 +166,15 @@ void SetActionDone(qint32 n, bool done)
     }
 }
 
+bool ActionDoneInFile(qint32 n, bool before)
+{
+    try {
+        const auto rs = DB().OpenRecordset(QStringLiteral("SELECT NaCompleteChk FROM TNextActionTable WHERE NaNo = ?1"),
+                                           {n});
+        return rs.Eof() ? before : rs.Long("NaCompleteChk") == 1;
+    } catch (...) {
+        return before;
+    }
+}
+
 } // namespace dl

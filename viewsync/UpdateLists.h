@@ -17,5 +17,9 @@ void RemoveCalInfoFromViews(qint32 n);
 // Marks the action done or open; an undated action completed gets today's
 // date. Throws DlError when the action cannot be written.
 void SetActionDone(qint32 n, bool done);
+// Whether the data file holds the action as done, for a row whose tick could
+// not be stored: when the file cannot be read either, `before` (what it held
+// before the tick) stands. Reports nothing.
+bool ActionDoneInFile(qint32 n, bool before);
 
 } // namespace dl

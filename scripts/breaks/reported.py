@@ -41,4 +41,39 @@ BREAKS = [
         !QTime::fromString(digits.mid(8), QStringLiteral("HHmmss")).isValid())""",
          into="""    if (!IsBackupFileName(fileName))""",
          tests=["maintenance_tests"]),
+    # A tick the data file cannot take is told, then drawn back.
+    dict(rule="A tick in the next-action view that cannot be stored is drawn back after its box",
+         file="views/projects/ActionView.cpp",
+         find="""        ReportError(e);
+        DrawTickBack(lvList, key, ticked, paint);""",
+         into="""        ReportError(e);""",
+         tests=["app_tests"], filter="LazyFill.*"),
+    dict(rule="A tick in the project view's action list that cannot be stored is told in a box and drawn back",
+         file="views/projects/ProjectView.cpp",
+         find="""    } catch (const DlError& e) {
+        ReportError(e);
+        DrawTickBack(lvAct, key, ticked, paint);
+    }""",
+         into="""    } catch (const DlError&) {
+    }""",
+         tests=["app_tests"], filter="LazyFill.*"),
+    dict(rule="A tick in the home view's day lists that cannot be stored is drawn back after its box",
+         file="views/home/HomeView.cpp",
+         find="""        if (r && done != ticked) {
+            setTickQuietly(r, done);""",
+         into="""        if (false) {
+            setTickQuietly(r, done);""",
+         tests=["app_tests"], filter="LazyFill.*"),
+    dict(rule="A tick in the week view's day lists that cannot be stored is drawn back after its box",
+         file="views/week/frmWeek.cpp",
+         find="""        if (row && done != ticked) {
+            checkGuard_ = true;""",
+         into="""        if (false) {
+            checkGuard_ = true;""",
+         tests=["app_tests"], filter="LazyFill.*"),
+    dict(rule="A tick drawn back shows what the file holds when the file can be read",
+         file="viewsync/UpdateLists.cpp",
+         find="""        return rs.Eof() ? before : rs.Long("NaCompleteChk") == 1;""",
+         into="""        return !before;""",
+         tests=["projects_views_tests"]),
 ]

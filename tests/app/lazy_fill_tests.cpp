@@ -32,6 +32,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
+#include <QHeaderView>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -648,6 +649,66 @@ TEST_F(LazyFill, AfterTheDamageWasToldAnOpenAndASaveEachShowTheirOwnBox)
                   .Field(0)
                   .toLongLong(),
               0);
+}
+
+
+// A tick the data file cannot take is told, and afterwards the row shows what
+// the file holds, not the tick: in every list whose tick writes an action.
+TEST_F(LazyFill, ATickThatCannotBeStoredIsDrawnBackAfterItsBox)
+{
+    ASSERT_TRUE(garbleRootPage("PrimaryKey_TNextActionTable"));
+    start();
+    runIdleTurns();
+    QDeadlineTimer deadline(30000);
+    while (dl::DamageCheckRunning() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    settle();
+    ASSERT_TRUE(dl::DamageTold());
+    ASSERT_EQ(boxes->count(), 1) << boxes->texts().join(" | ").toStdString();
+
+    struct Case {
+        int tab;
+        const char* form;
+        QString list;
+    };
+    const Case cases[] = {
+        {2, "frmAction", "lvList"},
+        {0, "frmHome", "lvNA"},
+        {1, "frmWeek", QStringLiteral("lvWeek(%1)").arg(dl::Today().dayOfWeek() % 7)},
+        {3, "frmProject", "lvAct"},
+    };
+    QTabBar* strip = dl::frmMain::Instance()->TabStrip1();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->tabRect(c.tab).center());
+        settle();
+        QTreeWidget* list = widget(c.form, c.list.toLatin1().constData());
+        ASSERT_TRUE(list && list->isVisible());
+        QTreeWidgetItem* row = dl::FindRowByKey(list, "ID1");
+        ASSERT_TRUE(row) << keys(list).join(' ').toStdString();
+        ASSERT_EQ(row->checkState(0), Qt::Unchecked);
+        // The title clicked (the first column: Space ticks the box there).
+        const QPoint title(list->header()->sectionViewportPosition(0) + list->header()->sectionSize(0) / 2,
+                           list->visualItemRect(row).center().y());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, title);
+        settle();
+        const int before = boxes->count();
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        settle();
+        ASSERT_EQ(boxes->count(), before + 1) << boxes->texts().join(" | ").toStdString();
+        EXPECT_TRUE(boxes->last().text.startsWith(QString::number(dl::db::kErrDamaged)))
+            << boxes->last().text.toStdString();
+        row = dl::FindRowByKey(list, "ID1");
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->checkState(0), Qt::Unchecked);
+        // The list's scan of the table, which the damaged index does not hold up.
+        EXPECT_EQ(dl::DB().OpenRecordset("SELECT group_concat(NaNo || ':' || NaCompleteChk, ' ') FROM "
+                                         "(SELECT NaNo, NaCompleteChk FROM TNextActionTable ORDER BY NaStartDueDate)")
+                      .Field(0)
+                      .toString(),
+                  "2:0 1:0");
+    }
 }
 
 } // namespace

@@ -1066,6 +1066,23 @@ void HomeView::lvWF_ItemCheck(QTreeWidgetItem* row) { itemCheck(lvWF, QStringLit
 
 void HomeView::itemCheck(QTreeWidget* list, const QString& handler, QTreeWidgetItem* row)
 {
+    const QString key = RowKey(row);
+    const bool ticked = row->checkState(0) == Qt::Checked;
+    const auto paint = [](QTreeWidgetItem* r, bool done) {
+        WinColorNo color = 0;
+        if (done) {
+            color = Pref.ActClrDone;
+        } else {
+            const QDate date = RowDate(r);
+            const QDate today = Today();
+            if (!date.isValid())
+                color = Pref.ActClrNoTime;
+            else
+                color = date < today ? Pref.ActClrPast : (date == today ? Pref.ActClrToday : Pref.ActClrFur);
+        }
+        r->setForeground(kTitle, ColorFromWin(color));
+        r->setForeground(kDate, ColorFromWin(color));
+    };
     try {
         {
             const QSignalBlocker block(list);
@@ -1076,23 +1093,10 @@ void HomeView::itemCheck(QTreeWidget* list, const QString& handler, QTreeWidgetI
             setTickQuietly(row, false);
             return;
         }
-        IngActionNo = KeyNumber(RowKey(row));
-        WinColorNo color = 0;
-        const bool ticked = row->checkState(0) == Qt::Checked;
-        if (ticked) {
-            color = Pref.ActClrDone;
-        } else {
-            const QDate date = RowDate(row);
-            const QDate today = Today();
-            if (!date.isValid())
-                color = Pref.ActClrNoTime;
-            else
-                color = date < today ? Pref.ActClrPast : (date == today ? Pref.ActClrToday : Pref.ActClrFur);
-        }
+        IngActionNo = KeyNumber(key);
         {
             const QSignalBlocker block(list);
-            row->setForeground(kTitle, ColorFromWin(color));
-            row->setForeground(kDate, ColorFromWin(color));
+            paint(row, ticked);
         }
         if (ticked) {
             const qint32 prjNo = row->text(kPrjNo).toInt();
@@ -1104,6 +1108,14 @@ void HomeView::itemCheck(QTreeWidget* list, const QString& handler, QTreeWidgetI
     } catch (const DlError& e) {
         ReportErrorAs(e, QStringLiteral("%1: %2: %3").arg(e.Number()).arg(handler, e.Description()), vbCritical,
                       e.Source());
+        // A tick that could not be stored: the row shows what the file holds.
+        QTreeWidgetItem* r = FindRowByKey(list, key);
+        const bool done = ActionDoneInFile(KeyNumber(key), !ticked);
+        if (r && done != ticked) {
+            setTickQuietly(r, done);
+            const QSignalBlocker block(list);
+            paint(r, done);
+        }
     }
 }
 

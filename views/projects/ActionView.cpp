@@ -467,12 +467,16 @@ void ActionView::lvList_ItemCheck(QTreeWidgetItem* row)
 {
     const bool ticked = row->checkState(0) == Qt::Checked;
     AcceptRowTick(lvList, row);
-    IngActionNo = KeyNumber(RowKey(row));
-    const QBrush brush(ColorFromWin(ActionRowColor(RowDate(row), ticked)));
+    const QString key = RowKey(row);
+    IngActionNo = KeyNumber(key);
+    const auto paint = [](QTreeWidgetItem* r, bool done) {
+        const QBrush brush(ColorFromWin(ActionRowColor(RowDate(r), done)));
+        r->setForeground(0, brush);
+        r->setForeground(1, brush);
+    };
     {
         const QSignalBlocker block(lvList);
-        row->setForeground(0, brush);
-        row->setForeground(1, brush);
+        paint(row, ticked);
     }
     try {
         const qint32 prjNo = row->text(5).toInt();
@@ -481,6 +485,7 @@ void ActionView::lvList_ItemCheck(QTreeWidgetItem* row)
         SetActionDone(IngActionNo, ticked);
     } catch (const DlError& e) {
         ReportError(e);
+        DrawTickBack(lvList, key, ticked, paint);
     }
 }
 

@@ -669,14 +669,20 @@ void ProjectView::lvAct_ItemCheck(QTreeWidgetItem* row)
 {
     const bool ticked = row->checkState(0) == Qt::Checked;
     AcceptRowTick(lvAct, row);
+    const auto paint = [](QTreeWidgetItem* r, bool done) {
+        const QBrush brush(ColorFromWin(done ? Pref.ActClrDone : ActionRowColor(RowDate(r), false)));
+        r->setForeground(0, brush);
+        r->setForeground(1, brush);
+    };
     {
         const QSignalBlocker block(lvAct);
-        const QBrush brush(ColorFromWin(ticked ? Pref.ActClrDone : ActionRowColor(RowDate(row), false)));
-        row->setForeground(0, brush);
-        row->setForeground(1, brush);
+        paint(row, ticked);
     }
-    IngActionNo = KeyNumber(RowKey(row));
-    // Each step on its own: a failing step is skipped and the next runs.
+    const QString key = RowKey(row);
+    IngActionNo = KeyNumber(key);
+    // Each step on its own: a failing offer is skipped and the tick is still
+    // stored. A tick that cannot be stored is told, and the row shows what
+    // the data file holds.
     if (ticked) {
         try {
             OfferPrjComplete(CurrentRowNumber(lvPrj));
@@ -685,7 +691,9 @@ void ProjectView::lvAct_ItemCheck(QTreeWidgetItem* row)
     }
     try {
         SetActionDone(IngActionNo, ticked);
-    } catch (const DlError&) {
+    } catch (const DlError& e) {
+        ReportError(e);
+        DrawTickBack(lvAct, key, ticked, paint);
     }
 }
 

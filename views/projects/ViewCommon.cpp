@@ -127,6 +127,18 @@ void AcceptRowTick(QTreeWidget* list, QTreeWidgetItem* row)
     SetCurrentRowQuietly(list, row);
 }
 
+void DrawTickBack(QTreeWidget* list, const QString& key, bool ticked,
+                  const std::function<void(QTreeWidgetItem*, bool)>& paint)
+{
+    QTreeWidgetItem* row = FindRowByKey(list, key);
+    const bool done = ActionDoneInFile(KeyNumber(key), !ticked);
+    if (!row || done == ticked)
+        return;
+    const QSignalBlocker block(list);
+    SetActionRowTick(row, done);
+    paint(row, done);
+}
+
 namespace {
 
 void finishLook(QTreeWidget* list)

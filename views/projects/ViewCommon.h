@@ -62,6 +62,11 @@ void SetActionRowTick(QTreeWidgetItem* row, bool done);
 void OnActionRowTicked(QWidget* owner, QTreeWidget* list, std::function<void(QTreeWidgetItem*)> onTick);
 // Keeps the row's new tick as shown and makes the row current, quietly.
 void AcceptRowTick(QTreeWidget* list, QTreeWidgetItem* row);
+// After a tick that could not be stored: the row of `key` (found again, the
+// list may have been rebuilt meanwhile) shows what the data file holds, its
+// tick and, through `paint`, its colours.
+void DrawTickBack(QTreeWidget* list, const QString& key, bool ticked,
+                  const std::function<void(QTreeWidgetItem*, bool)>& paint);
 
 // After a list is filled: stripes and grid lines as set, and the row of
 // number n current again (else the first row).

@@ -749,15 +749,14 @@ void frmWeek::lvWeek_ItemCheck(int index, QTreeWidgetItem* item)
     IngActionNo = KeyNumber(key);
     const bool ticked = item->checkState(0) == Qt::Checked;
     const qint32 prj = item->text(5).toInt();
-    try {
+    const auto paint = [this, index](QTreeWidgetItem* row, bool done) {
         checkGuard_ = true;
-        if (index < 7) {
-            if (ticked)
-                colorRow(item, Pref.ActClrDone);
-            else
-                colorRow(item, ActionRowColor(RowDate(item), false));
-        }
+        if (index < 7)
+            colorRow(row, done ? Pref.ActClrDone : ActionRowColor(RowDate(row), false));
         checkGuard_ = false;
+    };
+    try {
+        paint(item, ticked);
         if (ticked && prj != 0)
             OfferPrjComplete(prj);
         SetActionDone(IngActionNo, ticked);
@@ -765,6 +764,16 @@ void frmWeek::lvWeek_ItemCheck(int index, QTreeWidgetItem* item)
         checkGuard_ = false;
         ReportErrorAs(e, QStringLiteral("%1: frmWeek.lvWeek_ItemCheck: %2").arg(e.Number()).arg(e.Description()),
                       vbCritical, e.Source());
+        // A tick that could not be stored: the row shows what the file holds.
+        QTreeWidgetItem* row = FindRowByKey(list, key);
+        const bool done = ActionDoneInFile(IngActionNo, !ticked);
+        if (row && done != ticked) {
+            checkGuard_ = true;
+            row->setCheckState(0, done ? Qt::Checked : Qt::Unchecked);
+            row->setData(0, kCheckedRole, done);
+            checkGuard_ = false;
+            paint(row, done);
+        }
     }
 }
 

@@ -154,6 +154,24 @@ TEST_F(ActionViewTest, TickingTheLastOpenActionOffersToCompleteTheProject)
     EXPECT_EQ(WinFromColor(row(1)->foreground(0).color()), Pref.ActClrPast);
 }
 
+// A tick the data file refuses is told, and the row then shows what the file
+// holds: open, in the colour of its date.
+TEST_F(ActionViewTest, ATickTheFileRefusesIsToldAndDrawnBack)
+{
+    load();
+    select(1);
+    DB().Execute("CREATE TRIGGER NoDone BEFORE UPDATE ON TNextActionTable BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    MsgBoxScript boxes{vbNo};  // the project question, then the failure
+    QTest::keyClick(view->lvList, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_TRUE(boxes.last().text.contains("refused")) << boxes.last().text.toStdString();
+    EXPECT_EQ(field("SELECT NaCompleteChk FROM TNextActionTable WHERE NaNo = ?1", 1), 0);
+    ASSERT_NE(row(1), nullptr);
+    EXPECT_EQ(row(1)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(WinFromColor(row(1)->foreground(0).color()), Pref.ActClrPast);
+}
+
 TEST_F(ActionViewTest, AnsweringNoLeavesTheProjectButStoresTheTick)
 {
     load();
