@@ -877,6 +877,15 @@ def answer_boxes():
                 click(button)
 
 
+def focused_cell_checked(root):
+    """Whether the focused row's check box is ticked, or None when no focused row shows one."""
+    for a in walk(root):
+        if a.getRoleName() in ("table cell", "tree item", "list item") and state(a, pyatspi.STATE_FOCUSED):
+            if state(a, pyatspi.STATE_CHECKABLE) or state(a, pyatspi.STATE_CHECKED):
+                return state(a, pyatspi.STATE_CHECKED)
+    return None
+
+
 def check_damage_once(pid, timeout, settle):
     end = time.time() + timeout
     boxes = []
@@ -924,6 +933,21 @@ def check_damage_once(pid, timeout, settle):
     said = answer_box("3049", "확인", 5.0)
     report(said is not None and not shown_window("다음행동 신규/수정", 0.5),
            "다음행동: Enter on an action the damage keeps from opening shows its own box: "
+           + (said or "nothing shown").replace("\n", " ")[:120])
+    # A tick the damage keeps from being stored: its box, then the row as the file holds it.
+    focus_main()
+    show_view(main, "F3")
+    time.sleep(1.0)
+    xdo("key", "Home")
+    time.sleep(0.3)
+    before = focused_cell_checked(main)
+    xdo("key", "space")
+    said = answer_box("3049", "확인", 5.0)
+    time.sleep(1.0)
+    after = focused_cell_checked(main)
+    report(said is not None and before is False and after is False,
+           f"다음행동: Space on an open action the damage keeps from being ticked shows its own box, and the row "
+           f"is then unticked again (ticked before: {before}, after the box: {after}): "
            + (said or "nothing shown").replace("\n", " ")[:120])
     focus_main()
     xdo("key", "ctrl+a")
