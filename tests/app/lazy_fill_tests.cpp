@@ -118,6 +118,25 @@ protected:
         for (int turn = 0; turn < 500 && !waitingViews().isEmpty(); ++turn)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    // Until the check of every page after the start has ended (bounded).
+    static void waitForTheDamageCheck()
+    {
+        QDeadlineTimer deadline(30000);
+        while (dl::DamageCheckRunning() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    // The next actions' key index damaged (the lists' scans do not read it),
+    // the program started and every view filled: the damage told once.
+    void startWithTheActionIndexDamagedAndTold()
+    {
+        ASSERT_TRUE(garbleRootPage("PrimaryKey_TNextActionTable"));
+        start();
+        runIdleTurns();
+        waitForTheDamageCheck();
+        settle();
+        ASSERT_TRUE(dl::DamageTold());
+        ASSERT_EQ(boxes->count(), 1) << boxes->texts().join(" | ").toStdString();
+    }
 };
 
 TEST_F(LazyFill, OnlyTheHomeViewFillsAtTheStartAndIdleTurnsFillTheOthersOneATurn)
@@ -537,9 +556,7 @@ TEST_P(DamageToldOnce, ByWhicheverReadFindsItFirstAndByNoFill)
         QTest::keyClick(focus ? focus : dl::frmMain::Instance(), static_cast<Qt::Key>(key));
         QCoreApplication::processEvents();
     }
-    QDeadlineTimer deadline(30000);
-    while (dl::DamageCheckRunning() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    waitForTheDamageCheck();
     ASSERT_FALSE(dl::DamageCheckRunning());
     settle();
 
@@ -584,15 +601,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, DamageToldOnce, ::testing::Values("PrimaryKey_TN
 // window open with what was typed and stores nothing.
 TEST_F(LazyFill, AfterTheDamageWasToldAnOpenAndASaveEachShowTheirOwnBox)
 {
-    ASSERT_TRUE(garbleRootPage("PrimaryKey_TNextActionTable"));
-    start();
-    runIdleTurns();
-    QDeadlineTimer deadline(30000);
-    while (dl::DamageCheckRunning() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    settle();
-    ASSERT_TRUE(dl::DamageTold());
-    ASSERT_EQ(boxes->count(), 1) << boxes->texts().join(" | ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(startWithTheActionIndexDamagedAndTold());
     const QString damage = boxes->last().text;
 
     // The next-action view, shown by its tab; its rows came from a scan of
@@ -656,15 +665,7 @@ TEST_F(LazyFill, AfterTheDamageWasToldAnOpenAndASaveEachShowTheirOwnBox)
 // the file holds, not the tick: in every list whose tick writes an action.
 TEST_F(LazyFill, ATickThatCannotBeStoredIsDrawnBackAfterItsBox)
 {
-    ASSERT_TRUE(garbleRootPage("PrimaryKey_TNextActionTable"));
-    start();
-    runIdleTurns();
-    QDeadlineTimer deadline(30000);
-    while (dl::DamageCheckRunning() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    settle();
-    ASSERT_TRUE(dl::DamageTold());
-    ASSERT_EQ(boxes->count(), 1) << boxes->texts().join(" | ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(startWithTheActionIndexDamagedAndTold());
 
     struct Case {
         int tab;
