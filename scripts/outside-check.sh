@@ -29,8 +29,9 @@
 #   damage-index  the ten-year file with random bytes over page 3 (the next
 #           actions' key index, which the views behind the tabs read): one
 #           damage message and no other box, also after every view is shown;
-#           then an action opened from 다음행동 and a new one saved each show
-#           their own box, and the editing window stays open with its text;
+#           then an action opened from 다음행동, a tick and a new one saved
+#           each show their own box, the ticked row looks again as it did
+#           before the tick, and the editing window stays open with its text;
 #   refused a ten-year file marked as version 2.0 (dl_datagen --older): the
 #           sign-in, the upgrade message, the end, and the file byte for byte
 #           and to the second as it was;

@@ -877,12 +877,12 @@ def answer_boxes():
                 click(button)
 
 
-def focused_cell_checked(root):
-    """Whether the focused row's check box is ticked, or None when no focused row shows one."""
+def focused_row_start(root):
+    """The screen's pixels at the start of the focused row (its check box), or None."""
     for a in walk(root):
-        if a.getRoleName() in ("table cell", "tree item", "list item") and state(a, pyatspi.STATE_FOCUSED):
-            if state(a, pyatspi.STATE_CHECKABLE) or state(a, pyatspi.STATE_CHECKED):
-                return state(a, pyatspi.STATE_CHECKED)
+        if a.getRoleName() == "table cell" and state(a, pyatspi.STATE_FOCUSED):
+            e = a.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            return screen_pixels(e.x, e.y, e.height + 6, e.height)
     return None
 
 
@@ -940,14 +940,15 @@ def check_damage_once(pid, timeout, settle):
     time.sleep(1.0)
     xdo("key", "Home")
     time.sleep(0.3)
-    before = focused_cell_checked(main)
+    before = focused_row_start(main)
     xdo("key", "space")
     said = answer_box("3049", "확인", 5.0)
     time.sleep(1.0)
-    after = focused_cell_checked(main)
-    report(said is not None and before is False and after is False,
-           f"다음행동: Space on an open action the damage keeps from being ticked shows its own box, and the row "
-           f"is then unticked again (ticked before: {before}, after the box: {after}): "
+    after = focused_row_start(main)
+    report(said is not None and before is not None and after == before,
+           "다음행동: Space on an open action the damage keeps from being ticked shows its own box, and then the "
+           "row's check box looks as it did before the Space"
+           + ("" if after == before else " (it does not)") + ": "
            + (said or "nothing shown").replace("\n", " ")[:120])
     focus_main()
     xdo("key", "ctrl+a")
