@@ -203,6 +203,26 @@ TEST(VelLabelTest, ColoursAreTranslatedOnlyWhereTheTextSaysSo)
     EXPECT_EQ(l.TextBackColor2(), SystemColor(kSysWindow));
 }
 
+// The windows set a label's colours while it shows (the home view's project
+// caption, the week's day headers): each shows at once.
+TEST(VelLabelTest, ColoursSetByTheProgramShowAtOnce)
+{
+    Form f;
+    VelLabel* l = f.make(120, 30);
+    l->SetText("Mon");
+    f.show();
+    l->SetBackColor(RGBColor(0, 200, 0));
+    EXPECT_EQ(PixelAt(l, 119, 0), RGBColor(0, 200, 0));
+    l->SetTextColor(RGBColor(0, 0, 255));
+    const QImage img = l->grab().toImage();
+    int blue = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (PixelAt(img, x, y) == RGBColor(0, 0, 255))
+                ++blue;
+    EXPECT_GT(blue, 5);
+}
+
 TEST(VelLabelTest, RefusedValuesKeepTheOldOnes)
 {
     struct Refusal {
