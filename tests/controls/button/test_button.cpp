@@ -242,6 +242,10 @@ TEST(VelButtonTest, DesignSettingsAndToolTipTexts)
     EXPECT_EQ(b->BorderWidth(), 0) << "missing keys are blank";
     ASSERT_NE(b->toolTipWindow(), nullptr);
     f.show();
+    // The stored caption's letter clicks it with Alt.
+    QSignalSpy clicked(b, &VelButton::Click);
+    QTest::keyClick(&f.dialog, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(clicked.count(), 1);
     VelToolTip* tip = b->toolTipWindow();
     ASSERT_TRUE(tip->showAt(b->mapToGlobal(QPoint(5, 5))));
     EXPECT_GE(tip->height(), 3 * tip->fontMetrics().height()) << "title and two body lines";

@@ -39,6 +39,16 @@ INSTANTIATE_TEST_SUITE_P(
                       DaysCase{2007, 14, 29}),
     [](const auto& info) { return dltest::CaseName("Year", info.param.year, "Month", info.param.month); });
 
+// A two-digit year lays its months out as its four-digit year does.
+TEST(FirstWeekday, TwoDigitYearsAreThoseOf2000To2029And1930To1999)
+{
+    EXPECT_EQ(FirstWeekday(29, 1), FirstWeekday(2029, 1));  // a Monday
+    EXPECT_EQ(FirstWeekday(30, 1), FirstWeekday(1930, 1));  // a Wednesday
+    EXPECT_NE(FirstWeekday(2030, 1), FirstWeekday(1930, 1));
+    EXPECT_EQ(FirstWeekday(0, 5), FirstWeekday(2000, 5));
+    EXPECT_EQ(FirstWeekday(99, 5), FirstWeekday(1999, 5));
+}
+
 TEST(NumDays, RefusesYearsTheDateConstructionCannotHold)
 {
     EXPECT_THROW(NumDays(-1, 1), DateError);
@@ -183,6 +193,10 @@ TEST(Geometry, CellSizesRoundHalvesToEven)
     ComputeCells(g);
     EXPECT_EQ(g.cellWidth, 42);
     EXPECT_EQ(g.cellHeight, 30);
+
+    g.controlWidth = 298;  // 42.57 -> 43
+    ComputeCells(g);
+    EXPECT_EQ(g.cellWidth, 43);
 
     g.controlWidth = 3;   // 0.43 -> 0
     g.controlHeight = 27;  // (27 - 18) / 6 = 1.5 -> 2

@@ -8,6 +8,8 @@
 #include "VelToolTip.h"
 
 #include <QSignalSpy>
+
+#include <ctime>
 #include "CaseName.h"
 
 using namespace vel;
@@ -57,6 +59,27 @@ TEST(CalendarDefaults, NewControlShowsTodayWithTheDocumentedLook)
         EXPECT_TRUE(f.bold());
         EXPECT_FALSE(f.italic() || f.underline() || f.strikeOut());
     }
+}
+
+// Today is the local date. In a zone where the local date is not the date in
+// UTC at this moment (twelve hours behind UTC before noon UTC, fourteen ahead
+// after it) a new calendar shows the local one.
+TEST(CalendarDefaults, NewControlTakesTodayInLocalTime)
+{
+    const QByteArray previous = qgetenv("TZ");
+    const int utcHour = QDateTime::currentDateTimeUtc().time().hour();
+    qputenv("TZ", utcHour < 12 ? "Etc/GMT+12" : "Etc/GMT-14");
+    tzset();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const QDate localDay(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    VelCalendar cal;
+    const QDate shown(cal.Year(), cal.Month(), cal.SelDate());
+    qputenv("TZ", previous);
+    tzset();
+    ASSERT_NE(localDay, QDateTime::currentDateTimeUtc().date()) << "the zone must give another date than UTC";
+    EXPECT_EQ(shown, localDay) << shown.toString(Qt::ISODate).toStdString();
 }
 
 // ---- refused values ----------------------------------------------------------------
@@ -204,9 +227,12 @@ TEST(CalendarNotices, EverySetterNotifiesUnderItsOwnName)
     cal.SetToolTipBodyText("body");
     cal.setEnabledProperty(false);
     cal.setYear(2020);
+    cal.setDateTextHMargin(2);
+    cal.setDateTextWMargin(3);
     const QStringList expected{"BackColor2",      "DayHeightMargin", "ScheduleListTitleBackStyle",
                                "ScheduleListFont", "SubTextFont",     "ToolTipBodyText",
-                               "Enabled",          "Year"};
+                               "Enabled",          "Year",            "DateTextHMargin",
+                               "DateTextWMargin"};
     ASSERT_EQ(changed.count(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_EQ(changed.at(i).at(0).toString(), expected[i]);

@@ -3,7 +3,10 @@
 
 #include "CalendarTestSupport.h"
 
+#include "PropertyBag.h"
+
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include "CaseName.h"
 
@@ -36,6 +39,11 @@ TEST_F(ShownCalendar, SizeSnapsToWholeCellsPlusTheOutline)
 {
     const int hh = cal->headerHeight();
     ASSERT_GT(hh, 6);
+    // The weekday row is the weekday text's height plus DayHeightMargin.
+    cal->setDayHeightMargin(10);
+    EXPECT_EQ(cal->headerHeight(), hh + 4);
+    cal->setDayHeightMargin(6);
+    ASSERT_EQ(cal->headerHeight(), hh);
     EXPECT_EQ(cal->width(), 295);
     EXPECT_EQ((cal->height() - hh) % 6, 1);
     EXPECT_EQ(cal->cellWidth(), 42);
@@ -64,6 +72,12 @@ TEST_F(ShownCalendar, PictureBackgroundTakesThePictureSize)
     // The picture lies under the header, from its top-left corner (an empty
     // cell shows it).
     EXPECT_EQ(image.pixelColor(FarCorner(cal->cellRect(2, 1))), QColor(0, 128, 0));
+    // No picture leaves the picture's size as it was.
+    cal->setBackPicture(QPixmap());
+    PropertyBag bag;
+    cal->WriteProperties(bag);
+    EXPECT_EQ(bag.Read("BackPicture_Width").toInt(), 100);
+    EXPECT_EQ(bag.Read("BackPicture_Height").toInt(), 80);
 }
 
 // ---- the drawn month -------------------------------------------------------------
@@ -111,12 +125,53 @@ TEST_F(ShownCalendar, DrawsSelectionMarksAndDayColoursAtTheirCells)
     // The header's Wednesday name keeps the weekday text colour.
     EXPECT_EQ(CountNear(image, cal->cellRect(3, 0), red), 0);
     EXPECT_GT(CountColour(image, cal->cellRect(3, 0), white), 0);
+    // The weekday row (a bevelled gradient) shades its right edge with the
+    // border colour blended halfway towards its second colour: 0 -> 128 gives 64.
+    EXPECT_EQ(image.pixelColor(cal->cellWidth() - 1, cal->headerHeight() / 2), QColor(64, 64, 64));
+    // The selected 12th's bevel shades its bottom with the schedule list's
+    // border colour blended halfway towards SelColor1: 64 -> 224 gives 143.
+    const QRect selected = cal->cellRect(3, 3);
+    EXPECT_EQ(image.pixelColor(selected.left() + 3, selected.bottom()), QColor(143, 143, 143));
+}
+
+// A day's number is a blank and its digits: the digit stands one blank's
+// width right of the cell's left edge.
+TEST_F(ShownCalendar, DayNumbersStandOneBlankIntoTheirCell)
+{
+    const QFont font = FontForProperty(cal->DateTextFont(), cal);
+    QImage alone(60, 40, QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter p(&alone);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QRect(0, 0, 60, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, "7");
+    }
+    const auto firstInk = [](const QImage& image, const QRect& area) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                if (image.pixelColor(x, y).lightness() < 128)
+                    return x;
+        return -1;
+    };
+    const QRect cell = cal->cellRect(5, 2);  // Friday the 7th
+    const int bearing = firstInk(alone, alone.rect());
+    ASSERT_GE(bearing, 0);
+    // The blank's advance is not a whole number of pixels: one pixel either way.
+    const int blank = QFontMetrics(font).horizontalAdvance(' ');
+    ASSERT_GE(blank, 3);
+    EXPECT_NEAR(firstInk(shown(), NumberArea(cell)) - cell.left(), 1 + blank + bearing, 1);
 }
 
 TEST_F(ShownCalendar, SelectionCoversTheScheduleMarkAndFollowsItsStyle)
 {
     ASSERT_TRUE(cal->AddSchedule(2010, 5, 12, 0, "1"));
     EXPECT_EQ(shown().pixelColor(FarCorner(cal->cellRect(3, 3))), Rgb(cal->SelColor1()));
+    // A day the program selects shows selected at once; the 12th shows its mark again.
+    cal->setSelDate(20);
+    EXPECT_EQ(shown().pixelColor(FarCorner(cal->cellRect(4, 4))), Rgb(cal->SelColor1()));
+    EXPECT_EQ(shown().pixelColor(FarCorner(cal->cellRect(3, 3))), Rgb(cal->ScheduleColor()));
+    cal->setSelDate(12);
 
     // A vertical gradient from SelColor1 at the top to SelColor2 at the bottom.
     cal->setSelColor1(RGBColor(0, 0, 200));
@@ -183,11 +238,13 @@ TEST_F(ShownCalendar, SubTextsGoToTheCornerOppositeTheNumber)
 TEST_F(ShownCalendar, MarksOfAnotherMonthAreDrawnWhenItIsShown)
 {
     ASSERT_TRUE(cal->AddSchedule(2010, 1, 31, 0, "1"));  // a Sunday: (0, 6) in January 2010
+    ASSERT_TRUE(cal->AddSchedule(2011, 1, 31, 0, "1"));  // the same day a year later
     EXPECT_EQ(shown().pixelColor(FarCorner(cal->cellRect(0, 6))), QColor(255, 255, 255));
     cal->setMonth(1);
     EXPECT_EQ(shown().pixelColor(FarCorner(cal->cellRect(0, 6))), Rgb(cal->ScheduleColor()));
     ASSERT_TRUE(cal->RemoveSchedule(2010, 1, 31, 0));
-    EXPECT_EQ(shown().pixelColor(FarCorner(cal->cellRect(0, 6))), QColor(255, 255, 255));
+    EXPECT_EQ(shown().pixelColor(FarCorner(cal->cellRect(0, 6))), QColor(255, 255, 255))
+        << "the mark of January 2011 is not drawn in January 2010";
 }
 
 // ---- methods and their repaints --------------------------------------------------
@@ -466,6 +523,19 @@ TEST_F(ScheduleList, RowsFollowTheIndexesAndATitleOnlyListHasNoBody)
     EXPECT_TRUE(first.isNull()) << "opening again replaces the list";
     ASSERT_NE(cal->scheduleListWindow(), nullptr);
     EXPECT_EQ(cal->scheduleListWindow()->height(), 4 * r + 1);
+    // Row v shows the schedule of index v - 1: "a", nothing, "c".
+    const QImage list = cal->scheduleListWindow()->grab().toImage();
+    const auto textIn = [&](int row) {
+        int n = 0;
+        for (int y = row * r + 2; y < (row + 1) * r - 2; ++y)
+            for (int x = 3; x < list.width() - 3; ++x)
+                if (list.pixelColor(x, y).lightness() < 170)
+                    ++n;
+        return n;
+    };
+    EXPECT_GT(textIn(1), 0);
+    EXPECT_EQ(textIn(2), 0);
+    EXPECT_GT(textIn(3), 0);
 
     cal->ScheduleListClose();
     EXPECT_EQ(cal->scheduleListWindow(), nullptr);

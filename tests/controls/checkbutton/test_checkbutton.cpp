@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QSignalSpy>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -136,6 +137,23 @@ TEST(VelCheckButtonTest, DrawsGradientBoxBorderAndCaption)
     EXPECT_GT(dark, 30);
     for (int y = 0; y < 21; ++y)
         EXPECT_NE(at(15, y), 0) << "nothing of the caption left of x = 17";
+    // The caption starts at CbTextMargin + 13 = 17: its ink begins where the
+    // same caption written at x = 17 in the control's font begins.
+    QImage alone(120, 21, QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter dc(&alone);
+        dc.setFont(FontForProperty(c->TextFont(), c));
+        DrawTextAt(dc, 0, 17, 0, c->Text(), 0, false);
+    }
+    const auto firstInk = [](const QImage& image) {
+        for (int x = 14; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixelColor(x, y).lightness() < 128)
+                    return x;
+        return -1;
+    };
+    EXPECT_EQ(firstInk(img), firstInk(alone));
 }
 
 // In the tables below: the pixel is not in the check colour.
@@ -408,6 +426,8 @@ TEST(VelCheckButtonTest, ColoursAreTranslatedOnlyWhereTheTextSaysSo)
     EXPECT_GE(c.BackColor(), 0);
     c.SetCbBorderColor(SystemColor(16));
     EXPECT_EQ(c.CbBorderColor(), TranslateColor(SystemColor(16)));
+    c.SetCheckColor(SystemColor(16));
+    EXPECT_EQ(c.CheckColor(), TranslateColor(SystemColor(16)));
     c.SetTextColor(SystemColor(15));
     EXPECT_EQ(c.TextColor(), SystemColor(15));
     c.SetCbOverColor1(SystemColor(5));
@@ -511,9 +531,17 @@ TEST(VelCheckButtonTest, HoverRingFollowsTheMouse)
     EXPECT_EQ(PixelAt(c, 6, 5), RGBColor(254, 223, 156));
     EXPECT_EQ(PixelAt(c, 1, 8), RGBColor(253, 213, 132)); // row 3: 254 - 3 * 6 / 13, ...
     EXPECT_NE(PixelAt(c, 6, 8), RGBColor(253, 213, 132)) << "the middle stays free";
+    // No button is held: the box keeps its own colours (row 4 of 230 -> 255).
+    EXPECT_EQ(PixelAt(c, 6, 8), RGBColor(238, 238, 238)) << "no pressed look while hovering";
     // A new ring colour shows only at the next repaint.
     c->SetCbOverColor1(RGBColor(0, 0, 255));
     EXPECT_EQ(PixelAt(c, 6, 5), RGBColor(254, 223, 156));
+    // With the hover effect off the next repaint draws no ring.
+    c->SetCbOverEffect(false);
+    c->SetText(c->Text());
+    EXPECT_EQ(PixelAt(c, 6, 5), RGBColor(232, 232, 232));
+    EXPECT_EQ(PixelAt(c, 1, 8), RGBColor(238, 238, 238));
+    c->SetCbOverEffect(true);
 
     QCursor::setPos(5, 5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return out.count() == 1; }, 2000));

@@ -193,6 +193,26 @@ TEST(VelDrawing, FontsAndKoreanTextRender)
     EXPECT_EQ(outside, 0);
 }
 
+// A control's font property becomes the font of its whole-point size,
+// halves to even: 9.75 points draw as 10, 8.25 as 8, 10.5 as 10, 11.5 as 12.
+TEST(VelDrawing, FontPropertyIsRoundedToWholePoints)
+{
+    QImage img(10, 10, QImage::Format_RGB32);
+    const struct {
+        double points;
+        int whole;
+    } cases[] = {{9.75, 10}, {8.25, 8}, {10.5, 10}, {11.5, 12}};
+    for (const auto& c : cases) {
+        QFont property("Arial");
+        property.setPointSizeF(c.points);
+        property.setBold(true);
+        const QFont got = FontForProperty(property, &img);
+        EXPECT_EQ(got.pixelSize(), MakeFont("Arial", c.whole, false, false, false, true, &img).pixelSize())
+            << c.points << " points";
+        EXPECT_TRUE(got.bold()) << c.points << " points";
+    }
+}
+
 TEST(VelDrawing, OpaqueTextFillsItsExtent)
 {
     QImage img(100, 30, QImage::Format_RGB32);

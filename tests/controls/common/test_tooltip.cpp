@@ -99,6 +99,29 @@ TEST(VelToolTipTest, CentredTipStandsBelowTheControl)
     EXPECT_GT(tip->height(), 2 * tip->fontMetrics().height());
 }
 
+// A body with line breaks (carriage return and line feed, as the windows
+// give them) shows each line under the one before: one line of body text
+// taller than the same tip with the first line only, and no wider than its
+// widest line.
+TEST(VelToolTipTest, BodyLinesStandOneUnderTheOther)
+{
+    OwnerFixture f;
+    const auto make = [&](const QString& body) {
+        return CreateToolTip(f.owner, f.handle, body, 0, false, 0, QString(), 0, 0xFFFFFF, -1, -1, 100);
+    };
+    VelToolTip* one = make("first");
+    ASSERT_TRUE(one->showAt(f.owner->mapToGlobal(QPoint(3, 3))));
+    const QSize oneLine = one->size();
+    const int lineHeight = one->fontMetrics().height();
+    const int widest = one->fontMetrics().horizontalAdvance("a longer second");
+    for (const QString& body : {QString("first\r\na longer second"), QString("first\na longer second")}) {
+        VelToolTip* two = make(body);
+        ASSERT_TRUE(two->showAt(f.owner->mapToGlobal(QPoint(3, 3))));
+        EXPECT_EQ(two->height(), oneLine.height() + lineHeight);
+        EXPECT_EQ(two->width() - oneLine.width(), widest - one->fontMetrics().horizontalAdvance("first"));
+    }
+}
+
 TEST(VelToolTipTest, ShowsAfterTheHoverDelayAndHidesOnPress)
 {
     OwnerFixture f;

@@ -4,7 +4,9 @@
 #include "VelRegistry.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -81,6 +83,7 @@ TEST(VelLabelTest, KoreanCaptionRendersAndAlignsRightAndCentre)
     ASSERT_TRUE(left.isValid()) << "Hangul glyphs are drawn";
     EXPECT_GT(left.width(), 20);
     l->SetTextAlignMargin(10);
+    EXPECT_EQ(inkBounds(l->grab().toImage()).left(), left.left() + 10) << "left: the margin from the left edge";
     l->SetTextAlign(1);
     const QRect right = inkBounds(l->grab().toImage());
     EXPECT_LE(right.right(), 190);
@@ -104,6 +107,19 @@ TEST(VelLabelTest, IconAndCaptionFormOneGroup)
     QRect ink = inkBounds(img);
     EXPECT_GE(ink.left(), 24) << "text at 16 + IconAndTextMargin";
     EXPECT_LE(ink.left(), 26);
+
+    // Right: the icon, the margin and the text end TextAlignMargin before the
+    // right edge.
+    l->SetTextAlignMargin(5);
+    l->SetTextAlign(1);
+    img = l->grab().toImage();
+    const int tw = QFontMetrics(FontForProperty(l->TextFont(), l)).horizontalAdvance("Mon");
+    const int iconX = 200 - (16 + tw + 8 + 5);
+    EXPECT_EQ(PixelAt(img, iconX, 15), RGBColor(255, 0, 0));
+    EXPECT_NE(PixelAt(img, iconX - 1, 15), RGBColor(255, 0, 0));
+    EXPECT_EQ(PixelAt(img, iconX + 15, 15), RGBColor(255, 0, 0));
+    EXPECT_NE(PixelAt(img, iconX + 16, 15), RGBColor(255, 0, 0));
+    l->SetTextAlignMargin(0);
 
     // Centred: icon, margin and text centred together.
     l->SetTextAlign(2);
@@ -171,6 +187,40 @@ TEST(VelLabelTest, BandStylesBehindTheCaptionLine)
         SCOPED_TRACE(c.style);
         c.check(l->grab().toImage(), ty - 4, ty + th + 4);
     }
+}
+
+TEST(VelLabelTest, ColoursAreTranslatedOnlyWhereTheTextSaysSo)
+{
+    VelLabel l;
+    l.SetBackColor(SystemColor(kSysButtonFace));
+    EXPECT_EQ(l.BackColor(), TranslateColor(SystemColor(kSysButtonFace)));
+    l.SetTextColor(SystemColor(kSysButtonShadow));
+    EXPECT_EQ(l.TextColor(), TranslateColor(SystemColor(kSysButtonShadow)));
+    // The band's colours are kept as given.
+    l.SetTextBackColor1(SystemColor(kSysButtonFace));
+    EXPECT_EQ(l.TextBackColor1(), SystemColor(kSysButtonFace));
+    l.SetTextBackColor2(SystemColor(kSysWindow));
+    EXPECT_EQ(l.TextBackColor2(), SystemColor(kSysWindow));
+}
+
+// The windows set a label's colours while it shows (the home view's project
+// caption, the week's day headers): each shows at once.
+TEST(VelLabelTest, ColoursSetByTheProgramShowAtOnce)
+{
+    Form f;
+    VelLabel* l = f.make(120, 30);
+    l->SetText("Mon");
+    f.show();
+    l->SetBackColor(RGBColor(0, 200, 0));
+    EXPECT_EQ(PixelAt(l, 119, 0), RGBColor(0, 200, 0));
+    l->SetTextColor(RGBColor(0, 0, 255));
+    const QImage img = l->grab().toImage();
+    int blue = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (PixelAt(img, x, y) == RGBColor(0, 0, 255))
+                ++blue;
+    EXPECT_GT(blue, 5);
 }
 
 TEST(VelLabelTest, RefusedValuesKeepTheOldOnes)
@@ -279,6 +329,32 @@ TEST(VelLabelTest, HoverReportsOnceEachWayAndNotWhenDisabledAtShow)
     QTest::qWait(60);
     EXPECT_EQ(offOver.count(), 0);
     EXPECT_FALSE(off->isHovered());
+}
+
+// A move sets the label's pointer only while the hover check has not yet
+// seen the mouse over it.
+TEST(VelLabelTest, PointerFollowsAMoveBeforeTheHoverCheckSeesTheMouse)
+{
+    Form f;
+    VelLabel* l = f.make();
+    l->move(20, 20);
+    f.show();
+    const auto move = [&](QPoint at) {
+        QMouseEvent me(QEvent::MouseMove, at, l->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(l, &me);
+    };
+    l->SetMouseCursor(2);
+    move(QPoint(10, 10));  // the pointer itself is still away from the label
+    EXPECT_FALSE(l->isHovered());
+    EXPECT_EQ(l->cursor().shape(), Qt::PointingHandCursor);
+
+    QSignalSpy over(l, &VelLabel::MouseOver);
+    QCursor::setPos(l->mapToGlobal(QPoint(30, 10)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return over.count() == 1; }, 2000));
+    l->SetMouseCursor(14);
+    move(QPoint(31, 10));
+    EXPECT_EQ(l->cursor().shape(), Qt::PointingHandCursor) << "not while the mouse is known to be over it";
+    QCursor::setPos(5, 5);
 }
 
 TEST(VelLabelTest, FocusFrameOnlyWithTheFocus)

@@ -693,6 +693,34 @@ TEST_F(TextBoxTest, SystemColourReadsBackAsItsRgbValue)
     EXPECT_GE(box->BackColor(), 0);
     box->SetMaskColor(SystemColor(kSysWindow));
     EXPECT_EQ(box->MaskColor(), SystemColorRgb(kSysWindow));
+    box->SetTextColor(SystemColor(kSysButtonShadow));
+    EXPECT_EQ(box->TextColor(), SystemColorRgb(kSysButtonShadow));
+}
+
+// A window's Change handler reads the text as it is after the change.
+TEST_F(TextBoxTest, ChangeHandlerReadsTheNewText)
+{
+    VelTextBox* box = MakeBox(MK_POST_VTB);
+    QStringList seen;
+    QObject::connect(box, &VelTextBox::Change, box, [&] { seen << box->Text(); });
+    QTest::keyClicks(box->Maintxt(), "1234");
+    EXPECT_EQ(seen, (QStringList{"1", "12", "123-", "123-4"}));
+}
+
+// The pointer is put on the inner box at the first move over it, and again
+// only after the mouse was over the box's frame.
+TEST_F(TextBoxTest, PointerOfTheInnerBoxFollowsAfterAMoveOverTheFrame)
+{
+    VelTextBox* box = MakeBox(MK_NOT_VTB);
+    QTest::mouseMove(box->Maintxt(), QPoint(20, 5));
+    EXPECT_EQ(box->Maintxt()->cursor().shape(), Qt::IBeamCursor);
+    box->SetMouseCursor(2);
+    QTest::mouseMove(box->Maintxt(), QPoint(30, 5));
+    EXPECT_EQ(box->Maintxt()->cursor().shape(), Qt::IBeamCursor) << "not again before the frame";
+    QTest::mouseMove(box, QPoint(2, 2));
+    EXPECT_EQ(box->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(box->Maintxt(), QPoint(20, 5));
+    EXPECT_EQ(box->Maintxt()->cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(TextBoxTest, LockedAndMaxLengthTakeEffectAtTheNextLayout)
@@ -712,6 +740,13 @@ TEST_F(TextBoxTest, LockedAndMaxLengthTakeEffectAtTheNextLayout)
     box->SetText("");
     QTest::keyClicks(box->Maintxt(), "xyz");
     EXPECT_EQ(box->Text(), "xy");
+
+    // A disabled box takes no typing at once.
+    box->SetEnabled(false);
+    EXPECT_FALSE(box->isEnabled());
+    box->SetText("");
+    QTest::keyClicks(box->Maintxt(), "q");
+    EXPECT_EQ(box->Text(), "");
 }
 
 TEST_F(TextBoxTest, EveryAssignmentIsReported)
@@ -853,6 +888,13 @@ TEST_F(TextBoxTest, StoredSettingsRoundTrip)
     EXPECT_EQ(copy->Maintxt()->echoMode(), QLineEdit::Password);
     ASSERT_NE(copy->OwnToolTip(), nullptr);  // loading builds the tooltips
     EXPECT_EQ(copy->OwnToolTip()->settings().title, QString::fromUtf8("제목"));
+    // Both tips, the box's and its inner box's, wait the hover time and stay
+    // the pop-up time.
+    ASSERT_NE(copy->EditToolTip(), nullptr);
+    for (const VelToolTip* tip : {copy->OwnToolTip(), copy->EditToolTip()}) {
+        EXPECT_EQ(tip->effectiveHoverDelay(), 200);
+        EXPECT_EQ(tip->effectivePopDelay(), 3000);
+    }
 
     PropertyBag again;
     copy->WriteProperties(again);

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -165,6 +166,30 @@ TEST_F(HomeViewTest, DayNavigationKeepsBoxesAndCalendarTogether)
     v->DaySelectFromOutside(day(1));
     EXPECT_EQ(back(v->lblTNA), dl::ColorFromWin(12632256));
     EXPECT_EQ(back(v->lblWFTitle), dl::ColorFromWin(14737632));
+}
+
+// The year box and the month calendar as the user meets them: the year box
+// takes no typing, the calendar marks today whichever day is chosen, and a
+// click on a cell without a day keeps the day chosen before.
+TEST_F(HomeViewTest, YearBoxAndCalendarAsTheUserMeetsThem)
+{
+    auto v = open();
+    auto* year = v->vtxtYear->findChild<QLineEdit*>();
+    ASSERT_NE(year, nullptr);
+    year->setFocus();
+    QTest::keyClicks(year, "7");
+    EXPECT_EQ(Text(v->vtxtYear), "2024");
+
+    v->DaySelectFromOutside(day(1));
+    EXPECT_EQ(v->VelCalendar1.GetDateScheduleNum(2024, 5, 15), 1);
+    EXPECT_EQ(v->VelCalendar1.GetDateScheduleNum(2024, 5, 16), 0);
+
+    // May 2024 ends in the fifth week row: the sixth holds no day.
+    QWidget* cal = v->VelCalendar1.w;
+    QTest::mouseClick(cal, Qt::LeftButton, {}, QPoint(cal->width() / 2, cal->height() - 3));
+    EXPECT_EQ(v->VelCalendar1.SelDate(), 16);
+    EXPECT_EQ(v->ChosenDay(), today().addDays(1));
+    EXPECT_EQ(v->lblDayBanner->text(), "2024년 5월 16일 목요일");
 }
 
 TEST_F(HomeViewTest, StepsStopAtTheCalendarsFirstAndLastYear)

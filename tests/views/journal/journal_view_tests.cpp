@@ -177,6 +177,26 @@ TEST_F(JournalViewTest, EmptyingADayDeletesItsRowAndMark)
     EXPECT_EQ(marks(QDate(2024, 5, 15)), 1);
 }
 
+// The year box takes no typing, and a click on a cell of the calendar that
+// holds no day leaves the shown day.
+TEST_F(JournalViewTest, YearBoxAndCalendarAsTheUserMeetsThem)
+{
+    addJournal("2024-05-15", "오늘 글");
+    load();
+    auto* year = view->vtxtYear->findChild<QLineEdit*>();
+    ASSERT_NE(year, nullptr);
+    year->setFocus();
+    QTest::keyClicks(year, "7");
+    EXPECT_EQ(Text(view->vtxtYear), "2024");
+
+    // May 2024 ends in the fifth week row: the sixth holds no day.
+    QWidget* c = view->VelCalendar1;
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() / 2, c->height() - 3));
+    EXPECT_EQ(view->ShownDate(), "2024-05-15");
+    EXPECT_EQ(Text(view->vlblDate), " 2024년 5월 15일  수요일  [오늘]");
+    EXPECT_EQ(view->txtDJ->toPlainText(), "오늘 글");
+}
+
 TEST_F(JournalViewTest, AltKeysPutTheTimeStampAndTheMarkAtTheCaret)
 {
     load();

@@ -9,6 +9,7 @@
 #include "WinColor.h"
 #include "frmWeek.h"
 
+#include "VelButton.h"
 #include "VelCalendar.h"
 #include "VelLabel.h"
 #include "VelTextBox.h"
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
@@ -68,6 +70,36 @@ TEST_F(WeekView, LoadShowsTheWeekOfToday)
     EXPECT_EQ(w->lvWeek[0]->palette().color(QPalette::Base), ColorFromWin(15263231));
     EXPECT_EQ(w->lvWeek[6]->palette().color(QPalette::Base), ColorFromWin(16771558));
     EXPECT_EQ(ViewList("frmWeek", "lvWeek(4)"), w->lvWeek[4]);
+}
+
+// The year box and the month calendar as the user meets them: the year box
+// takes no typing, the calendar marks today whichever day was clicked before
+// the month moved, and a click on a cell without a day selects the 1st and
+// leaves the week and its lists as they were.
+TEST_F(WeekView, YearBoxAndCalendarAsTheUserMeetsThem)
+{
+    action(1, "오늘일", "2008-12-18");
+    auto w = open();
+    QLineEdit* year = w->vtxtYear->Maintxt();
+    year->setFocus();
+    QTest::keyClicks(year, "7");
+    EXPECT_EQ(w->vtxtYear->Text(), "2008");
+
+    // December 2008 begins on a Monday: the 3rd is a Wednesday of the first row.
+    QTest::mouseClick(w->VelCalendar1, Qt::LeftButton, {}, w->VelCalendar1->cellRect(3, 1).center());
+    ASSERT_EQ(w->VelCalendar1->SelDate(), 3);
+    QTest::mouseClick(w->vbtn[1], Qt::LeftButton);  // the next month
+    EXPECT_EQ(w->VelCalendar1->Month(), 1);
+    EXPECT_EQ(w->VelCalendar1->GetDateScheduleNum(2008, 12, 18), 1);
+    EXPECT_EQ(w->VelCalendar1->GetDateScheduleNum(2008, 12, 3), 0);
+
+    QTest::mouseClick(w->vbtnToday, Qt::LeftButton);
+    ASSERT_EQ(w->SelectedDate(), "2008-12-18");
+    QTest::mouseClick(w->VelCalendar1, Qt::LeftButton, {}, w->VelCalendar1->cellRect(0, 1).center());
+    EXPECT_EQ(w->VelCalendar1->SelDate(), 1);
+    EXPECT_EQ(w->SelectedDate(), "2008-12-18");
+    EXPECT_EQ(w->ListDate(0), "2008-12-14");
+    EXPECT_EQ(keys(w->lvWeek[4]), QStringList({"ID1"}));
 }
 
 TEST_F(WeekView, NavigationKeysMoveTheWeek)
