@@ -65,6 +65,22 @@ TEST_F(ContactStoreTest, FiltersAndSorts)
     }
 }
 
+// The second key of the name and company orders, with rows a wrong key
+// would reorder.
+TEST_F(ContactStoreTest, SameNameOrSameCompanySortsByTheOther)
+{
+    dl::DB().Execute("DELETE FROM TContactTable");
+    addContact(QStringLiteral("김"), QStringLiteral("하나"), QStringLiteral("김-하나"));
+    addContact(QStringLiteral("이"), QStringLiteral("회사"), QStringLiteral("이-회사"));
+    addContact(QStringLiteral("김"), QStringLiteral("가나"), QStringLiteral("김-가나"));
+    addContact(QStringLiteral("가"), QStringLiteral("회사"), QStringLiteral("가-회사"));
+    ContactFilter f;
+    f.sort = kSortNameCompany;
+    EXPECT_EQ(looks(LoadContactList(f)), QStringList({"가-회사", "김-가나", "김-하나", "이-회사"}));
+    f.sort = kSortCompanyName;
+    EXPECT_EQ(looks(LoadContactList(f)), QStringList({"김-가나", "김-하나", "가-회사", "이-회사"}));
+}
+
 // The list reads no memo text, only whether there is one (its icon).
 TEST_F(ContactStoreTest, ListRowsSayWhetherThereIsAMemo)
 {
@@ -108,6 +124,21 @@ TEST_F(ContactStoreTest, DetailTextBlocks)
     EXPECT_EQ(ContactDetailText(full),
               QStringLiteral("회사명:\t한빛\r\n\r\n주소:\r\n서울\r\n\r\n생일:\t1990-05-03 (음력) 달력에 표시\r\n\r\n메모:\r\n") +
                   sep + QStringLiteral("\r\n줄1\r\n줄2\r\n") + sep + QStringLiteral("\r\n\r\nPrivate:\tYes"));
+
+    // Each number under its own caption; the second anniversary by its own title.
+    ContactRecord phones;
+    phones.ContCellPhone = QStringLiteral("010-1");
+    phones.ContTelHome = QStringLiteral("02-2");
+    phones.ContTelOffice = QStringLiteral("02-3");
+    phones.ContFax = QStringLiteral("02-4");
+    phones.ContEmail = QStringLiteral("a@example.com");
+    phones.ContSday1Title = QStringLiteral("생일");
+    phones.ContSday2Title = QStringLiteral("결혼");
+    phones.ContSday2 = QStringLiteral("2010-10-10");
+    phones.ContSday2t = 1;
+    EXPECT_EQ(ContactDetailText(phones),
+              QStringLiteral("핸드폰:\t010-1\r\n\r\n집전화:\t02-2\r\n\r\n근무처:\t02-3\r\n\r\n팩스:\t02-4\r\n\r\n"
+                             "이메일:\ta@example.com\r\n\r\n결혼:\t2010-10-10 달력에 표시\r\n\r\nPrivate:\tNo"));
 }
 
 TEST_F(ContactStoreTest, LinkedActionsLeaveOutButCount)
@@ -138,6 +169,9 @@ TEST_F(ContactStoreTest, LinkedActionsLeaveOutButCount)
     EXPECT_EQ(LinkedActionIcon(hidden.rows[0]), QStringLiteral("icoTel"));
     EXPECT_EQ(LinkedActionIcon(hidden.rows[2]), QStringLiteral("icoTAction2"));
     EXPECT_EQ(LinkedActionIcon(hidden.rows[3]), QStringLiteral("icoAction2"));
+    LinkedAction waiting = hidden.rows[2];  // timed, waiting for someone
+    waiting.NaPlace = 30;
+    EXPECT_EQ(LinkedActionIcon(waiting), QStringLiteral("icoWAction2"));
     EXPECT_EQ(LoadLinkedActions(0, false).count, 0);
 }
 

@@ -16,6 +16,7 @@
 #include "Windows.h"
 #include "frmJournal.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -142,6 +143,8 @@ TEST_F(JournalViewTest, AnotherDateIsShownOnlyAfterTheTextIsSavedForItsOwnDate)
     EXPECT_EQ(view->txtDJ->toPlainText(), "first day");
     EXPECT_EQ(textColor(), QColor(Qt::black));
     EXPECT_EQ(Text(view->vlblDate), " 2024년 5월 15일  수요일  [오늘]");
+    QTest::mouseClick(view->vbtn[4], Qt::LeftButton);
+    EXPECT_EQ(Text(view->vlblDate), " 2024년 5월 14일  화요일  [ 어제 ]");
 }
 
 TEST_F(JournalViewTest, EmptyingADayDeletesItsRowAndMark)
@@ -292,6 +295,7 @@ TEST_P(JournalLockTest, ActivationsLockByTheMode)
         EXPECT_FALSE(view->txtDJ->isEnabled());
         EXPECT_EQ(view->txtDJ->toPlainText(), "");
         EXPECT_EQ(view->lvYear->topLevelItemCount(), 0);
+        EXPECT_EQ(view->focusWidget(), view->txtPassword);  // locked: the password box has the focus
         view->txtPassword->setFocus();
         commitText(view->txtPassword, "비밀1");
         QTest::mouseClick(view->cmdOK, Qt::LeftButton);
@@ -369,6 +373,9 @@ TEST_F(JournalViewTest, DayItemsFollowTheFilterAndTheSharedRefresh)
     QTest::keyClick(view->cmbCat, Qt::Key_Down);
     EXPECT_EQ(view->cmbCat->toolTip(), "가족");
     EXPECT_EQ(view->lvAct->topLevelItemCount(), 2);
+    ASSERT_TRUE(CallViewProc("frmJournal", "RefreshCatCombos"));
+    EXPECT_EQ(view->cmbCat->currentText(), "가족");
+    EXPECT_EQ(view->lvAct->topLevelItemCount(), 2);
 
     addAction(4, "새 가족 일", "2024-05-15", 0, {}, 0, 0, 0, family);
     RefreshAllViews();
@@ -421,4 +428,69 @@ TEST_F(JournalViewTest, ShowingTheDateAgainKeepsTextStillBeingTyped)
     view->Form_Activate();
     EXPECT_EQ(journal("2024-05-15"), "typing");
     EXPECT_EQ(view->txtDJ->toPlainText(), "typing");
+}
+
+TEST_F(JournalViewTest, ADayClickedOnTheCalendarIsTheDateShown)
+{
+    addJournal("2024-05-20", "스무날");
+    load();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view->VelCalendar1);
+    ASSERT_NE(iface, nullptr);
+    QAccessibleInterface* day = nullptr;
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (iface->child(i)->text(QAccessible::Description) == "2024-05-20")
+            day = iface->child(i);
+    ASSERT_NE(day, nullptr);
+    const QPoint at = view->VelCalendar1->mapFromGlobal(day->rect().center());
+    QTest::mouseClick(view->VelCalendar1, Qt::LeftButton, {}, at);
+    EXPECT_EQ(view->ShownDate(), "2024-05-20");
+    EXPECT_EQ(view->txtDJ->toPlainText(), "스무날");
+}
+
+TEST_F(JournalViewTest, ClosingTheJournalSavesTheTextBeingTyped)
+{
+    load();
+    focusText();
+    QTest::keyClicks(view->txtDJ, "still typing");
+    view.reset();
+    EXPECT_EQ(journal("2024-05-15"), "still typing");
+}
+
+// The day list follows the private-items state and the 24-hour preference,
+// and loses a calendar entry deleted elsewhere.
+TEST_F(JournalViewTest, DayListFollowsThePrivateStateTheClockPreferenceAndDeletions)
+{
+    addAction(1, "점심", "2024-05-15", 1, "14:30");
+    addAction(2, "비밀 행동", "2024-05-15", 0, {}, 0, 0, 1);
+    addCalInfo(3, "비밀 정보", "2024-05-15", 21, 1);
+    addContact(4, "이", "이대리", 1);
+    exec("UPDATE TContactTable SET ContSday1Title = '생일', ContSday1 = '1980-05-15', ContSday1t = 1 WHERE ContNo = 4");
+    addCalInfo(5, "회의", "2024-05-15");
+    load();
+    struct Case {
+        int privateView;
+        bool time24;
+        QStringList keys;
+        const char* timed;
+    };
+    const Case cases[] = {
+        {1, false, {"NC14", "CI3", "CI5", "ID1", "ID2"}, "02:30 pm 점심"},
+        {3, true, {"CI5", "ID1"}, "14:30 점심"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.privateView);
+        PrivateView = c.privateView;
+        Pref.Time24 = c.time24;
+        ASSERT_TRUE(CallViewProc("frmJournal", "SetActList"));
+        QStringList keys;
+        for (int i = 0; i < view->lvAct->topLevelItemCount(); ++i)
+            keys << RowKey(view->lvAct->topLevelItem(i));
+        EXPECT_EQ(keys, c.keys);
+        QTreeWidgetItem* timed = FindRowByKey(view->lvAct, "ID1");
+        ASSERT_NE(timed, nullptr);
+        EXPECT_EQ(timed->text(0), c.timed);
+    }
+    exec("DELETE FROM TCalInfoTable WHERE CiNo = 5");
+    RemoveCalInfoFromViews(5);
+    EXPECT_EQ(FindRowByKey(view->lvAct, "CI5"), nullptr);
 }
