@@ -1,3 +1,4 @@
+#include "AppPath.h"
 #include "ContactControls.h"
 #include "ContactCsv.h"
 #include "ContactExchange.h"
@@ -333,6 +334,7 @@ TEST_F(ContactsWidgetTest, PickerHandsTheChoiceBack)
         commitText(picker->txtFind, QStringLiteral("영희"));
         QTest::keyClick(picker->txtFind, Qt::Key_Return);
         ASSERT_EQ(picker->lvList->topLevelItemCount(), 1);
+        EXPECT_EQ(picker->txtFind->selectedText(), QStringLiteral("영희"));
         click(picker->VelButton1[2]);
     });
     const auto choice = OpenPicker("CONT", [&](const PickChoice& c) { handed = c; });
@@ -393,6 +395,7 @@ TEST_F(ContactsWidgetTest, ExportThenImportThroughTheWindows)
     const QString path = dir.file("contacts.csv");
     SetFileChooser([&](const FileRequest& req, QWidget*) {
         EXPECT_EQ(req.filter, QStringLiteral("Comma Separated (.csv) (*.csv)"));
+        EXPECT_EQ(req.folder, dl::AppPath());  // both dialogs start in the program's folder
         return path;
     });
     std::vector<QStringList> exported;
@@ -1185,6 +1188,9 @@ TEST_F(ContactsWidgetTest, ContactMenuOffersWhatFitsTheRow)
                                     : view.lvList->visualItemRect(view.lvList->topLevelItem(c.row)).center();
         emit view.lvList->customContextMenuRequested(at);
         view.mnuContPop->close();
+        if (c.row >= 0) {  // the detail shows the row under the pointer
+            EXPECT_EQ(view.lblLook->text(), view.lvList->topLevelItem(c.row)->text(2));
+        }
         EXPECT_TRUE(view.mnuCont_Add->isEnabled());
         EXPECT_EQ(view.mnuCont_Edit->isEnabled(), c.edit);
         EXPECT_EQ(view.mnuCont_Del->isEnabled(), c.edit);

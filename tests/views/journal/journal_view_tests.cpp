@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include "CaseName.h"
+#include "Clock.h"
 
 using namespace dl;
 using namespace dl::journal;
@@ -494,3 +495,25 @@ TEST_F(JournalViewTest, DayListFollowsThePrivateStateTheClockPreferenceAndDeleti
     RemoveCalInfoFromViews(5);
     EXPECT_EQ(FindRowByKey(view->lvAct, "CI5"), nullptr);
 }
+
+// Early in the morning the local date is a day ahead of the one in UTC: the
+// journal opens on the local date, marks it today, names last years' rows
+// of that day and stamps the local time.
+TEST_F(JournalViewTest, TodayAndNowAreTheUsersLocalDateAndTime)
+{
+    SetClockForTests(QDateTime(QDate(2024, 5, 15), QTime(7, 30)));
+    addJournal("2020-05-15", "4년 전");
+    load();
+    EXPECT_EQ(view->ShownDate(), "2024-05-15");
+    EXPECT_EQ(Text(view->vlblDate), " 2024년 5월 15일  수요일  [오늘]");
+    ASSERT_EQ(view->lvYear->topLevelItemCount(), 1);
+    EXPECT_EQ(view->lvYear->topLevelItem(0)->text(0), "4년전 오늘(2020-05-15)");
+    QTest::mouseClick(view->vbtn[0], Qt::LeftButton);
+    ASSERT_EQ(view->ShownDate(), "2024-04-15");
+    QTest::mouseClick(view->vbtnToday, Qt::LeftButton);
+    EXPECT_EQ(view->ShownDate(), "2024-05-15");
+    focusText();
+    QTest::keyClick(view->txtDJ, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(view->txtDJ->toPlainText(), "●07:30 am : ");
+}
+
