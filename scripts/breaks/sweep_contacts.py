@@ -636,4 +636,15 @@ BREAKS = [
          find="    req.filter = kCsvFilter;\n    req.folder = AppPath();\n    const QString path",
          into="    req.filter = kCsvFilter;\n    req.folder = QString();\n    const QString path",
          tests=["contacts_tests"]),
+    dict(rule="A contact's new display name shows at once in the project view's action detail",
+         file=CONT + "frmContPop.cpp",
+         find="    CallViewProc(QStringLiteral(\"frmProject\"), QStringLiteral(\"SetActionDetail\"));\n"
+              "    CallViewProc(QStringLiteral(\"frmJournal\"), QStringLiteral(\"SetActList\"));\n",
+         into="    CallViewProc(QStringLiteral(\"frmJournal\"), QStringLiteral(\"SetActList\"));\n",
+         tests=["app_rules_tests"]),
+    dict(rule="A contact deleted in the contacts view leaves the project view's action detail",
+         file=CONT + "frmCont.cpp",
+         find="    CallViewProc(QStringLiteral(\"frmProject\"), QStringLiteral(\"SetActionDetail\"));\n",
+         into="",
+         tests=["app_rules_tests"]),
 ]

@@ -278,20 +278,27 @@ TEST_F(Rules, NewContactsAnniversaryShowsAtOnceInTheDayViewInFront)
     }
 }
 
-// The next-action view's detail names the contact of the action: a new
-// display name shows there once saved, a deleted contact leaves it.
+// The action details of the next-action and project views name the
+// contact of the action: a new display name shows there once saved, a
+// deleted contact leaves them.
 TEST_F(Rules, TheActionDetailFollowsItsContactsNameAndDeletion)
 {
     execOnDataFile("INSERT INTO TContactTable (ContNo, ContName, ContLook, ContCat, ContPrivateChk) "
                    "VALUES (1, '김철수', '철수', 20, 0)");
+    execOnDataFile("INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus, PrjCat, PrjStartDate, PrjEndDate, "
+                   "PrjColor, PrjPrivateChk, PrjOrder) VALUES (1, '계약', '진행중', 21, ?1, ?1, -1, 0, 1)",
+                   {today});
     execOnDataFile("INSERT INTO TNextActionTable (NaNo, NaTitle, NaPrjLinkNo, NaContLinkNo, NaCat, NaPlace, "
                    "NaCompleteChk, NaDatedChk, NaStartDueDate, NaTimedChk, NaPrivateChk, NaOrder) VALUES "
-                   "(1, '계약서 보내기', 0, 1, 21, 17, 0, 1, ?1, 0, 0, 1)",
+                   "(1, '계약서 보내기', 1, 1, 21, 17, 0, 1, ?1, 0, 0, 1)",
                    {today});
     start();
     show("mnuView_Action");
     clickRow(dl::ViewList("frmAction", "lvList"), "ID1");
     ASSERT_EQ(labelText("frmAction", "lblCont").toStdString(), "철수");
+    show("mnuView_Prj");
+    clickRow(dl::ViewList("frmProject", "lvAct"), "ID1");
+    ASSERT_EQ(labelText("frmProject", "lblCont").toStdString(), "철수");
     show("mnuView_Cont");
     dl::Windows::OnNextModal([&](QDialog* dlg) {
         auto* pop = qobject_cast<dl::contacts::frmContPop*>(dlg);
@@ -302,6 +309,8 @@ TEST_F(Rules, TheActionDetailFollowsItsContactsNameAndDeletion)
     clickControl(view("frmCont")->findChild<QWidget*>("VelButton2"));
     show("mnuView_Action");
     EXPECT_EQ(labelText("frmAction", "lblCont").toStdString(), "철수형");
+    show("mnuView_Prj");
+    EXPECT_EQ(labelText("frmProject", "lblCont").toStdString(), "철수형");
     show("mnuView_Cont");
     boxes->answer(dl::vbYes);
     boxes->answer(dl::vbYes);  // one action is linked
@@ -309,6 +318,8 @@ TEST_F(Rules, TheActionDetailFollowsItsContactsNameAndDeletion)
     ASSERT_EQ(boxes->count(), 2);
     show("mnuView_Action");
     EXPECT_EQ(labelText("frmAction", "lblCont").toStdString(), "");
+    show("mnuView_Prj");
+    EXPECT_EQ(labelText("frmProject", "lblCont").toStdString(), "");
 }
 
 // Hiding private items takes a private contact out of the contacts view's
