@@ -198,6 +198,11 @@ TEST_F(ContactStoreTest, SaveNumbersWritesByKeyAndRefusesUnknownCategory)
     n.ContCompany = QStringLiteral("새회사");
     n.ContLook = QStringLiteral("새회사");
     EXPECT_EQ(SaveContact(n, kNoCat), d);
+    // The largest number plus one, also when a lower number is free.
+    ASSERT_TRUE(DeleteContact(a));
+    ContactRecord m = n;
+    m.ContNo = 0;
+    EXPECT_EQ(SaveContact(m, kNoCat), d + 1);
 
     // A contact deleted meanwhile is reported and nothing is written.
     ContactRecord gone = *LoadContact(b);
@@ -378,9 +383,12 @@ TEST_F(ContactStoreTest, ReplaceClearsLinksAndRestartsNumbers)
     EXPECT_EQ(count(QStringLiteral("SELECT NaContLinkNo FROM TNextActionTable")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT MIN(ContNo) FROM TContactTable")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TContactTable")), 2);
-    // Append: after the existing ones, nothing matched.
+    // Append: after the existing ones (the largest number, not the count),
+    // nothing matched.
+    ASSERT_TRUE(DeleteContact(1));
     EXPECT_EQ(ImportContacts({r}, false), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT MAX(ContNo) FROM TContactTable")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TContactTable")), 2);
 }
 
 } // namespace
