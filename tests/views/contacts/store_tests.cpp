@@ -198,11 +198,6 @@ TEST_F(ContactStoreTest, SaveNumbersWritesByKeyAndRefusesUnknownCategory)
     n.ContCompany = QStringLiteral("새회사");
     n.ContLook = QStringLiteral("새회사");
     EXPECT_EQ(SaveContact(n, kNoCat), d);
-    // The largest number plus one, also when a lower number is free.
-    ASSERT_TRUE(DeleteContact(a));
-    ContactRecord m = n;
-    m.ContNo = 0;
-    EXPECT_EQ(SaveContact(m, kNoCat), d + 1);
 
     // A contact deleted meanwhile is reported and nothing is written.
     ContactRecord gone = *LoadContact(b);
@@ -230,6 +225,12 @@ TEST_F(ContactStoreTest, SaveNumbersWritesByKeyAndRefusesUnknownCategory)
     SaveContact(e, QStringLiteral("친구"));
     EXPECT_EQ(LoadContact(a)->ContMemo, QStringLiteral("새 메모"));
     EXPECT_EQ(LoadContact(c)->ContMemo, QString());
+
+    // The largest number plus one, also when a lower number is free.
+    ASSERT_TRUE(DeleteContact(a));
+    ContactRecord m = n;
+    m.ContNo = 0;
+    EXPECT_EQ(SaveContact(m, kNoCat), d + 1);
 }
 
 TEST_F(ContactStoreTest, PickListsByModeSearchAndPrivacy)
