@@ -75,7 +75,10 @@ def make_copy(copy):
             if os.path.isfile(dst) and filecmp.cmp(src, dst, shallow=False):
                 continue
             os.makedirs(os.path.dirname(dst), exist_ok=True)
-            shutil.copy2(src, dst)
+            # A fresh time stamp: a file changed since the copy's last build
+            # is always newer than what was built from it, so it is rebuilt
+            # (its own older time stamp could leave a stale test program).
+            shutil.copy(src, dst)
     for top, dirs, files in os.walk(copy):
         rel_top = os.path.relpath(top, copy)
         dirs[:] = [d for d in dirs if not skipped(os.path.normpath(os.path.join(rel_top, d)))]

@@ -27,6 +27,7 @@
 #include "VelTextBox.h"
 
 #include <QAction>
+#include <functional>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -97,6 +98,16 @@ protected:
         show("mnuView_Home");
         return dl::FindRowByKey(dl::ViewList("frmHome", "lvTNA"), "NC11") != nullptr;
     }
+    // Today's list of the week view.
+    static QTreeWidget* weekToday()
+    {
+        return dl::ViewList("frmWeek", QStringLiteral("lvWeek(%1)").arg(dl::Today().dayOfWeek() % 7));
+    }
+    static bool weekShowsTheBirthday()
+    {
+        show("mnuView_Week");
+        return dl::FindRowByKey(weekToday(), "NC11") != nullptr;
+    }
 
 };
 
@@ -107,6 +118,8 @@ namespace {
 // The subject an editing window shows, whichever window it is.
 QString subjectShown(QDialog* dlg)
 {
+    if (auto* contact = qobject_cast<dl::contacts::frmContPop*>(dlg))
+        return contact->vtxtName->text();
     if (auto* action = qobject_cast<dl::frmActionPop*>(dlg))
         return action->vtxtSubject->Text();
     if (auto* project = qobject_cast<dl::frmProjectPop*>(dlg))
@@ -195,6 +208,7 @@ TEST_F(Rules, ContactDeletedInTheContactsViewLeavesTheHomeViewsDay)
     addContactBornToday(1);
     start();
     ASSERT_TRUE(homeShowsTheBirthday());
+    ASSERT_TRUE(weekShowsTheBirthday());
     show("mnuView_Cont");
     QTreeWidget* contacts = dl::ViewList("frmCont", "lvList");
     ASSERT_TRUE(dl::FindRowByKey(contacts, "ID1"));
@@ -207,6 +221,167 @@ TEST_F(Rules, ContactDeletedInTheContactsViewLeavesTheHomeViewsDay)
     EXPECT_EQ(boxes->last().text, "해당 항목을 삭제하시겠습니까 ");
     EXPECT_EQ(contacts->topLevelItemCount(), 0);
     EXPECT_FALSE(homeShowsTheBirthday());
+    EXPECT_FALSE(weekShowsTheBirthday());
+}
+
+// Deleting a contact in its own window takes its row off the contacts view
+// and its anniversary off the week view.
+TEST_F(Rules, ContactDeletedInItsWindowLeavesTheContactsViewAndTheWeek)
+{
+    addContactBornToday(1);
+    start();
+    ASSERT_TRUE(weekShowsTheBirthday());
+    show("mnuView_Cont");
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        auto* pop = qobject_cast<dl::contacts::frmContPop*>(dlg);
+        ASSERT_TRUE(pop);
+        boxes->answer(dl::vbYes);
+        clickControl(pop->vbtn[3]);
+    });
+    clickControl(view("frmCont")->findChild<QWidget*>("VelButton2"));
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_EQ(dl::ViewList("frmCont", "lvList")->topLevelItemCount(), 0);
+    EXPECT_FALSE(weekShowsTheBirthday());
+}
+
+// A contact with an anniversary today, put on the calendar in the window of
+// the New menu, shows at once on the day list of the view in front.
+TEST_F(Rules, NewContactsAnniversaryShowsAtOnceInTheDayViewInFront)
+{
+    start();
+    struct Case {
+        const char* command;
+        std::function<QTreeWidget*()> list;
+    };
+    const Case cases[] = {
+        {"mnuView_Week", [] { return weekToday(); }},
+        {"mnuView_Journal", [] { return dl::ViewList("frmJournal", "lvAct"); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        show(c.command);
+        ++n;
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            auto* pop = qobject_cast<dl::contacts::frmContPop*>(dlg);
+            ASSERT_TRUE(pop);
+            pop->vtxtName->setText(QStringLiteral("이웃%1").arg(n));
+            pop->cmbLook->setEditText(QStringLiteral("이웃%1").arg(n));
+            pop->vtxtSDate1->setFocus();
+            QTest::keyClicks(pop->vtxtSDate1, QStringLiteral("1990") + today.mid(4));
+            clickControl(pop->vchkT1);
+            clickControl(pop->vbtn[0]);
+        });
+        choose(dl::frmMain::Instance()->findChild<QAction*>("mnuEdit_New_Cont"));
+        ASSERT_EQ(dl::DB().OpenRecordset("SELECT COUNT(*) FROM TContactTable").Long(0), n);
+        EXPECT_TRUE(dl::FindRowByKey(c.list(), QStringLiteral("NC1%1").arg(n)));
+    }
+}
+
+// The action details of the next-action and project views name the
+// contact of the action: a new display name shows there once saved, a
+// deleted contact leaves them.
+TEST_F(Rules, TheActionDetailFollowsItsContactsNameAndDeletion)
+{
+    execOnDataFile("INSERT INTO TContactTable (ContNo, ContName, ContLook, ContCat, ContPrivateChk) "
+                   "VALUES (1, '김철수', '철수', 20, 0)");
+    execOnDataFile("INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus, PrjCat, PrjStartDate, PrjEndDate, "
+                   "PrjColor, PrjPrivateChk, PrjOrder) VALUES (1, '계약', '진행중', 21, ?1, ?1, -1, 0, 1)",
+                   {today});
+    execOnDataFile("INSERT INTO TNextActionTable (NaNo, NaTitle, NaPrjLinkNo, NaContLinkNo, NaCat, NaPlace, "
+                   "NaCompleteChk, NaDatedChk, NaStartDueDate, NaTimedChk, NaPrivateChk, NaOrder) VALUES "
+                   "(1, '계약서 보내기', 1, 1, 21, 17, 0, 1, ?1, 0, 0, 1)",
+                   {today});
+    start();
+    show("mnuView_Action");
+    clickRow(dl::ViewList("frmAction", "lvList"), "ID1");
+    ASSERT_EQ(labelText("frmAction", "lblCont").toStdString(), "철수");
+    show("mnuView_Prj");
+    clickRow(dl::ViewList("frmProject", "lvAct"), "ID1");
+    ASSERT_EQ(labelText("frmProject", "lblCont").toStdString(), "철수");
+    show("mnuView_Cont");
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        auto* pop = qobject_cast<dl::contacts::frmContPop*>(dlg);
+        ASSERT_TRUE(pop);
+        pop->cmbLook->setEditText("철수형");
+        clickControl(pop->vbtn[0]);
+    });
+    clickControl(view("frmCont")->findChild<QWidget*>("VelButton2"));
+    show("mnuView_Action");
+    EXPECT_EQ(labelText("frmAction", "lblCont").toStdString(), "철수형");
+    show("mnuView_Prj");
+    EXPECT_EQ(labelText("frmProject", "lblCont").toStdString(), "철수형");
+    show("mnuView_Cont");
+    boxes->answer(dl::vbYes);
+    boxes->answer(dl::vbYes);  // one action is linked
+    clickControl(view("frmCont")->findChild<QWidget*>("VelButton3"));
+    ASSERT_EQ(boxes->count(), 2);
+    show("mnuView_Action");
+    EXPECT_EQ(labelText("frmAction", "lblCont").toStdString(), "");
+    show("mnuView_Prj");
+    EXPECT_EQ(labelText("frmProject", "lblCont").toStdString(), "");
+}
+
+// Hiding private items takes a private contact out of the contacts view's
+// detail too, not only out of its list.
+TEST_F(Rules, HidingPrivateItemsClearsAPrivateContactFromTheDetail)
+{
+    execOnDataFile("INSERT INTO TContactTable (ContNo, ContName, ContLook, ContCat, ContPrivateChk) "
+                   "VALUES (1, '김철수', '철수', 20, 0), (2, '가비밀', '비밀 친구', 20, 1)");
+    start();
+    show("mnuView_Cont");
+    ASSERT_EQ(labelText("frmCont", "lblLook").toStdString(), "비밀 친구");
+    choose(dl::frmMain::Instance()->MenuEntry("mnuView_PrivateN"));
+    ASSERT_EQ(dl::PrivateView, 3);
+    EXPECT_EQ(labelText("frmCont", "lblLook").toStdString(), "철수");
+    auto* detail = view("frmCont")->findChild<QPlainTextEdit*>("txtContD");
+    ASSERT_TRUE(detail);
+    EXPECT_FALSE(detail->toPlainText().contains("가비밀"));
+}
+
+// An import in place of all contacts takes every action's contact link away,
+// and the next-action view's detail says so at once.
+TEST_F(Rules, ImportReplacingTheContactsClearsTheActionsContactInItsDetail)
+{
+    execOnDataFile("INSERT INTO TContactTable (ContNo, ContName, ContLook, ContCat, ContPrivateChk) "
+                   "VALUES (1, '김철수', '철수', 20, 0)");
+    execOnDataFile("INSERT INTO TNextActionTable (NaNo, NaTitle, NaPrjLinkNo, NaContLinkNo, NaCat, NaPlace, "
+                   "NaCompleteChk, NaDatedChk, NaStartDueDate, NaTimedChk, NaPrivateChk, NaOrder) VALUES "
+                   "(1, '계약서 보내기', 0, 1, 21, 17, 0, 1, ?1, 0, 0, 1)",
+                   {today});
+    QStringList row;
+    for (int i = 0; i < dl::contacts::kExchangeColumns; ++i)
+        row << QString();
+    row[0] = "박민수";
+    const QString path = dir.file("contacts.csv");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dl::contacts::ExchangeFileBytes({row}));
+    }
+    dl::contacts::SetFileChooser([&](const dl::contacts::FileRequest&, QWidget*) { return path; });
+    start();
+    show("mnuView_Action");
+    clickRow(dl::ViewList("frmAction", "lvList"), "ID1");
+    ASSERT_EQ(labelText("frmAction", "lblCont").toStdString(), "철수");
+    dl::Windows::OnNextModal([&](QDialog* chooser) {
+        auto* io = qobject_cast<dl::contacts::frmContIO*>(chooser);
+        ASSERT_TRUE(io);
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            auto* in = qobject_cast<dl::contacts::frmContIO_In*>(dlg);
+            ASSERT_TRUE(in);
+            clickControl(in->VelButton3);
+            clickControl(in->Option1[0]);  // "기존 주소록데이터에 덮어쓰기"
+            boxes->answer(dl::vbYes);
+            clickControl(in->vbtn[0]);
+        });
+        clickControl(io->vbtn[0]);
+    });
+    choose(dl::frmMain::Instance()->findChild<QAction*>("mnuFile_ContInOut"));
+    dl::contacts::SetFileChooser({});
+    ASSERT_EQ(boxes->count(), 2);
+    show("mnuView_Action");
+    EXPECT_EQ(labelText("frmAction", "lblCont").toStdString(), "");
 }
 
 // Ticking "달력에 표시" in the contact window opened by the edit button puts
@@ -407,6 +582,16 @@ TEST_F(Rules, SearchHitsOpenTheWindowOfTheirKind)
                    {today});
     execOnDataFile("INSERT INTO TInboxTable (IbNo, IbTitle, IbCat, IbInputDate, IbPrivateChk) "
                    "VALUES (1, '이사 업체 목록', 21, '2026-12-01', 0)");
+    execOnDataFile("INSERT INTO TContactTable (ContNo, ContName, ContLook, ContCat, ContPrivateChk) "
+                   "VALUES (1, '이사 도우미', '도우미', 20, 0)");
+    execOnDataFile("INSERT INTO TCalInfoTable (CiNo, CiTitle, CiCat, CiStartDate, CiPrivateChk) "
+                   "VALUES (1, '이사 날', 21, '2026-12-05', 0)");
+    execOnDataFile("INSERT INTO TSmTable (SmNo, SmTitle, SmCat, SmInputDate, SmPrivateChk) "
+                   "VALUES (1, '이사 갈 동네', 21, '2026-12-01', 0)");
+    execOnDataFile("INSERT INTO TFReviewTable (FrNo, FrTitle, FrCat, FrInputDate, FrReviewDate, FrPrivateChk) "
+                   "VALUES (1, '이사 비용 확인', 21, '2026-12-01', '2026-12-20', 0)");
+    execOnDataFile("INSERT INTO TNoteTable (NtNo, NtTitle, NtMemo, NtCat, NtDate, NtPrivateChk) "
+                   "VALUES (1, '이사 짐 목록', '', 26, '2026-12-01', 0)");
     start();
     std::vector<std::pair<std::string, std::string>> seen;  // window, subject
     dl::Windows::OnNextModal([&](QDialog* dlg) {
@@ -415,8 +600,8 @@ TEST_F(Rules, SearchHitsOpenTheWindowOfTheirKind)
         clickControl(search->opt1[0]);  // every kind
         search->txtSearch->setText("이사");
         clickControl(search->VelButton1[0]);
-        ASSERT_EQ(search->lvList->topLevelItemCount(), 3);
-        for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(search->lvList->topLevelItemCount(), 8);
+        for (int i = 0; i < 8; ++i) {
             const QString key = dl::RowKey(search->lvList->topLevelItem(i));
             dl::Windows::OnNextModal([&](QDialog* hit) {
                 seen.emplace_back(hit->objectName().toStdString(), subjectShown(hit).toStdString());
@@ -428,7 +613,9 @@ TEST_F(Rules, SearchHitsOpenTheWindowOfTheirKind)
     });
     choose(dl::frmMain::Instance()->findChild<QAction*>("mnuTool_Find"));
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"frmActionPop", "이사 견적 받기"}, {"frmProjectPop", "이사 준비"}, {"frmInboxPop", "이사 업체 목록"}};
+        {"frmActionPop", "이사 견적 받기"}, {"frmProjectPop", "이사 준비"},   {"frmContPop", "이사 도우미"},
+        {"frmInboxPop", "이사 업체 목록"},  {"frmCalInfoPop", "이사 날"},      {"frmSMPop", "이사 갈 동네"},
+        {"frmReviewPop", "이사 비용 확인"}, {"frmMemoPop", "이사 짐 목록"}};
     EXPECT_EQ(seen, expected);
 }
 

@@ -137,6 +137,7 @@ TEST(ExchangeFile, ExportValuesOfAContact)
     EXPECT_EQ(v[10], QStringLiteral("1990-05-03"));
     EXPECT_EQ(v[11], QStringLiteral("음력"));
     EXPECT_EQ(v[12], QStringLiteral("Y"));
+    EXPECT_EQ(v[13], QString());  // the second's too
     EXPECT_EQ(v[15], QStringLiteral("양력"));
     EXPECT_EQ(v[16], QStringLiteral("N"));
     EXPECT_EQ(v[18], QStringLiteral("친구"));

@@ -65,6 +65,22 @@ TEST_F(ContactStoreTest, FiltersAndSorts)
     }
 }
 
+// The second key of the name and company orders, with rows a wrong key
+// would reorder.
+TEST_F(ContactStoreTest, SameNameOrSameCompanySortsByTheOther)
+{
+    dl::DB().Execute("DELETE FROM TContactTable");
+    addContact(QStringLiteral("김"), QStringLiteral("하나"), QStringLiteral("김-하나"));
+    addContact(QStringLiteral("이"), QStringLiteral("회사"), QStringLiteral("이-회사"));
+    addContact(QStringLiteral("김"), QStringLiteral("가나"), QStringLiteral("김-가나"));
+    addContact(QStringLiteral("가"), QStringLiteral("회사"), QStringLiteral("가-회사"));
+    ContactFilter f;
+    f.sort = kSortNameCompany;
+    EXPECT_EQ(looks(LoadContactList(f)), QStringList({"가-회사", "김-가나", "김-하나", "이-회사"}));
+    f.sort = kSortCompanyName;
+    EXPECT_EQ(looks(LoadContactList(f)), QStringList({"김-가나", "김-하나", "가-회사", "이-회사"}));
+}
+
 // The list reads no memo text, only whether there is one (its icon).
 TEST_F(ContactStoreTest, ListRowsSayWhetherThereIsAMemo)
 {
@@ -117,6 +133,21 @@ TEST_F(ContactStoreTest, DetailTextBlocks)
     ASSERT_TRUE(pair);
     EXPECT_EQ(ContactDetailText(*pair), QStringLiteral("이름:\t둘\r\n\r\n생일:\t1990-05-03\r\n\r\n"
                                                        "결혼기념일:\t2015-10-10 (음력) 달력에 표시\r\n\r\nPrivate:\tNo"));
+
+    // Each number under its own caption; the second anniversary by its own title.
+    ContactRecord phones;
+    phones.ContCellPhone = QStringLiteral("010-1");
+    phones.ContTelHome = QStringLiteral("02-2");
+    phones.ContTelOffice = QStringLiteral("02-3");
+    phones.ContFax = QStringLiteral("02-4");
+    phones.ContEmail = QStringLiteral("a@example.com");
+    phones.ContSday1Title = QStringLiteral("생일");
+    phones.ContSday2Title = QStringLiteral("결혼");
+    phones.ContSday2 = QStringLiteral("2010-10-10");
+    phones.ContSday2t = 1;
+    EXPECT_EQ(ContactDetailText(phones),
+              QStringLiteral("핸드폰:\t010-1\r\n\r\n집전화:\t02-2\r\n\r\n근무처:\t02-3\r\n\r\n팩스:\t02-4\r\n\r\n"
+                             "이메일:\ta@example.com\r\n\r\n결혼:\t2010-10-10 달력에 표시\r\n\r\nPrivate:\tNo"));
 }
 
 TEST_F(ContactStoreTest, LinkedActionsLeaveOutButCount)
@@ -147,6 +178,9 @@ TEST_F(ContactStoreTest, LinkedActionsLeaveOutButCount)
     EXPECT_EQ(LinkedActionIcon(hidden.rows[0]), QStringLiteral("icoTel"));
     EXPECT_EQ(LinkedActionIcon(hidden.rows[2]), QStringLiteral("icoTAction2"));
     EXPECT_EQ(LinkedActionIcon(hidden.rows[3]), QStringLiteral("icoAction2"));
+    LinkedAction waiting = hidden.rows[2];  // timed, waiting for someone
+    waiting.NaPlace = 30;
+    EXPECT_EQ(LinkedActionIcon(waiting), QStringLiteral("icoWAction2"));
     EXPECT_EQ(LoadLinkedActions(0, false).count, 0);
 }
 
@@ -200,6 +234,12 @@ TEST_F(ContactStoreTest, SaveNumbersWritesByKeyAndRefusesUnknownCategory)
     SaveContact(e, QStringLiteral("친구"));
     EXPECT_EQ(LoadContact(a)->ContMemo, QStringLiteral("새 메모"));
     EXPECT_EQ(LoadContact(c)->ContMemo, QString());
+
+    // The largest number plus one, also when a lower number is free.
+    ASSERT_TRUE(DeleteContact(a));
+    ContactRecord m = n;
+    m.ContNo = 0;
+    EXPECT_EQ(SaveContact(m, kNoCat), d + 1);
 }
 
 TEST_F(ContactStoreTest, PickListsByModeSearchAndPrivacy)
@@ -353,9 +393,12 @@ TEST_F(ContactStoreTest, ReplaceClearsLinksAndRestartsNumbers)
     EXPECT_EQ(count(QStringLiteral("SELECT NaContLinkNo FROM TNextActionTable")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT MIN(ContNo) FROM TContactTable")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TContactTable")), 2);
-    // Append: after the existing ones, nothing matched.
+    // Append: after the existing ones (the largest number, not the count),
+    // nothing matched.
+    ASSERT_TRUE(DeleteContact(1));
     EXPECT_EQ(ImportContacts({r}, false), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT MAX(ContNo) FROM TContactTable")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TContactTable")), 2);
 }
 
 } // namespace

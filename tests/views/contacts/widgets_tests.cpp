@@ -1,3 +1,4 @@
+#include "AppPath.h"
 #include "ContactControls.h"
 #include "ContactCsv.h"
 #include "ContactExchange.h"
@@ -24,6 +25,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -63,6 +65,35 @@ QStringList column(const QTreeWidget* lv, int col)
     QStringList t;
     for (int i = 0; i < lv->topLevelItemCount(); ++i)
         t << lv->topLevelItem(i)->text(col);
+    return t;
+}
+
+// Whether the window's focus is on the control or inside it (an editable
+// combo box gives it to its line edit).
+bool focusIn(QWidget* window, QWidget* control)
+{
+    QWidget* f = window->focusWidget();
+    return f && (f == control || control->isAncestorOf(f));
+}
+
+void clickRowAt(QTreeWidget* lv, int i)
+{
+    QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, lv->visualItemRect(lv->topLevelItem(i)).center());
+}
+
+void choose(QComboBox* box, const QString& text)
+{
+    const int i = box->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    box->setCurrentIndex(i);
+    emit box->activated(i);
+}
+
+QStringList entries(const QComboBox* box)
+{
+    QStringList t;
+    for (int i = 0; i < box->count(); ++i)
+        t << box->itemText(i);
     return t;
 }
 
@@ -108,6 +139,7 @@ TEST_F(ContactsWidgetTest, ViewListsCaptionDetailAndLinkedActions)
     EXPECT_EQ(dl::CurView, dl::kViewContact);
     EXPECT_EQ(view.lblTitle->text(), QStringLiteral(" 연락처 ( 1 )"));
     EXPECT_EQ(column(view.lvList, 2), QStringList({"철수"}));
+    EXPECT_FALSE(view.lvList->topLevelItem(0)->icon(3).isNull());  // 철수 has a memo
     EXPECT_EQ(view.lblLook->text(), QStringLiteral("철수"));
     EXPECT_EQ(view.lblCat->text(), QStringLiteral("친구"));
     EXPECT_TRUE(view.txtContD->toPlainText().startsWith(QStringLiteral("이름:\t김철수")));
@@ -121,6 +153,7 @@ TEST_F(ContactsWidgetTest, ViewListsCaptionDetailAndLinkedActions)
     ASSERT_TRUE(dl::CallViewProc("frmCont", "SetContList"));
     EXPECT_EQ(view.lblTitle->text(), QStringLiteral(" 연락처 ( 2 )"));
     EXPECT_FALSE(view.lvList->topLevelItem(1)->icon(4).isNull());
+    EXPECT_TRUE(view.lvList->topLevelItem(1)->icon(3).isNull());  // 영희 has none
 
     // The mail command opens the trimmed address of the selected row.
     QUrl opened;
@@ -144,14 +177,18 @@ TEST_F(ContactsWidgetTest, SearchBoxFiltersAndEscClears)
     addContact(QStringLiteral("박민수"), QString(), QStringLiteral("민수"));
     frmCont view;
     view.show();
+    EXPECT_EQ(view.focusWidget(), view.txtSearch);  // the view in front gives its search box the focus
     QTest::keyClicks(view.txtSearch, "'");
     EXPECT_EQ(view.txtSearch->text(), QString());  // an apostrophe never enters
     commitText(view.txtSearch, QStringLiteral("민"));
     QTest::keyClick(view.txtSearch, Qt::Key_Return);
     EXPECT_EQ(column(view.lvList, 2), QStringList({"민수"}));
     EXPECT_EQ(view.lvList->palette().color(QPalette::Text), dl::ColorFromWin(0xC00000));
+    EXPECT_EQ(view.txtSearch->palette().color(QPalette::Base), dl::ColorFromWin(0x80FFFF));
+    EXPECT_EQ(view.txtSearch->selectedText(), QStringLiteral("민"));
     QTest::keyClick(view.txtSearch, Qt::Key_Escape);
     EXPECT_EQ(view.lvList->topLevelItemCount(), 2);
+    EXPECT_NE(view.txtSearch->palette().color(QPalette::Base), dl::ColorFromWin(0x80FFFF));
 }
 
 TEST_F(ContactsWidgetTest, CreateEditAndDeleteThroughTheView)
@@ -292,10 +329,12 @@ TEST_F(ContactsWidgetTest, PickerHandsTheChoiceBack)
         auto* picker = qobject_cast<frmFindPrjCont*>(dlg);
         ASSERT_TRUE(picker);
         EXPECT_EQ(picker->windowTitle(), QStringLiteral("연락처 검색"));
+        EXPECT_EQ(picker->focusWidget(), picker->txtFind);
         EXPECT_EQ(picker->lblNo->text(), QStringLiteral("총 2 항목"));
         commitText(picker->txtFind, QStringLiteral("영희"));
         QTest::keyClick(picker->txtFind, Qt::Key_Return);
         ASSERT_EQ(picker->lvList->topLevelItemCount(), 1);
+        EXPECT_EQ(picker->txtFind->selectedText(), QStringLiteral("영희"));
         click(picker->VelButton1[2]);
     });
     const auto choice = OpenPicker("CONT", [&](const PickChoice& c) { handed = c; });
@@ -308,6 +347,7 @@ TEST_F(ContactsWidgetTest, PickerHandsTheChoiceBack)
     dl::MsgBoxScript boxes;
     dl::Windows::OnNextModal([&](QDialog* dlg) {
         auto* picker = qobject_cast<frmFindPrjCont*>(dlg);
+        EXPECT_EQ(picker->windowTitle(), QStringLiteral("프로젝트 검색"));
         EXPECT_FALSE(picker->VelButton1[3]->isVisibleTo(picker));
         EXPECT_EQ(picker->lblNo->text(), QStringLiteral("총 0 항목"));
         click(picker->VelButton1[2]);
@@ -337,8 +377,11 @@ TEST_F(ContactsWidgetTest, PickerNewContactIsListedAndSelected)
         click(picker->VelButton1[3]);
         EXPECT_EQ(picker->lvList->topLevelItemCount(), 2);
         selected = dl::KeyNumber(dl::RowKey(picker->lvList->currentItem()));
+        EXPECT_EQ(picker->focusWidget(), picker->lvList);
+        EXPECT_EQ(dl::PopMode, 1);  // as the picker found it
         click(picker->VelButton1[1]);
     });
+    dl::PopMode = 1;
     OpenPicker("CONT");
     EXPECT_EQ(selected, 2);
     EXPECT_EQ(LoadContact(2)->ContLook, QStringLiteral("새회사"));
@@ -352,6 +395,7 @@ TEST_F(ContactsWidgetTest, ExportThenImportThroughTheWindows)
     const QString path = dir.file("contacts.csv");
     SetFileChooser([&](const FileRequest& req, QWidget*) {
         EXPECT_EQ(req.filter, QStringLiteral("Comma Separated (.csv) (*.csv)"));
+        EXPECT_EQ(req.folder, dl::AppPath());  // both dialogs start in the program's folder
         return path;
     });
     std::vector<QStringList> exported;
@@ -489,6 +533,8 @@ TEST_F(ContactsWidgetTest, ImportLeavesOutRowsThatDoNotFitTheHeaderAndNamesTheir
     ASSERT_EQ(answers.count(), 2);
     EXPECT_EQ(answers.calls()[1].text, QStringLiteral("총 2 항목의 주소록 가져오기가 완료되었습니다.\r\n"
                                                       "따옴표가 맞지 않아 가져오지 않은 줄: 3"));
+    // The contacts view shows the contact it selects among them.
+    EXPECT_EQ(view.lblLook->text(), QStringLiteral("김철수"));
     const auto stored = LoadExportList(kAll, false);
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].ContName, QStringLiteral("김철수"));
@@ -670,6 +716,13 @@ TEST_F(ContactsWidgetTest, EnterFinishesTheExchangeWindowsWhicheverButtonHasTheF
         EXPECT_EQ(chooser.result(), QDialog::Accepted);
         EXPECT_EQ(chooser.next, 0);
     }
+    {
+        frmContIO chooser;
+        chooser.show();
+        chooser.Option1[1]->setChecked(true);  // "주소록 내보내기"
+        QTest::keyClick(chooser.vbtn[1], Qt::Key_Return);
+        EXPECT_EQ(chooser.next, 1);
+    }
     int chosen = 0;
     SetFileChooser([&](const FileRequest&, QWidget*) {
         ++chosen;
@@ -707,6 +760,8 @@ TEST_F(ContactsWidgetTest, LinkedActionCaptionCountsTheActionsLeftOutOfTheList)
     // The open action of a held project and the hidden private one are left
     // out, but the caption counts every action linked to the contact.
     EXPECT_EQ(column(view.lvContH, 0), QStringList({" 끝난 보류"}));
+    EXPECT_EQ(view.lvContH->topLevelItem(0)->text(1), QStringLiteral("2024-02-02"));
+    EXPECT_FALSE(view.lvContH->topLevelItem(0)->icon(3).isNull());  // of a project
     EXPECT_EQ(view.lblContH->text(), QStringLiteral(" 연락처 관련기록 ( 3 )"));
 
     // A click on another contact shows its own actions.
@@ -714,6 +769,7 @@ TEST_F(ContactsWidgetTest, LinkedActionCaptionCountsTheActionsLeftOutOfTheList)
                       view.lvList->visualItemRect(view.lvList->topLevelItem(1)).center());
     EXPECT_EQ(view.lblLook->text(), QStringLiteral("영희"));
     EXPECT_EQ(column(view.lvContH, 0), QStringList({" 영희 일"}));
+    EXPECT_TRUE(view.lvContH->topLevelItem(0)->icon(3).isNull());
     EXPECT_EQ(view.lblContH->text(), QStringLiteral(" 연락처 관련기록 ( 1 )"));
 }
 
@@ -777,6 +833,515 @@ TEST_F(ContactsWidgetTest, PickerHandsBackTheRowTheUserChose)
         EXPECT_EQ(handed->number, third) << c.how;
         EXPECT_EQ(handed->caption, QStringLiteral("마바")) << c.how;
     }
+}
+
+TEST_F(ContactsWidgetTest, EditingWindowStoresTextsAsTypedAndTheTicksAsSet)
+{
+    dl::PopMode = 0;
+    auto pop = std::make_unique<frmContPop>();
+    pop->Load();
+    pop->show();
+    EXPECT_EQ(pop->focusWidget(), pop->vtxtName);  // the window opens in the name box
+    pop->vtxtName->setText(QStringLiteral("  홍길동 "));
+    leave(pop->vtxtName);
+    pop->vtxtComp->setText(QStringLiteral(" 한빛 "));
+    leave(pop->vtxtComp);
+    // The joined forms: the leading part without its blanks, the part in
+    // brackets as typed.
+    EXPECT_EQ(entries(pop->cmbLook),
+              QStringList({"한빛", "홍길동", "홍길동 ( 한빛  )", "한빛 (  홍길동  )"}));
+    EXPECT_EQ(pop->cmbLook->currentText(), QStringLiteral("홍길동"));
+    pop->cmbLook->setEditText(QStringLiteral("  길동  "));
+    QUrl opened;
+    dl::SetUrlOpener([&](const QUrl& u) { opened = u; });
+    pop->vtxtMail->setText(QStringLiteral(" hong@example.com "));
+    click(pop->VelButton3);
+    dl::SetUrlOpener({});
+    EXPECT_EQ(opened.toString(), QStringLiteral("mailto:hong@example.com"));
+    click(pop->vchkPrivate);
+    click(pop->vbtn[0]);
+    ASSERT_EQ(pop->result(), QDialog::Accepted);
+    auto saved = LoadContact(1);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->ContName, QStringLiteral("  홍길동 "));
+    EXPECT_EQ(saved->ContCompany, QStringLiteral(" 한빛 "));
+    EXPECT_EQ(saved->ContLook, QStringLiteral("길동"));
+    EXPECT_EQ(saved->ContPrivateChk, 1);
+
+    // Opened again, the private tick shows; cleared, the contact is public.
+    dl::PopMode = 1;
+    pop = std::make_unique<frmContPop>();
+    pop->IngContID = 1;
+    pop->Load();
+    pop->show();
+    EXPECT_TRUE(ControlValue(pop->vchkPrivate));
+    click(pop->vchkPrivate);
+    click(pop->vbtn[0]);
+    saved = LoadContact(1);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->ContPrivateChk, 0);
+    EXPECT_EQ(saved->ContName, QStringLiteral("  홍길동 "));
+}
+
+TEST_F(ContactsWidgetTest, EditingWindowShowsEachAnniversarysOwnTicksAndDropsThemWithTheDate)
+{
+    ContactRecord c;
+    c.ContName = QStringLiteral("김철수");
+    c.ContLook = QStringLiteral("철수");
+    c.ContSday1Title = QStringLiteral("생일");  // no date, no flags
+    c.ContSday2Title = QStringLiteral("결혼");
+    c.ContSday2 = QStringLiteral("2010-10-10");
+    c.ContSday2m = 1;
+    c.ContSday2t = 1;
+    const qint32 kim = SaveContact(c, kNoCat);
+    dl::PopMode = 1;
+    frmContPop pop;
+    pop.IngContID = kim;
+    pop.Load();
+    pop.show();
+    EXPECT_FALSE(ControlEnabled(pop.vchkM1));
+    EXPECT_FALSE(ControlEnabled(pop.vchkT1));
+    EXPECT_TRUE(ControlEnabled(pop.vchkM2));
+    EXPECT_TRUE(ControlEnabled(pop.vchkT2));
+    EXPECT_TRUE(ControlValue(pop.vchkM2));
+    EXPECT_TRUE(ControlValue(pop.vchkT2));
+
+    // The date taken away: the ticks it had are not stored.
+    pop.vtxtSDate2->setFocus();
+    pop.vtxtSDate2->selectAll();
+    QTest::keyClick(pop.vtxtSDate2, Qt::Key_Backspace);
+    EXPECT_FALSE(ControlEnabled(pop.vchkM2));
+    leave(pop.vtxtSDate2);
+    click(pop.vbtn[0]);
+    const auto saved = LoadContact(kim);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->ContSday2, QString());
+    EXPECT_EQ(saved->ContSday2m, 0);
+    EXPECT_EQ(saved->ContSday2t, 0);
+    EXPECT_EQ(saved->ContSday2Title, QStringLiteral("결혼"));
+}
+
+TEST_F(ContactsWidgetTest, RefusedSavesTellWhatIsMissingAndGiveItsBoxTheFocus)
+{
+    struct Case {
+        const char* name;
+        const char* company;
+        const char* look;
+        const char* message;
+        std::function<QWidget*(frmContPop&)> box;
+    };
+    const Case cases[] = {
+        {"", "  ", "철수", "이름이나 상호를 입력하세요.", [](frmContPop& p) -> QWidget* { return p.vtxtName; }},
+        {"김철수", "", "   ", "표시이름을 입력하세요.", [](frmContPop& p) -> QWidget* { return p.cmbLook; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        dl::PopMode = 0;
+        frmContPop pop;
+        pop.Load();
+        pop.show();
+        pop.vtxtName->setText(QString::fromUtf8(c.name));
+        pop.vtxtComp->setText(QString::fromUtf8(c.company));
+        pop.cmbLook->setEditText(QString::fromUtf8(c.look));
+        pop.txtMemo->setFocus();
+        dl::MsgBoxScript boxes;
+        click(pop.vbtn[0]);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QString::fromUtf8(c.message));
+        EXPECT_TRUE(focusIn(&pop, c.box(pop)));
+        EXPECT_NE(pop.result(), QDialog::Accepted);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TContactTable"), 0);
+    }
+}
+
+TEST_F(ContactsWidgetTest, NewButtonTurnsTheWindowToANewContact)
+{
+    const qint32 kim = addContact(QStringLiteral("김철수"), QString(), QStringLiteral("철수"));
+    dl::PopMode = 1;
+    frmContPop pop;
+    pop.IngContID = kim;
+    pop.Load();
+    pop.show();
+    ASSERT_TRUE(ControlEnabled(pop.vbtn[3]));
+    QTest::keyClick(pop.vtxtName, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(pop.vtxtName->text(), QString());
+    EXPECT_FALSE(ControlEnabled(pop.vbtn[3]));
+    {
+        dl::MsgBoxScript boxes;
+        QTest::keyClick(pop.vtxtName, Qt::Key_D, Qt::AltModifier);
+        EXPECT_EQ(boxes.count(), 0);
+    }
+    pop.vtxtName->setText(QStringLiteral("박민수"));
+    pop.cmbLook->setEditText(QStringLiteral("민수"));
+    click(pop.vbtn[0]);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TContactTable"), 2);
+    EXPECT_EQ(LoadContact(kim)->ContName, QStringLiteral("김철수"));
+}
+
+TEST_F(ContactsWidgetTest, ViewOpensWithTheCategoryAndSortOrderOfTheLastExit)
+{
+    dl::WriteINI("CMBSET", "CCat", QString::number(friends));
+    dl::WriteINI("CMBSET", "CSort", kSortCompanyName);
+    frmCont view;
+    EXPECT_EQ(view.cmbCat->currentText(), QStringLiteral("친구"));
+    EXPECT_EQ(view.cmbSort->currentText(), kSortCompanyName);
+    choose(view.cmbSort, kSortLook);
+    dl::SaveComboSettings();
+    EXPECT_EQ(dl::ReadINI("CMBSET", "CSort", QString()), kSortLook);
+    EXPECT_EQ(dl::ReadCmbSetCategory("CCat"), QStringLiteral("친구"));
+}
+
+TEST_F(ContactsWidgetTest, CategoryBoxesListTheCategoriesInNameOrder)
+{
+    // 친구 was added before 거래처.
+    frmCont view;
+    dl::PopMode = 0;
+    frmContPop pop;
+    pop.Load();
+    frmContIO_Out out;
+    for (const QComboBox* box : {view.cmbCat, pop.cmbCat, out.cmbCat}) {
+        const QStringList e = entries(box);
+        SCOPED_TRACE(e.join(",").toStdString());
+        EXPECT_LT(e.indexOf("거래처"), e.indexOf("친구"));
+        EXPECT_GE(e.indexOf("거래처"), 0);
+        EXPECT_EQ(e.count(kNoCat), 1);
+    }
+}
+
+// The detail pane shows the contact the list holds as selected after each
+// way the list changes: arrow key, category, sort, filter, cancel, delete.
+TEST_F(ContactsWidgetTest, TheDetailFollowsTheSelectedContactThroughEveryChangeOfTheList)
+{
+    addContact(QStringLiteral("김철수"), QStringLiteral("하나"), QStringLiteral("철수"), friends);
+    addContact(QStringLiteral("박민수"), QStringLiteral("가나"), QStringLiteral("민수"), work);
+    addContact(QStringLiteral("이영희"), QStringLiteral("다라"), QStringLiteral("영희"), friends);
+    frmCont view;
+    view.resize(1000, 600);
+    view.show();
+    const auto shows = [&](const char* look) {
+        ASSERT_TRUE(view.lvList->currentItem());
+        EXPECT_EQ(view.lvList->currentItem()->text(2), QString::fromUtf8(look));
+        EXPECT_EQ(view.lblLook->text(), QString::fromUtf8(look));
+        EXPECT_TRUE(view.txtContD->toPlainText().startsWith(QStringLiteral("이름:\t") +
+                                                             view.lvList->currentItem()->text(0)));
+    };
+    shows("철수");
+    clickRowAt(view.lvList, 0);
+    QTest::keyClick(view.lvList, Qt::Key_Down);
+    {
+        SCOPED_TRACE("Down");
+        shows("민수");
+    }
+    choose(view.cmbCat, QStringLiteral("친구"));
+    {
+        SCOPED_TRACE("category");
+        shows("철수");
+    }
+    choose(view.cmbSort, kSortCompanyName);
+    {
+        SCOPED_TRACE("sort");
+        shows("영희");
+    }
+    choose(view.cmbCat, kAll);
+    {
+        SCOPED_TRACE("all");
+        shows("민수");
+    }
+    commitText(view.txtSearch, QStringLiteral("철수"));
+    click(view.vbtnFilter);
+    {
+        SCOPED_TRACE("filter");
+        shows("철수");
+    }
+    click(view.VelButton5);
+    {
+        SCOPED_TRACE("cancel");
+        EXPECT_EQ(view.lvList->topLevelItemCount(), 3);
+        shows("민수");
+    }
+    clickRowAt(view.lvList, 1);
+    ASSERT_EQ(view.lblLook->text(), QStringLiteral("영희"));
+    dl::MsgBoxScript answers{dl::vbYes};
+    click(view.VelButton3);
+    {
+        SCOPED_TRACE("delete");
+        EXPECT_EQ(view.lblTitle->text(), QStringLiteral(" Contact List ( 2 )"));
+        shows(view.lvList->currentItem() ? view.lvList->currentItem()->text(2).toUtf8().constData() : "");
+        EXPECT_NE(view.lblLook->text(), QStringLiteral("영희"));
+    }
+}
+
+// After an edit, a new contact or a delete, the rebuilt list selects the
+// contact the user worked on, wherever it now sorts; a click alone does not
+// change that.
+TEST_F(ContactsWidgetTest, ARebuiltListSelectsTheContactLastOpenedAddedOrDeleted)
+{
+    addContact(QStringLiteral("김철수"), QString(), QStringLiteral("철수"));
+    addContact(QStringLiteral("박민수"), QString(), QStringLiteral("민수"));
+    const qint32 lee = addContact(QStringLiteral("이영희"), QString(), QStringLiteral("영희"));
+    frmCont view;
+    view.resize(1000, 600);
+    view.show();
+    dl::CurView = dl::kViewContact;
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        auto* pop = qobject_cast<frmContPop*>(dlg);
+        ASSERT_TRUE(pop);
+        pop->vtxtName->setText(QStringLiteral("나영희"));
+        click(pop->vbtn[0]);
+    });
+    const QPoint at = view.lvList->visualItemRect(view.lvList->topLevelItem(2)).center();
+    QTest::mouseClick(view.lvList->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view.lvList->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(column(view.lvList, 0), QStringList({"김철수", "나영희", "박민수"}));
+    EXPECT_EQ(dl::KeyNumber(dl::RowKey(view.lvList->currentItem())), lee);
+    EXPECT_TRUE(view.txtContD->toPlainText().startsWith(QStringLiteral("이름:\t나영희")));
+
+    clickRowAt(view.lvList, 0);
+    choose(view.cmbSort, kSortLook);
+    ASSERT_EQ(column(view.lvList, 2), QStringList({"민수", "영희", "철수"}));
+    EXPECT_EQ(dl::KeyNumber(dl::RowKey(view.lvList->currentItem())), lee);
+
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        auto* pop = qobject_cast<frmContPop*>(dlg);
+        ASSERT_TRUE(pop);
+        pop->vtxtName->setText(QStringLiteral("황보석"));
+        pop->cmbLook->setEditText(QStringLiteral("보석"));
+        click(pop->vbtn[0]);
+    });
+    click(view.VelButton1);
+    ASSERT_EQ(column(view.lvList, 2), QStringList({"민수", "보석", "영희", "철수"}));
+    EXPECT_EQ(view.lvList->currentItem()->text(2), QStringLiteral("보석"));
+
+    // Deleted in its window: the row leaves the list.
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        auto* pop = qobject_cast<frmContPop*>(dlg);
+        ASSERT_TRUE(pop);
+        dl::MsgBoxScript answers{dl::vbYes};
+        click(pop->vbtn[3]);
+    });
+    click(view.VelButton2);
+    EXPECT_EQ(column(view.lvList, 2), QStringList({"민수", "영희", "철수"}));
+    ASSERT_TRUE(view.lvList->currentItem());
+    EXPECT_EQ(view.lblLook->text(), view.lvList->currentItem()->text(2));
+}
+
+TEST_F(ContactsWidgetTest, KeysOfTheContactListOpenAndDeleteTheSelectedContact)
+{
+    addContact(QStringLiteral("김철수"), QString(), QStringLiteral("철수"));
+    addContact(QStringLiteral("박민수"), QString(), QStringLiteral("민수"));
+    frmCont view;
+    view.resize(1000, 600);
+    view.show();
+    clickRowAt(view.lvList, 1);
+    struct Open {
+        const char* how;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    };
+    for (const Open& o : {Open{"Enter", Qt::Key_Return, Qt::NoModifier}, Open{"Alt+C", Qt::Key_C, Qt::AltModifier}}) {
+        QString shown;
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            auto* pop = qobject_cast<frmContPop*>(dlg);
+            ASSERT_TRUE(pop);
+            shown = pop->vtxtName->text();
+            pop->reject();
+        });
+        QTest::keyClick(view.lvList, o.key, o.mods);
+        EXPECT_EQ(shown, QStringLiteral("박민수")) << o.how;
+        EXPECT_EQ(dl::Windows::PendingModalAnswers(), 0) << o.how;
+        dl::Windows::ClearModalAnswers();
+    }
+    {
+        dl::MsgBoxScript answers{dl::vbNo};
+        QTest::keyClick(view.lvList, Qt::Key_D, Qt::AltModifier);
+        ASSERT_EQ(answers.count(), 1);
+        EXPECT_EQ(answers.last().text, QStringLiteral("해당 항목을 삭제하시겠습니까 "));
+    }
+    view.txtSearch->setFocus();
+    {
+        dl::MsgBoxScript answers{dl::vbYes};
+        QTest::keyClick(view.lvList, Qt::Key_Delete);
+        ASSERT_EQ(answers.count(), 1);
+    }
+    EXPECT_EQ(column(view.lvList, 2), QStringList({"철수"}));
+    EXPECT_EQ(view.focusWidget(), view.lvList);
+}
+
+TEST_F(ContactsWidgetTest, ContactMenuOffersWhatFitsTheRow)
+{
+    addContact(QStringLiteral("김철수"), QString(), QStringLiteral("철수"), friends, 0, QString(),
+               QStringLiteral("kim@example.com"));
+    addContact(QStringLiteral("박민수"), QString(), QStringLiteral("민수"), friends, 0, QString(), QStringLiteral("  "));
+    frmCont view;
+    view.resize(1000, 600);
+    view.show();
+    struct Case {
+        const char* category;
+        int row;  // -1: below the rows
+        bool edit, mail;
+    };
+    const Case cases[] = {{"친구", 0, true, true}, {"친구", 1, true, false}, {"거래처", -1, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        choose(view.cmbCat, QString::fromUtf8(c.category));
+        const QPoint at = c.row < 0 ? QPoint(10, 10)
+                                    : view.lvList->visualItemRect(view.lvList->topLevelItem(c.row)).center();
+        emit view.lvList->customContextMenuRequested(at);
+        view.mnuContPop->close();
+        if (c.row >= 0) {  // the detail shows the row under the pointer
+            EXPECT_EQ(view.lblLook->text(), view.lvList->topLevelItem(c.row)->text(2));
+        }
+        EXPECT_TRUE(view.mnuCont_Add->isEnabled());
+        EXPECT_EQ(view.mnuCont_Edit->isEnabled(), c.edit);
+        EXPECT_EQ(view.mnuCont_Del->isEnabled(), c.edit);
+        EXPECT_EQ(view.mnuCont_Mail->isEnabled(), c.mail);
+    }
+}
+
+TEST_F(ContactsWidgetTest, PickerLeavesOutPrivateRecordsWhileHidden)
+{
+    addContact(QStringLiteral("김철수"), QString(), QStringLiteral("철수"));
+    addContact(QStringLiteral("박비밀"), QString(), QStringLiteral("비밀 친구"), 20, 1);
+    addProject(QStringLiteral("이사"), QStringLiteral("진행중"));
+    addProject(QStringLiteral("비밀 계획"), QStringLiteral("진행중"), 1);
+    struct Case {
+        int privateView;
+        const char* mode;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {1, "CONT", {"비밀 친구", "철수"}},
+        {3, "CONT", {"철수"}},
+        {1, "PRJ", {"비밀 계획", "이사"}},
+        {3, "PRJ", {"이사"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.privateView));
+        dl::PrivateView = c.privateView;
+        QStringList rows;
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            auto* picker = qobject_cast<frmFindPrjCont*>(dlg);
+            ASSERT_TRUE(picker);
+            rows = column(picker->lvList, 0);
+            EXPECT_EQ(picker->lblNo->text(), QStringLiteral("총 %1 항목").arg(rows.size()));
+            picker->reject();
+        });
+        OpenPicker(QString::fromLatin1(c.mode));
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+TEST_F(ContactsWidgetTest, ExportListsByNameAndLeavesOutHiddenPrivateContacts)
+{
+    addContact(QStringLiteral("이영희"), QString(), QStringLiteral("영희"));
+    addContact(QStringLiteral("김철수"), QString(), QStringLiteral("철수"));
+    addContact(QStringLiteral("박비밀"), QString(), QStringLiteral("비밀"), 20, 1);
+    struct Case {
+        int privateView;
+        QStringList names;
+        const char* label;
+    };
+    const Case cases[] = {
+        {1, {"김철수", "박비밀", "이영희"}, "총 3 항목"},
+        {3, {"김철수", "이영희"}, "총 2 항목"},
+    };
+    for (const Case& c : cases) {
+        dl::PrivateView = c.privateView;
+        const QString path = dir.file(QStringLiteral("out%1.csv").arg(c.privateView));
+        SetFileChooser([&](const FileRequest&, QWidget*) { return path; });
+        frmContIO_Out out;
+        EXPECT_EQ(column(out.lvList, 0), c.names) << c.privateView;
+        EXPECT_EQ(out.Label2->text(), QString::fromUtf8(c.label));
+        dl::MsgBoxScript boxes;
+        click(out.vbtn[0]);
+        EXPECT_EQ(out.result(), QDialog::Accepted);  // closed once written
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = DecodeCodePage(f.readAll()).value_or(QString());
+        EXPECT_EQ(text.count(QStringLiteral("\r\n")), c.names.size() + 1);
+        EXPECT_LT(text.indexOf(c.names.first()), text.indexOf(c.names.last()));
+        EXPECT_EQ(text.contains(QStringLiteral("박비밀")), c.privateView == 1);
+    }
+}
+
+TEST_F(ContactsWidgetTest, ExportToAFileThatCannotBeOpenedSaysSoAndStaysOpen)
+{
+    addContact(QStringLiteral("김철수"), QString(), QStringLiteral("철수"));
+    const QString path = dir.file("no-such-folder/contacts.csv");
+    SetFileChooser([&](const FileRequest&, QWidget*) { return path; });
+    frmContIO_Out out;
+    dl::MsgBoxScript boxes;
+    click(out.vbtn[0]);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("파일을 열 수 없습니다. 열려있는 파일을 닫고 다시 시도하세요."));
+    EXPECT_NE(out.result(), QDialog::Accepted);
+}
+
+TEST_F(ContactsWidgetTest, ImportAsksTheQuestionOfTheOptionChosenAndNothingWithoutRows)
+{
+    frmContIO_In in;
+    {
+        dl::MsgBoxScript boxes;
+        click(in.vbtn[0]);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("가져올 항목이 없습니다."));
+        EXPECT_EQ(boxes.last().title, QStringLiteral("주소록 가져오기"));
+        EXPECT_EQ(boxes.last().buttons(), dl::vbOKOnly);
+    }
+    QStringList row = ExchangeHeader();
+    for (QString& v : row)
+        v.clear();
+    row[0] = QStringLiteral("김철수");
+    ASSERT_NO_FATAL_FAILURE(chooseCsv("one.csv", CsvLine(ExchangeHeader()) + "\r\n" + CsvLine(row) + "\r\n"));
+    click(in.VelButton3);
+    ASSERT_EQ(in.lvList->topLevelItemCount(), 1);
+    struct Case {
+        int option;
+        QString question;
+        int icon;
+    };
+    const Case cases[] = {
+        {1, QStringLiteral("리스트상의 주소록 목록을 가져옵니다. 계속하시겠습니까?"), dl::vbQuestion},
+        {0,
+         QStringLiteral("덮어쓰기를 할 경우, 기존 주소록 데이터는 모두 삭제후, 업데이트 됩니다.\r\n"
+                        "또한 기존의 연락처가 연계된 다음행동항목들의 연락처 링크정보도 모두 삭제됩니다.\r\n"
+                        "계속하시겠습니까?"),
+         dl::vbInformation},
+    };
+    for (const Case& c : cases) {
+        in.Option1[c.option]->setChecked(true);
+        dl::MsgBoxScript answers{dl::vbNo};
+        click(in.vbtn[0]);
+        ASSERT_EQ(answers.count(), 1);
+        EXPECT_EQ(answers.last().text, c.question);
+        EXPECT_EQ(answers.last().icon(), c.icon);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TContactTable"), 0);
+    }
+}
+
+TEST_F(ContactsWidgetTest, ImportKeepsItsRowsWhenTheNextFileCannotBeOpened)
+{
+    QStringList row = ExchangeHeader();
+    for (QString& v : row)
+        v.clear();
+    row[0] = QStringLiteral("김철수");
+    ASSERT_NO_FATAL_FAILURE(chooseCsv("one.csv", CsvLine(ExchangeHeader()) + "\r\n" + CsvLine(row) + "\r\n"));
+    frmContIO_In in;
+    click(in.VelButton3);
+    ASSERT_EQ(in.lvList->topLevelItemCount(), 1);
+    FileRequest asked;
+    SetFileChooser([&](const FileRequest& req, QWidget*) {
+        asked = req;
+        return dir.file("gone.csv");
+    });
+    dl::MsgBoxScript boxes;
+    click(in.VelButton3);
+    EXPECT_EQ(asked.title, QStringLiteral("CSV 파일 열기"));
+    EXPECT_FALSE(asked.save);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("파일을 열 수 없습니다.\r\n열려있는 파일을 닫고 다시 시도해주세요."));
+    EXPECT_EQ(column(in.lvList, 0), QStringList({"김철수"}));
+    EXPECT_EQ(in.lblCount->text(), QStringLiteral("총 1 항목"));
 }
 
 } // namespace

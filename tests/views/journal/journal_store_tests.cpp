@@ -261,3 +261,27 @@ TEST_F(DayItemsTest, OutsideTheLunarTableOnlyTheLunarRowsGo)
     EXPECT_EQ(LunarMonthDay(QDate(2050, 5, 15)), "");
     EXPECT_TRUE(keys(on("")).isEmpty());
 }
+
+// Within each kind the rows come in their own order; the fixture's numbers
+// and stored order are against it, so a wrong key shows. An anniversary
+// not marked for the calendar is no row.
+TEST_F(DayItemsTest, EachKindKeepsItsOwnOrder)
+{
+    addSpecialDay(1, "현충일", "05-15", 0);
+    addSpecialDay(2, "가정의 날", "05-15", 0);
+    addContact(3, "하", "하늘");
+    addContact(4, "가", "가람");
+    addContact(5, "나", "나무");
+    exec("UPDATE TContactTable SET ContSday1Title = '생일', ContSday1 = '1980-05-15', ContSday1t = 1, ContSday1m = 0");
+    exec("UPDATE TContactTable SET ContSday1t = 0 WHERE ContNo = 5");
+    addCalInfo(6, "회의", "2024-05-15");
+    addCalInfo(7, "가족 모임", "2024-05-15");
+    addAction(8, "열 시 일", "2024-05-15", 1, "10:00");
+    addAction(9, "아홉 시 일", "2024-05-15", 1, "09:00");
+    addAction(10, "나중 일", "2024-05-15");
+    addAction(11, "먼저 일", "2024-05-15");
+    // The manual order: 8 before 9, 11 before 10.
+    exec("UPDATE TNextActionTable SET NaOrder = CASE NaNo WHEN 8 THEN 1 WHEN 9 THEN 2 WHEN 11 THEN 3 ELSE 4 END");
+    EXPECT_EQ(keys(on("2024-05-15")),
+              (QStringList{"NCS2", "NCS1", "NC14", "NC13", "CI7", "CI6", "ID8", "ID9", "ID11", "ID10"}));
+}

@@ -17,6 +17,7 @@
 #include "ErrorClaim.h"
 #include "frmJournal.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -29,6 +30,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include "CaseName.h"
+#include "Clock.h"
 
 using namespace dl;
 using namespace dl::journal;
@@ -143,6 +145,8 @@ TEST_F(JournalViewTest, AnotherDateIsShownOnlyAfterTheTextIsSavedForItsOwnDate)
     EXPECT_EQ(view->txtDJ->toPlainText(), "first day");
     EXPECT_EQ(textColor(), QColor(Qt::black));
     EXPECT_EQ(Text(view->vlblDate), " 2024년 5월 15일  수요일  [오늘]");
+    QTest::mouseClick(view->vbtn[4], Qt::LeftButton);
+    EXPECT_EQ(Text(view->vlblDate), " 2024년 5월 14일  화요일  [ 어제 ]");
 }
 
 TEST_F(JournalViewTest, EmptyingADayDeletesItsRowAndMark)
@@ -313,6 +317,7 @@ TEST_P(JournalLockTest, ActivationsLockByTheMode)
         EXPECT_FALSE(view->txtDJ->isEnabled());
         EXPECT_EQ(view->txtDJ->toPlainText(), "");
         EXPECT_EQ(view->lvYear->topLevelItemCount(), 0);
+        EXPECT_EQ(view->focusWidget(), view->txtPassword);  // locked: the password box has the focus
         view->txtPassword->setFocus();
         commitText(view->txtPassword, "비밀1");
         QTest::mouseClick(view->cmdOK, Qt::LeftButton);
@@ -390,6 +395,9 @@ TEST_F(JournalViewTest, DayItemsFollowTheFilterAndTheSharedRefresh)
     QTest::keyClick(view->cmbCat, Qt::Key_Down);
     EXPECT_EQ(view->cmbCat->toolTip(), "가족");
     EXPECT_EQ(view->lvAct->topLevelItemCount(), 2);
+    ASSERT_TRUE(CallViewProc("frmJournal", "RefreshCatCombos"));
+    EXPECT_EQ(view->cmbCat->currentText(), "가족");
+    EXPECT_EQ(view->lvAct->topLevelItemCount(), 2);
 
     addAction(4, "새 가족 일", "2024-05-15", 0, {}, 0, 0, 0, family);
     RefreshAllViews();
@@ -462,3 +470,90 @@ TEST_F(JournalViewTest, ASaveThatFailsWhileTheViewFillsShowsItsBox)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains("disk full")) << boxes.last().text.toStdString();
 }
+
+TEST_F(JournalViewTest, ADayClickedOnTheCalendarIsTheDateShown)
+{
+    addJournal("2024-05-20", "스무날");
+    load();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view->VelCalendar1);
+    ASSERT_NE(iface, nullptr);
+    QAccessibleInterface* day = nullptr;
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (iface->child(i)->text(QAccessible::Description) == "2024-05-20")
+            day = iface->child(i);
+    ASSERT_NE(day, nullptr);
+    const QPoint at = view->VelCalendar1->mapFromGlobal(day->rect().center());
+    QTest::mouseClick(view->VelCalendar1, Qt::LeftButton, {}, at);
+    EXPECT_EQ(view->ShownDate(), "2024-05-20");
+    EXPECT_EQ(view->txtDJ->toPlainText(), "스무날");
+}
+
+TEST_F(JournalViewTest, ClosingTheJournalSavesTheTextBeingTyped)
+{
+    load();
+    focusText();
+    QTest::keyClicks(view->txtDJ, "still typing");
+    view.reset();
+    EXPECT_EQ(journal("2024-05-15"), "still typing");
+}
+
+// The day list follows the private-items state and the 24-hour preference,
+// and loses a calendar entry deleted elsewhere.
+TEST_F(JournalViewTest, DayListFollowsThePrivateStateTheClockPreferenceAndDeletions)
+{
+    addAction(1, "점심", "2024-05-15", 1, "14:30");
+    addAction(2, "비밀 행동", "2024-05-15", 0, {}, 0, 0, 1);
+    addCalInfo(3, "비밀 정보", "2024-05-15", 21, 1);
+    addContact(4, "이", "이대리", 1);
+    exec("UPDATE TContactTable SET ContSday1Title = '생일', ContSday1 = '1980-05-15', ContSday1t = 1 WHERE ContNo = 4");
+    addCalInfo(5, "회의", "2024-05-15");
+    load();
+    struct Case {
+        int privateView;
+        bool time24;
+        QStringList keys;
+        const char* timed;
+    };
+    const Case cases[] = {
+        {1, false, {"NC14", "CI3", "CI5", "ID1", "ID2"}, "02:30 pm 점심"},
+        {3, true, {"CI5", "ID1"}, "14:30 점심"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.privateView);
+        PrivateView = c.privateView;
+        Pref.Time24 = c.time24;
+        ASSERT_TRUE(CallViewProc("frmJournal", "SetActList"));
+        QStringList keys;
+        for (int i = 0; i < view->lvAct->topLevelItemCount(); ++i)
+            keys << RowKey(view->lvAct->topLevelItem(i));
+        EXPECT_EQ(keys, c.keys);
+        QTreeWidgetItem* timed = FindRowByKey(view->lvAct, "ID1");
+        ASSERT_NE(timed, nullptr);
+        EXPECT_EQ(timed->text(0), c.timed);
+    }
+    exec("DELETE FROM TCalInfoTable WHERE CiNo = 5");
+    RemoveCalInfoFromViews(5);
+    EXPECT_EQ(FindRowByKey(view->lvAct, "CI5"), nullptr);
+}
+
+// Early in the morning the local date is a day ahead of the one in UTC: the
+// journal opens on the local date, marks it today, names last years' rows
+// of that day and stamps the local time.
+TEST_F(JournalViewTest, TodayAndNowAreTheUsersLocalDateAndTime)
+{
+    SetClockForTests(QDateTime(QDate(2024, 5, 15), QTime(7, 30)));
+    addJournal("2020-05-15", "4년 전");
+    load();
+    EXPECT_EQ(view->ShownDate(), "2024-05-15");
+    EXPECT_EQ(Text(view->vlblDate), " 2024년 5월 15일  수요일  [오늘]");
+    ASSERT_EQ(view->lvYear->topLevelItemCount(), 1);
+    EXPECT_EQ(view->lvYear->topLevelItem(0)->text(0), "4년전 오늘(2020-05-15)");
+    QTest::mouseClick(view->vbtn[0], Qt::LeftButton);
+    ASSERT_EQ(view->ShownDate(), "2024-04-15");
+    QTest::mouseClick(view->vbtnToday, Qt::LeftButton);
+    EXPECT_EQ(view->ShownDate(), "2024-05-15");
+    focusText();
+    QTest::keyClick(view->txtDJ, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(view->txtDJ->toPlainText(), "●07:30 am : ");
+}
+

@@ -250,3 +250,64 @@ TEST_F(SearchStoreTest, MatchesStayInsideOneFieldAndFollowEveryWrite)
     PrepareSearchIndex(scope);
     EXPECT_EQ(keysOf("열쇠"), QStringList{"NA4"});
 }
+
+// Each kind lists its hits in its own order: two records a kind, stored in
+// the other order and numbered against it.
+TEST_F(SearchStoreTest, EachKindListsItsHitsInItsOwnOrder)
+{
+    addProject(1, "열쇠 나중", "진행중", 0, "2024-03-01");
+    addProject(2, "열쇠 먼저", "진행중", 0, "2024-01-01");
+    addContact(3, "나 열쇠", "가");
+    addContact(4, "가 열쇠", "나");
+    exec("INSERT INTO TInboxTable (IbNo, IbTitle, IbCat, IbInputDate) VALUES (5, '가 열쇠', 21, '2024-03-01'), "
+         "(6, '나 열쇠', 21, '2024-01-01')");
+    addCalInfo(7, "가 열쇠", "2024-03-01");
+    addCalInfo(8, "나 열쇠", "2024-01-01");
+    exec("INSERT INTO TSmTable (SmNo, SmTitle, SmCat, SmInputDate) VALUES (9, '가 열쇠', 21, '2024-03-01'), "
+         "(10, '나 열쇠', 21, '2024-01-01')");
+    exec("INSERT INTO TFReviewTable (FrNo, FrTitle, FrCat, FrInputDate) VALUES (11, '가 열쇠', 21, '2024-03-01'), "
+         "(12, '나 열쇠', 21, '2024-01-01')");
+    addJournal("2024-03-01", "가 열쇠");
+    addJournal("2024-01-01", "나 열쇠");
+    exec("INSERT INTO TNoteTable (NtNo, NtTitle, NtCat, NtDate) VALUES (13, '나 열쇠', 26, '2024-01-01'), "
+         "(14, '가 열쇠', 26, '2024-03-01')");
+    SearchScope scope;
+    scope.all = true;
+    QStringList keys;
+    for (const auto& h : RunSearchQuery("열쇠", scope, false))
+        keys << h.key;
+    EXPECT_EQ(keys, (QStringList{"PR2", "PR1", "CT4", "CT3", "IB6", "IB5", "CI8", "CI7", "SM10", "SM9", "FR12",
+                                 "FR11", "DJ2024-01-01", "DJ2024-03-01", "MO14", "MO13"}));
+}
+
+// A record flagged private is no hit of any kind while private items are
+// hidden; a contact is found by its numbers and its memo too.
+TEST_F(SearchStoreTest, PrivateRecordsOfEveryKindAreNoHitsWhileHidden)
+{
+    addAction(1, "열쇠", "", 0, {}, 0, 0, 1);
+    addProject(2, "열쇠", "진행중", 1);
+    addContact(3, "열쇠", "열쇠", 1);
+    exec("INSERT INTO TInboxTable (IbNo, IbTitle, IbCat, IbInputDate, IbPrivateChk) VALUES (4, '열쇠', 21, '', 1)");
+    addCalInfo(5, "열쇠", "2024-01-01", 21, 1);
+    exec("INSERT INTO TSmTable (SmNo, SmTitle, SmCat, SmInputDate, SmPrivateChk) VALUES (6, '열쇠', 21, '', 1)");
+    exec("INSERT INTO TFReviewTable (FrNo, FrTitle, FrCat, FrInputDate, FrPrivateChk) VALUES (7, '열쇠', 21, '', 1)");
+    exec("INSERT INTO TNoteTable (NtNo, NtTitle, NtCat, NtDate, NtPrivateChk) VALUES (8, '열쇠', 26, '', 1)");
+    SearchScope scope;
+    scope.all = true;
+    EXPECT_EQ(RunSearchQuery("열쇠", scope, false).size(), 8u);
+    QStringList hidden;
+    for (const auto& h : RunSearchQuery("열쇠", scope, true))
+        hidden << h.key;
+    EXPECT_EQ(hidden, QStringList());
+
+    addContact(9, "박민수", "민수");
+    exec("UPDATE TContactTable SET ContCellPhone = '010-2345-6789', ContMemo = '자전거 동호회' WHERE ContNo = 9");
+    SearchScope contacts;
+    contacts.kinds[2] = true;
+    for (const char* text : {"2345", "동호회"}) {
+        const auto hits = RunSearchQuery(QString::fromUtf8(text), contacts, false);
+        ASSERT_EQ(hits.size(), 1u) << text;
+        EXPECT_EQ(hits[0].key, "CT9") << text;
+    }
+}
+

@@ -183,6 +183,14 @@ TEST_F(SearchViewTest, LengthTestAndNoHitMessages)
         EXPECT_EQ(boxes.last().title, AppTitle());
     }
     EXPECT_EQ(keys().size(), 1);  // the previous hits stay
+    // From the search button, the box takes the focus back.
+    search->lvList->setFocus();
+    {
+        MsgBoxScript boxes;
+        QTest::mouseClick(search->VelButton1[0], Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 1);
+    }
+    EXPECT_EQ(search->focusWidget(), search->txtSearch);
     search->txtSearch->setText("zz");
     {
         MsgBoxScript boxes;
