@@ -20,22 +20,27 @@ is restored before the next break. Exit status 1 when a break builds and
 no test fails, or when a break cannot be made (its text is not found once,
 or the broken source does not build).
 
-    python3 scripts/break-check.py [--copy DIR] [--jobs N] [--table NAME] [words...]
+    python3 scripts/break-check.py [--copy DIR] [--jobs N] [--workers N] [--table NAME] [words...]
 
 --table chooses the rules of one file of scripts/breaks/ (its name, with or
 without ".py"); words choose the rules whose text or file holds any of them.
 The copy is made beside this checkout, in a folder named after it with
-"-breaks" added, unless --copy names another.
+"-breaks" added, unless --copy names another. --workers N makes N copies
+(the others named with "-2", "-3", ... added) and checks N breaks at a time,
+one in each; --jobs is what each build may use.
 """
 import argparse
+import concurrent.futures
 import filecmp
 import glob
 import os
+import queue
 import re
 import runpy
 import shutil
 import subprocess
 import sys
+import threading
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -107,10 +112,44 @@ def failed_tests(out):
     return sorted(set(re.findall(r"^\[  FAILED  \] ([A-Za-z_][\w/]*\.[\w/]+)", out, re.M)))
 
 
+def check(b, copy, build_dir, jobs, env):
+    """Makes one break in the copy, rebuilds and runs its tests, restores the source; returns
+    (whether the break was caught, the line that says so)."""
+    path = os.path.join(copy, b["file"])
+    with open(path, encoding="utf-8") as f:
+        source = f.read()
+    found = source.count(b["find"])
+    if found != 1:
+        return False, f"CANNOT {b['rule']}: its text is found {found} times in {b['file']}"
+    try:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(source.replace(b["find"], b["into"]))
+        made = build(build_dir, b["tests"], jobs)
+        if made.returncode != 0:
+            return False, f"CANNOT {b['rule']}: the broken source does not build\n{made.stdout[-2000:]}"
+        caught = []
+        for t in b["tests"]:
+            cmd = [os.path.join(build_dir, "bin", t)]
+            if b.get("filter"):
+                cmd.append("--gtest_filter=" + b["filter"])
+            try:
+                r = run(cmd, build_dir, env=env, timeout=900)
+                caught += failed_tests(r.stdout) or ([f"{t} (exit {r.returncode})"] if r.returncode else [])
+            except subprocess.TimeoutExpired:
+                caught.append(f"{t} (no end in 900 s)")
+        if caught:
+            return True, f"caught  {b['rule']} ({b['file']}) by {', '.join(caught)}"
+        return False, f"MISSED  {b['rule']} ({b['file']}): every test passed"
+    finally:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(source)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--copy", default=ROOT.rstrip(os.sep) + "-breaks")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    ap.add_argument("--workers", type=int, default=1)
     ap.add_argument("--table", action="append", default=[])
     ap.add_argument("words", nargs="*")
     args = ap.parse_args()
@@ -121,54 +160,47 @@ def main():
               and (not args.words or any(w in b["rule"] or w in b["file"] for w in args.words))]
     if not breaks:
         sys.exit("no rule chosen")
-    copy = os.path.abspath(args.copy)
-    build_dir = os.path.join(copy, "build")
-    make_copy(copy)
-    configure(copy, build_dir)
-    first = build(build_dir, sorted({t for b in breaks for t in b["tests"]}), args.jobs)
-    if first.returncode != 0:
-        sys.exit("the unbroken copy does not build:\n" + first.stdout[-4000:])
+    workers = max(1, min(args.workers, len(breaks)))
+    base = os.path.abspath(args.copy)
+    copies = [base] + [f"{base}-{n}" for n in range(2, workers + 1)]
+    targets = sorted({t for b in breaks for t in b["tests"]})
+
+    def prepare(copy):
+        build_dir = os.path.join(copy, "build")
+        make_copy(copy)
+        configure(copy, build_dir)
+        first = build(build_dir, targets, args.jobs)
+        if first.returncode != 0:
+            sys.exit("the unbroken copy does not build:\n" + first.stdout[-4000:])
+
+    with concurrent.futures.ThreadPoolExecutor(workers) as pool:
+        list(pool.map(prepare, copies))
 
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     env.pop("DISPLAY", None)
-    bad = 0
+    todo = queue.Queue()
     for b in breaks:
-        path = os.path.join(copy, b["file"])
-        with open(path, encoding="utf-8") as f:
-            source = f.read()
-        found = source.count(b["find"])
-        if found != 1:
-            print(f"CANNOT {b['rule']}: its text is found {found} times in {b['file']}", flush=True)
-            bad += 1
-            continue
-        try:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(source.replace(b["find"], b["into"]))
-            made = build(build_dir, b["tests"], args.jobs)
-            if made.returncode != 0:
-                print(f"CANNOT {b['rule']}: the broken source does not build\n{made.stdout[-2000:]}", flush=True)
-                bad += 1
-                continue
-            caught = []
-            for t in b["tests"]:
-                cmd = [os.path.join(build_dir, "bin", t)]
-                if b.get("filter"):
-                    cmd.append("--gtest_filter=" + b["filter"])
-                try:
-                    r = run(cmd, build_dir, env=env, timeout=900)
-                    caught += failed_tests(r.stdout) or ([f"{t} (exit {r.returncode})"] if r.returncode else [])
-                except subprocess.TimeoutExpired:
-                    caught.append(f"{t} (no end in 900 s)")
-            if caught:
-                print(f"caught  {b['rule']} ({b['file']}) by {', '.join(caught)}", flush=True)
-            else:
-                print(f"MISSED  {b['rule']} ({b['file']}): every test passed", flush=True)
-                bad += 1
-        finally:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(source)
-    print(f"{len(breaks) - bad} of {len(breaks)} breaks caught")
-    sys.exit(1 if bad else 0)
+        todo.put(b)
+    lock = threading.Lock()
+    bad = [0]
+
+    def work(copy):
+        build_dir = os.path.join(copy, "build")
+        while True:
+            try:
+                b = todo.get_nowait()
+            except queue.Empty:
+                return
+            ok, line = check(b, copy, build_dir, args.jobs, env)
+            with lock:
+                print(line, flush=True)
+                if not ok:
+                    bad[0] += 1
+
+    with concurrent.futures.ThreadPoolExecutor(workers) as pool:
+        list(pool.map(work, copies))
+    print(f"{len(breaks) - bad[0]} of {len(breaks)} breaks caught")
+    sys.exit(1 if bad[0] else 0)
 
 
 if __name__ == "__main__":
