@@ -227,14 +227,17 @@ INSTANTIATE_TEST_SUITE_P(Paths, LazyFillReach, ::testing::Range(0, static_cast<i
 TEST_F(LazyFill, FilterChoicesAreThereBeforeTheFillAndTheExitKeepsThem)
 {
     dl::WriteINI("CMBSET", "ACat", "21");
+    dl::WriteINI("CMBSET", "AAt", "30");
     dl::WriteINI("CMBSET", "PCat", "21");
     start();
     const QString name = dl::ReadCmbSetCategory("ACat");
     ASSERT_NE(name, "모두");
     EXPECT_EQ(dl::ViewText("frmAction", "cmbCat"), name);
+    EXPECT_EQ(dl::ViewText("frmAction", "cmbAt"), "@대기");
     EXPECT_EQ(dl::ViewText("frmProject", "cmbCat"), name);
     dl::SaveComboSettings();
     EXPECT_EQ(dl::ReadINI("CMBSET", "ACat", ""), "21");
+    EXPECT_EQ(dl::ReadINI("CMBSET", "AAt", ""), "30");
     EXPECT_EQ(dl::ReadINI("CMBSET", "PCat", ""), "21");
 }
 

@@ -174,18 +174,53 @@ TEST_F(MenuRules, ChoosingAFilterShowsTheSelectedActionOfTheNewList)
 }
 
 // Ticking an action whose project still has another open action asks
-// nothing: the offer counts the ticked action as still open.
+// nothing: the offer counts the ticked action as still open. So in every
+// list that ticks actions, each with a project of two open actions.
 TEST_F(MenuRules, TickingOneOfTwoOpenActionsOfAProjectAsksNothing)
 {
-    startWithTwoOpenActionsOfOneProject();
-    QTreeWidget* list = dl::ViewList("frmAction", "lvList");
-    clickRow(list, "ID1");
-    ASSERT_EQ(currentKey(list), "ID1");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    settle();
-    EXPECT_EQ(boxes->count(), 0) << (boxes->count() ? boxes->last().text.toStdString() : "");
-    EXPECT_EQ(number("SELECT NaCompleteChk FROM TNextActionTable WHERE NaNo = 1"), 1);
-    EXPECT_EQ(dl::DB().OpenRecordset("SELECT PrjStatus FROM TProjectTable WHERE PrjNo = 1").Text("PrjStatus"), "진행중");
+    struct Case {
+        int tab;
+        const char* form;
+        const char* list;  // nullptr: the week's day list that holds the action
+        int project;       // with the open actions 2 × project - 1 (ticked) and 2 × project
+    };
+    const Case cases[] = {
+        {3, "frmAction", "lvList", 1},
+        {1, "frmHome", "lvNA", 2},
+        {2, "frmWeek", nullptr, 3},
+        {4, "frmProject", "lvAct", 4},
+    };
+    for (const Case& c : cases) {
+        addProject(c.project, "이사", c.project);
+        addAction(2 * c.project - 1, "견적 받기", c.project, today);
+        addAction(2 * c.project, "짐 싸기", c.project, today);
+    }
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        clickTab(c.tab);
+        if (c.tab == 4)
+            clickRow(dl::ViewList("frmProject", "lvPrj"), QStringLiteral("ID%1").arg(c.project));
+        const int ticked = 2 * c.project - 1;
+        const QString key = QStringLiteral("ID%1").arg(ticked);
+        QTreeWidget* list = nullptr;
+        for (int i = 0; c.list ? i < 1 : i <= 7; ++i) {
+            QTreeWidget* lv = c.list ? dl::ViewList(c.form, c.list)
+                                     : dl::ViewList("frmWeek", QStringLiteral("lvWeek(%1)").arg(i));
+            if (dl::FindRowByKey(lv, key))
+                list = lv;
+        }
+        ASSERT_TRUE(list);
+        clickRow(list, key);
+        ASSERT_EQ(currentKey(list), key);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        settle();
+        EXPECT_EQ(boxes->count(), 0) << (boxes->count() ? boxes->last().text.toStdString() : "");
+        EXPECT_EQ(number(QStringLiteral("SELECT NaCompleteChk FROM TNextActionTable WHERE NaNo = %1").arg(ticked)), 1);
+        EXPECT_EQ(number(QStringLiteral("SELECT PrjStatus = '진행중' FROM TProjectTable WHERE PrjNo = %1").arg(c.project)),
+                  1);
+        boxes->clear();
+    }
 }
 
 // "▼" in the next-action view swaps two actions of one day, and the home

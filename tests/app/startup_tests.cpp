@@ -115,7 +115,8 @@ TEST_F(StartupTest, NoDataFileAnsweredYesCreatesItAndStartsInFull)
     EXPECT_EQ(dl::WeekDayName(7), "토요일");
 
     // The views loaded in their order; the main window first in the collection.
-    EXPECT_EQ(views.loaded, dl::ViewLoadOrder());
+    EXPECT_EQ(views.loaded, (QStringList{"frmAction", "frmProject", "frmCont", "frmInbox", "frmSM", "frmMemo",
+                                         "frmJournal", "frmReview", "frmWeek", "frmHome"}));
     dl::frmMain* main = dl::frmMain::Instance();
     ASSERT_TRUE(main);
     EXPECT_EQ(dl::Windows::At(0), main);
@@ -131,19 +132,47 @@ TEST_F(StartupTest, NoDataFileAnsweredYesCreatesItAndStartsInFull)
     EXPECT_EQ(main->geometry(), QRect(100, 100, 800, 600));
 }
 
-TEST_F(StartupTest, OldestLayoutStopsTheStartWithTheUpgradeMessage)
+// A view whose load changes a combo box by code, with no click to follow,
+// leaves the flag set; the start clears it, so the user's first choice in a
+// combo box, or the first tick of a project's last open action, is taken as
+// the user's.
+TEST_F(StartupTest, AComboFlagAViewsLoadLeftSetIsClearedOnceTheHomeViewShows)
 {
     copyTemplate();
-    QFile old(dir.dataDir() + "/gtd_data.mdb");
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("x");
-    old.close();
-    EXPECT_EQ(dl::Main(), StartResult::UpgradeNeeded);
-    ASSERT_EQ(boxes->count(), 1);
-    EXPECT_EQ(boxes->last().text, "데이터베이스의 업그레이드가 필요합니다. 업그레이드후 다시 시도해 주세요.");
-    EXPECT_EQ(boxes->last().title, "Dayloom");
-    EXPECT_EQ(boxes->last().style, dl::vbOKOnly);
-    EXPECT_FALSE(dl::MyDB);
+    enableAllViews();
+    dl::RegisterViewFactory("frmJournal", dl::kViewJournal, [this](QWidget* parent) -> QWidget* {
+        dl::CmbSetFlag = 1;
+        return new FakeView("frmJournal", views, parent);
+    });
+    ASSERT_EQ(dl::Main(), StartResult::Running);
+    EXPECT_EQ(dl::CmbSetFlag, 0);
+}
+
+// The oldest layout's file stops the start, whether a data file of the
+// current name lies beside it or not: no question offers a new data file.
+TEST_F(StartupTest, OldestLayoutStopsTheStartWithTheUpgradeMessage)
+{
+    placeTemplate();
+    for (const bool withDataFile : {true, false}) {
+        SCOPED_TRACE(withDataFile ? "beside DLData.gmd" : "alone");
+        QDir().mkpath(dir.dataDir());
+        if (withDataFile)
+            copyTemplate();
+        QFile old(dir.dataDir() + "/gtd_data.mdb");
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("x");
+        old.close();
+        boxes->answer(dl::vbYes);
+        EXPECT_EQ(dl::Main(), StartResult::UpgradeNeeded);
+        ASSERT_EQ(boxes->count(), 1);
+        EXPECT_EQ(boxes->last().text, "데이터베이스의 업그레이드가 필요합니다. 업그레이드후 다시 시도해 주세요.");
+        EXPECT_EQ(boxes->last().title, "Dayloom");
+        EXPECT_EQ(boxes->last().style, dl::vbOKOnly);
+        EXPECT_FALSE(dl::MyDB);
+        EXPECT_EQ(QFileInfo::exists(dl::DataFilePath()), withDataFile);
+        QFile::remove(dl::DataFilePath());
+        boxes->clear();
+    }
 }
 
 TEST_F(StartupTest, SecondRunningCopyIsRefusedAndTheFirstKeepsItsLock)

@@ -11,6 +11,7 @@
 #include "ProjectsEdit.h"
 #include "Password.h"
 #include "RegisterModules.h"
+#include "RowKeys.h"
 #include "SharedState.h"
 #include "Startup.h"
 #include "UpdateLists.h"
@@ -27,6 +28,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -239,6 +241,116 @@ TEST_F(ViewsAgree, ActionTurnedIntoAProjectFromTheWeekViewStaysSelected)
     EXPECT_TRUE(dl::FindRowByKey(day, "ID3")->isSelected());
 }
 
+// An action saved in its window is selected again in the list of the view in
+// front, whichever view that is: a new one, which the list's own rebuild
+// does not select, one opened from a list that rebuilds with no row
+// selected, and one moved to another day of the week.
+TEST_F(ViewsAgree, AnActionSavedInItsWindowIsSelectedAgainInTheListOfTheViewInFront)
+{
+    // Contact 1 with two linked actions of today (they are the journal's day
+    // too); project 2, whose number a wrong list would find.
+    execOnDataFile("INSERT INTO TContactTable (ContNo, ContName, ContLook, ContCat, ContPrivateChk) "
+                   "VALUES (1, '김철수', '철수', 20, 0)");
+    execOnDataFile("INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus, PrjCat, PrjStartDate, PrjEndDate, "
+                   "PrjColor, PrjPrivateChk, PrjOrder) VALUES (3, '가구', '진행중', 21, '2026-12-01', "
+                   "'2026-12-31', -1, 0, 3)");
+    execOnDataFile("INSERT INTO TNextActionTable (NaNo, NaTitle, NaPrjLinkNo, NaContLinkNo, NaCat, NaPlace, "
+                   "NaCompleteChk, NaDatedChk, NaStartDueDate, NaTimedChk, NaPrivateChk, NaOrder) VALUES "
+                   "(4, '계약서 보내기', 0, 1, 21, 17, 0, 1, ?1, 0, 0, 4), (5, '전화 드리기', 0, 1, 21, 9, 0, 1, ?1, 0, 0, 5)",
+                   {today});
+    start();
+    // Opens the action of the row by a double-click, or a new one from the
+    // Edit menu, and saves it as it stands; the number saved.
+    const auto saveFrom = [this](QTreeWidget* lv, const QString& key) {
+        qint32 saved = 0;
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            auto* pop = qobject_cast<dl::frmActionPop*>(dlg);
+            ASSERT_TRUE(pop);
+            if (pop->vtxtSubject->Text().isEmpty())
+                pop->vtxtSubject->SetText("우체국 가기");
+            clickControl(pop->vbtn[0]);
+            saved = 1;
+        });
+        if (lv) {
+            QTreeWidgetItem* row = dl::FindRowByKey(lv, key);
+            EXPECT_TRUE(row) << key.toStdString();
+            if (!row)
+                return qint32(0);
+            clickRow(lv, key);
+            QTest::mouseDClick(lv->viewport(), Qt::LeftButton, Qt::NoModifier, lv->visualItemRect(row).center());
+        } else {
+            show("mnuEdit_New_Action");
+        }
+        settle();
+        EXPECT_EQ(saved, 1);
+        return saved ? static_cast<qint32>(
+                           dl::DB().OpenRecordset("SELECT MAX(NaNo) AS n FROM TNextActionTable").Long("n"))
+                     : 0;
+    };
+    {
+        SCOPED_TRACE("project view, a new action of the selected project");
+        show("mnuView_Prj");
+        clickRow(dl::ViewList("frmProject", "lvPrj"), "ID1");
+        QTreeWidget* lv = dl::ViewList("frmProject", "lvAct");
+        clickRow(lv, "ID1");
+        const qint32 n = saveFrom(nullptr, {});
+        ASSERT_EQ(n, 6);
+        EXPECT_EQ(currentKey(lv), "ID6");
+        EXPECT_EQ(currentKey(dl::ViewList("frmProject", "lvPrj")), "ID1");
+    }
+    {
+        SCOPED_TRACE("contacts view, a linked action");
+        show("mnuView_Cont");
+        clickRow(dl::ViewList("frmCont", "lvList"), "ID1");
+        QTreeWidget* lv = dl::ViewList("frmCont", "lvContH");
+        ASSERT_EQ(lv->topLevelItemCount(), 2);
+        const QString second = dl::RowKey(lv->topLevelItem(1));
+        saveFrom(lv, second);
+        EXPECT_EQ(currentKey(lv), second);
+    }
+    {
+        // Moved to another day of the week, the action is found in that
+        // day's list before the project panel's: that day becomes the
+        // selected one.
+        SCOPED_TRACE("week view, an action moved to another day");
+        show("mnuView_Week");
+        dl::frmMain* main = dl::frmMain::Instance();
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        const QDate now = QDate::fromString(today, "yyyy-MM-dd");
+        const int weekday = now.dayOfWeek() % 7;  // 0 Sunday
+        const QDate other = now.addDays(weekday == 3 ? 1 : 3 - weekday);
+        QTreeWidget* day = weekListHolding("ID1");
+        ASSERT_TRUE(day);
+        clickRow(day, "ID1");
+        ASSERT_TRUE(dl::FindRowByKey(dl::ViewList("frmWeek", "lvPrj"), "ID1"));
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            auto* pop = qobject_cast<dl::frmActionPop*>(dlg);
+            ASSERT_TRUE(pop);
+            pop->DTPicker1->setDate(other);
+            clickControl(pop->vbtn[0]);
+        });
+        QTest::mouseDClick(day->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           day->visualItemRect(dl::FindRowByKey(day, "ID1")).center());
+        settle();
+        ASSERT_EQ(dl::DB().OpenRecordset("SELECT NaStartDueDate FROM TNextActionTable WHERE NaNo = 1").Text("NaStartDueDate"),
+                  other.toString("yyyy-MM-dd"));
+        QTreeWidget* moved = weekListHolding("ID1");
+        ASSERT_TRUE(moved);
+        EXPECT_EQ(currentKey(moved), "ID1");
+        EXPECT_EQ(dl::ViewText("frmWeek", "lblSelDate"), other.toString("yyyy-MM-dd"));
+    }
+    {
+        SCOPED_TRACE("journal, an action of the day");
+        show("mnuView_Journal");
+        QTreeWidget* lv = dl::ViewList("frmJournal", "lvAct");
+        ASSERT_GE(lv->topLevelItemCount(), 2);
+        const QString last = dl::RowKey(lv->topLevelItem(lv->topLevelItemCount() - 1));
+        saveFrom(lv, last);
+        EXPECT_EQ(currentKey(lv), last);
+    }
+}
+
 TEST_F(ViewsAgree, SavingAnActionWithACollectionViewInFrontSelectsNothingThere)
 {
     // Inbox item 3 carries the number the new action will get.
@@ -263,6 +375,47 @@ TEST_F(ViewsAgree, SavingAnActionWithACollectionViewInFrontSelectsNothingThere)
               "우체국 가기");
     EXPECT_EQ(currentKey(inbox), "ID1");
     EXPECT_FALSE(dl::FindRowByKey(inbox, "ID3")->isSelected());
+}
+
+// An action deleted in the next-action view leaves every list of the other
+// views that showed it (read as the user reads them, without a rebuild):
+// the project panels of the home and week views, the week's undated list and
+// the project view's action list with its count.
+TEST_F(ViewsAgree, AnActionDeletedInOneViewLeavesTheListsOfTheOthers)
+{
+    start();
+    // The list's keys, in the order of their names.
+    const auto shown = [](const char* form, const char* list) {
+        QStringList keys = dl::test::RowKeys(view(form)->findChild<QTreeWidget*>(QString::fromLatin1(list)));
+        keys.sort();
+        return keys;
+    };
+    show("mnuView_Home");
+    clickRow(dl::ViewList("frmHome", "lvNA"), "ID1");
+    ASSERT_EQ(shown("frmHome", "lvActByPrj"), (QStringList{"ID1", "ID2"}));
+    show("mnuView_Week");
+    clickRow(weekListHolding("ID1"), "ID1");
+    ASSERT_EQ(shown("frmWeek", "lvPrj"), (QStringList{"ID1", "ID2"}));
+    ASSERT_EQ(shown("frmWeek", "lvWeek(7)"), QStringList{"ID2"});
+    show("mnuView_Prj");
+    clickRow(dl::ViewList("frmProject", "lvPrj"), "ID1");
+    ASSERT_EQ(shown("frmProject", "lvAct"), (QStringList{"ID1", "ID2"}));
+    QLabel* count = view("frmProject")->findChild<QLabel*>("lblNaCount");
+    ASSERT_EQ(count->text(), "( 2 )");
+
+    show("mnuView_Action");
+    QTreeWidget* actions = dl::ViewList("frmAction", "lvList");
+    clickRow(actions, "ID2");
+    boxes->answer(dl::vbYes);
+    QTest::keyClick(actions, Qt::Key_Delete);
+    settle();
+    ASSERT_EQ(boxes->texts(), QStringList{"해당 항목을 삭제하시겠습니까 "});
+
+    EXPECT_EQ(shown("frmHome", "lvActByPrj"), QStringList{"ID1"});
+    EXPECT_EQ(shown("frmWeek", "lvPrj"), QStringList{"ID1"});
+    EXPECT_EQ(shown("frmWeek", "lvWeek(7)"), QStringList{});
+    EXPECT_EQ(shown("frmProject", "lvAct"), QStringList{"ID1"});
+    EXPECT_EQ(count->text(), "( 1 )");
 }
 
 TEST_F(ViewsAgree, DeletingAWaitingForItemKeepsTheListsCaption)

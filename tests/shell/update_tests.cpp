@@ -3,6 +3,8 @@
 #include "ShellFixture.h"
 
 #include "Preferences.h"
+#include "Startup.h"
+#include "Ini.h"
 #include "SystemServices.h"
 #include "ViewRegistry.h"
 #include "UpdateCheck.h"
@@ -230,6 +232,33 @@ TEST_F(UpdateCheckTest, StartupCheckNeverHoldsTheWindowAndEndsWithIt)
     ASSERT_TRUE(silent.requested());
     boxes->clear();
     closeWhileTheCheckWaits(main, silent);
+}
+
+// The start asks quietly for a newer version when the update check is on
+// (as without the key), and asks nothing when it is off.
+TEST_F(UpdateCheckTest, TheStartAsksOnlyWhileTheUpdateCheckIsOn)
+{
+    copyTemplate();
+    enableViews({"frmHome"});
+    for (const char* setting : {"", "True", "False"}) {
+        SCOPED_TRACE(setting);
+        const bool on = QByteArray(setting) != "False";
+        if (*setting)
+            dl::WriteINI("1", "UpdateChk", QString::fromLatin1(setting));
+        VersionServer server(200, "1.2");
+        ASSERT_TRUE(server.port());
+        useUrl(server.port());
+        boxes->clear();
+        boxes->answer(dl::vbNo);
+        ASSERT_EQ(dl::Main(), dl::StartResult::Running);
+        dl::frmMain* main = dl::frmMain::Instance();
+        finishFetch(main);
+        QTest::qWait(50);
+        EXPECT_EQ(boxes->texts(), on ? QStringList{"최신버전[1.2] 이 나왔습니다. 사이트로 이동하시겠습니까? "} : QStringList{});
+        EXPECT_EQ(server.request().startsWith("GET /DYVersion.txt"), on);
+        dl::EndRun();
+        settle();
+    }
 }
 
 // The Help menu's check against a server that takes the request and never

@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "WindowPlacement.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 using namespace dl;
@@ -21,7 +22,9 @@ TEST_F(PlacementTest, WindowPlacementKeepsNormalSizesWhenMaximised)
     EXPECT_EQ(GetAppSetting("WindowHeight", "x"), "9000");
     const QString left = GetAppSetting("WindowLeft", "x");
     w.showMaximized();
+    QCoreApplication::processEvents();  // the window takes the screen's size
     ASSERT_TRUE(w.isMaximized());
+    ASSERT_NE(w.geometry(), QRect(100, 50, 800, 600));
     SaveWindowPos(w);
     EXPECT_EQ(GetAppSetting("WindowState", "x"), "2");
     EXPECT_EQ(GetAppSetting("WindowWidth", "x"), "12000");

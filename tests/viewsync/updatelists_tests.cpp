@@ -345,6 +345,15 @@ TEST_F(SetActionDoneTest, CompletingAnUndatedActionDatesItTodayAndRefreshesAll)
     EXPECT_EQ(views.calls, without(kAllSteps, {"frmAction.SetActionList"}));
 }
 
+// Before nine in the morning in Seoul the date in UTC is still yesterday's:
+// the action takes the user's own date.
+TEST_F(SetActionDoneTest, AnActionCompletedEarlyInTheMorningIsDatedWithTheLocalDay)
+{
+    SetClockForTests(QDateTime(QDate(2026, 12, 17), QTime(8, 30)));
+    SetActionDone(1, true);
+    EXPECT_EQ(field(1, "NaStartDueDate"), "2026-12-17");
+}
+
 TEST_F(SetActionDoneTest, DatedActionLeavesOutTheListInFront)
 {
     struct Case {

@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 using namespace dl;
@@ -32,6 +33,47 @@ void writeFile(const QString& path, const QString& text)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text.toUtf8());
+}
+
+// Every preference as "name=value", so that one comparison names the ones
+// that went astray.
+QStringList prefFields(const Preferences& p)
+{
+    const auto b = [](bool v) { return QString(v ? "true" : "false"); };
+    const auto n = [](qint64 v) { return QString::number(v); };
+    return {"SearchOpt=" + p.SearchOpt,
+            "LvGridLine=" + b(p.LvGridLine),
+            "LvLineColor=" + b(p.LvLineColor),
+            "Time24=" + b(p.Time24),
+            "NoDatedAct=" + b(p.NoDatedAct),
+            "UpdateChk=" + b(p.UpdateChk),
+            "HomeDayAct=" + n(p.HomeDayAct),
+            "HomeDayReview=" + n(p.HomeDayReview),
+            "HomeDayWF=" + n(p.HomeDayWF),
+            "ShowLun=" + b(p.ShowLun),
+            "IconMenu=" + b(p.IconMenu),
+            "PrjClrIng=" + n(p.PrjClrIng),
+            "PrjClrWait=" + n(p.PrjClrWait),
+            "PrjClrII=" + n(p.PrjClrII),
+            "PrjClrFinish=" + n(p.PrjClrFinish),
+            "ActClrToday=" + n(p.ActClrToday),
+            "ActClrPast=" + n(p.ActClrPast),
+            "ActClrFur=" + n(p.ActClrFur),
+            "ActClrNoTime=" + n(p.ActClrNoTime),
+            "ActClrDone=" + n(p.ActClrDone),
+            "SDayClr=" + n(p.SDayClr),
+            "CInfoClr=" + n(p.CInfoClr),
+            "TPrjShow=" + b(p.TPrjShow),
+            "WPrjShow=" + b(p.WPrjShow),
+            "APrjShow=" + b(p.APrjShow),
+            "TPrjShowNo=" + n(p.TPrjShowNo),
+            "WPrjShowNo=" + n(p.WPrjShowNo),
+            "APrjShowNo=" + n(p.APrjShowNo),
+            "Sep1=" + p.Sep1,
+            "Sep2=" + p.Sep2,
+            "BackupDir=" + p.BackupDir,
+            "ExitBackup=" + b(p.ExitBackup),
+            "BackupNo=" + n(p.BackupNo)};
 }
 
 } // namespace
@@ -56,6 +98,13 @@ TEST_F(SettingsTest, WritesChangeValuesInPlaceAndKeepEverythingElse)
     WriteINI("New", "Key", "값");
     EXPECT_EQ(readFile(IniPath()),
               "; my notes\n[1]\ntime24=False\nSep1=<\nShowLun=0\n\n[CMBSET]\nACat=21\nPSort=사용자정의\n\n[New]\nKey=값\n");
+
+    // Of two sections of one name the first counts, for reading and writing.
+    writeFile(IniPath(), "[1]\nSep1=<\n[CMBSET]\nACat=21\n[1]\nSep1=(\nSep2=)\n");
+    EXPECT_EQ(ReadINI("1", "Sep1", "["), "<");
+    EXPECT_EQ(ReadINI("1", "Sep2", "]"), "]");
+    WriteINI("1", "Sep2", ">");
+    EXPECT_EQ(readFile(IniPath()), "[1]\nSep1=<\nSep2=>\n[CMBSET]\nACat=21\n[1]\nSep1=(\nSep2=)\n");
 }
 
 TEST_F(SettingsTest, EmptyValueGivesTheDefaultAndLongValuesAreKeptWhole)
@@ -192,6 +241,72 @@ TEST_F(SettingsTest, LoadPreferencesUsesDefaultsForMissingKeys)
     EXPECT_EQ(Pref.APrjShowNo, 15);
     EXPECT_EQ(Pref.BackupDir, DataDir() + "/");
     EXPECT_EQ(Pref.BackupNo, 20);
+    // Every default, as the settings file's keys promise them.
+    EXPECT_EQ(prefFields(Pref),
+              (QStringList{"SearchOpt=0100010000", "LvGridLine=true", "LvLineColor=false", "Time24=false",
+                           "NoDatedAct=true", "UpdateChk=true", "HomeDayAct=2", "HomeDayReview=2", "HomeDayWF=3",
+                           "ShowLun=true", "IconMenu=true", "PrjClrIng=0", "PrjClrWait=192", "PrjClrII=16711680",
+                           "PrjClrFinish=8421504", "ActClrToday=0", "ActClrPast=255", "ActClrFur=16711680",
+                           "ActClrNoTime=0", "ActClrDone=8421504", "SDayClr=12615680", "CInfoClr=10485760",
+                           "TPrjShow=true", "WPrjShow=true", "APrjShow=true", "TPrjShowNo=8", "WPrjShowNo=10",
+                           "APrjShowNo=15", "Sep1=[", "Sep2=]", "BackupDir=" + DataDir() + "/",
+                           "ExitBackup=false", "BackupNo=20"}));
+}
+
+// One key at a time, each set to a value of its own: only its own variable
+// takes it, every other keeps its default.
+TEST_F(SettingsTest, EachKeyOfSectionOneGoesIntoItsOwnVariable)
+{
+    LoadPreferences();
+    const Preferences defaults = Pref;
+    const struct Case {
+        const char* line;
+        std::function<void(Preferences&)> change;
+    } cases[] = {
+        {"Search=1111100000", [](Preferences& p) { p.SearchOpt = "1111100000"; }},
+        {"LvGridLine=False", [](Preferences& p) { p.LvGridLine = false; }},
+        {"LvLineColor=True", [](Preferences& p) { p.LvLineColor = true; }},
+        {"Time24=True", [](Preferences& p) { p.Time24 = true; }},
+        {"NoDatedAct=False", [](Preferences& p) { p.NoDatedAct = false; }},
+        {"UpdateChk=False", [](Preferences& p) { p.UpdateChk = false; }},
+        {"HomeDay=579", [](Preferences& p) {
+             p.HomeDayAct = 5;
+             p.HomeDayReview = 7;
+             p.HomeDayWF = 9;
+         }},
+        {"ShowLun=False", [](Preferences& p) { p.ShowLun = false; }},
+        {"IconMenu=False", [](Preferences& p) { p.IconMenu = false; }},
+        {"PrjClrIng=101", [](Preferences& p) { p.PrjClrIng = 101; }},
+        {"PrjClrWait=102", [](Preferences& p) { p.PrjClrWait = 102; }},
+        {"PrjClrII=103", [](Preferences& p) { p.PrjClrII = 103; }},
+        {"PrjClrFinish=104", [](Preferences& p) { p.PrjClrFinish = 104; }},
+        {"ActClrToday=105", [](Preferences& p) { p.ActClrToday = 105; }},
+        {"ActClrPast=106", [](Preferences& p) { p.ActClrPast = 106; }},
+        {"ActClrFur=107", [](Preferences& p) { p.ActClrFur = 107; }},
+        {"ActClrNoTime=108", [](Preferences& p) { p.ActClrNoTime = 108; }},
+        {"ActClrDone=109", [](Preferences& p) { p.ActClrDone = 109; }},
+        {"SDayClr=110", [](Preferences& p) { p.SDayClr = 110; }},
+        {"CInfoClr=111", [](Preferences& p) { p.CInfoClr = 111; }},
+        {"TPrjShow=False", [](Preferences& p) { p.TPrjShow = false; }},
+        {"WPrjShow=False", [](Preferences& p) { p.WPrjShow = false; }},
+        {"APrjShow=False", [](Preferences& p) { p.APrjShow = false; }},
+        {"TPrjShowNo=3", [](Preferences& p) { p.TPrjShowNo = 3; }},
+        {"WPrjShowNo=4", [](Preferences& p) { p.WPrjShowNo = 4; }},
+        {"APrjShowNo=5", [](Preferences& p) { p.APrjShowNo = 5; }},
+        {"Sep1=\" < \"", [](Preferences& p) { p.Sep1 = "<"; }},  // trimmed inside its quotes too
+        {"Sep2=>", [](Preferences& p) { p.Sep2 = ">"; }},
+        {"BackupDir=/home/kim/backup/", [](Preferences& p) { p.BackupDir = "/home/kim/backup/"; }},
+        {"ExitBackup=True", [](Preferences& p) { p.ExitBackup = true; }},
+        {"BackupNo=7", [](Preferences& p) { p.BackupNo = 7; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        writeFile(IniPath(), QString("[1]\n%1\n").arg(QString::fromLatin1(c.line)));
+        LoadPreferences();
+        Preferences expected = defaults;
+        c.change(expected);
+        EXPECT_EQ(prefFields(Pref), prefFields(expected));
+    }
 }
 
 TEST_F(SettingsTest, LoadPreferencesConvertsEachKeyAndSurvivesBadValues)
@@ -262,17 +377,29 @@ TEST_F(SettingsTest, ComboSettingsWriteLookupNumbersOrText)
     RegisterComboText("WCat", [] { return QStringLiteral("없는 범주"); });
     RegisterComboText("AAt", [] { return QStringLiteral("@대기"); });
     RegisterComboText("PSort", [] { return QStringLiteral("제목"); });
+    // Each category key looks the name up in its own kind: "범주없음" is a
+    // row of several kinds, a context of one.
+    RegisterComboText("DAt", [] { return QStringLiteral("@대기"); });
+    RegisterComboText("CCat", [] { return QStringLiteral("범주없음"); });
+    RegisterComboText("ICat", [] { return QStringLiteral("범주없음"); });
+    RegisterComboText("SCat", [] { return QStringLiteral("범주없음"); });
+    RegisterComboText("RCat", [] { return QStringLiteral("범주없음"); });
     WriteINI("CMBSET", "MCat", "26");  // memo view not loaded: left as it is
     SaveComboSettings();
-    for (const char* k : {"ACat", "PCat", "WCat", "AAt", "PSort"})
+    for (const char* k : {"ACat", "PCat", "WCat", "AAt", "PSort", "DAt", "CCat", "ICat", "SCat", "RCat"})
         UnregisterComboText(k);
+    EXPECT_EQ(ReadINI("CMBSET", "DAt", "x"), "30");
+    EXPECT_EQ(ReadINI("CMBSET", "CCat", "x"), "20");
+    EXPECT_EQ(ReadINI("CMBSET", "ICat", "x"), "21");
+    EXPECT_EQ(ReadINI("CMBSET", "SCat", "x"), "21");
+    EXPECT_EQ(ReadINI("CMBSET", "RCat", "x"), "21");
     EXPECT_EQ(ReadINI("CMBSET", "ACat", "x"), "0");
     EXPECT_EQ(ReadINI("CMBSET", "PCat", "x"), "21");
     EXPECT_EQ(ReadINI("CMBSET", "WCat", "x"), "0");
     EXPECT_EQ(ReadINI("CMBSET", "AAt", "x"), "30");
     EXPECT_EQ(ReadINI("CMBSET", "PSort", "x"), "제목");
     EXPECT_EQ(ReadINI("CMBSET", "MCat", "x"), "26");
-    EXPECT_EQ(ReadINI("CMBSET", "DAt", "x"), "x");
+    EXPECT_EQ(ReadINI("CMBSET", "CSort", "x"), "x");  // contacts view not loaded: nothing written
 }
 
 TEST_F(SettingsTest, StoredChoicesThatNoLongerExistFallBack)

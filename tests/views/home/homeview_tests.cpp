@@ -8,6 +8,7 @@
 #include "HomeViews.h"
 
 #include "Ini.h"
+#include "ListColors.h"
 #include "ListRows.h"
 #include "MsgBox.h"
 #include "OpenRequest.h"
@@ -91,6 +92,7 @@ TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
     dl::DB().Execute("INSERT INTO TInboxTable (IbNo, IbTitle, IbMemo, IbCat, IbInputDate, IbPrivateChk) "
                      "VALUES (1, 'a', '', 0, '2024-01-01', 1), (2, 'b', '', 0, '2024-01-01', 0)");
     dl::PrivateView = 3;
+    dl::Pref.ActClrToday = dl::RGBColor(1, 2, 3);
     dl::MsgBoxScript boxes;
     auto v = open();
 
@@ -119,6 +121,7 @@ TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
     EXPECT_EQ(v->lblWF->text(), " 대기중항목 -Waiting For ( 1 )");
     EXPECT_EQ(v->lblReview->text(), "추후확인 ( 1 )");
     EXPECT_EQ(v->lvReview->topLevelItem(0)->text(2), "05-15");
+    EXPECT_EQ(v->lvReview->topLevelItem(0)->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrToday));
     EXPECT_EQ(Text(v->vbtnIB), "수집함 - 총 2 항목");
     EXPECT_EQ(Text(v->vbtnSM), "언젠가/어쩌면 - 총 0 항목");
 
@@ -131,6 +134,12 @@ TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
     EXPECT_EQ(v->VelCalendar1.GetDateScheduleNum(2024, 5, 15), 1);
     EXPECT_EQ(v->VelCalendar1.GetDateScheduleNum(2024, 5, 16), 0);
     EXPECT_EQ(dl::CurView, 0);
+
+    // Row stripes only while the coloured stripes are switched on.
+    EXPECT_FALSE(dl::HasListStripe(v->lvNA));
+    dl::Pref.LvLineColor = true;
+    v->SetNextAction();
+    EXPECT_TRUE(dl::HasListStripe(v->lvNA));
 }
 
 TEST_F(HomeViewTest, DayNavigationKeepsBoxesAndCalendarTogether)

@@ -59,6 +59,7 @@ protected:
 TEST_F(ActionViewTest, ListsRowsWithTagTimeIconsAndCount)
 {
     Pref.APrjShowNo = 1;
+    Pref.TPrjShowNo = 0;  // the home view's unit is not this view's
     load();
     EXPECT_EQ(CurView, kViewAction);
     EXPECT_EQ(keys(), (QStringList{"ID1", "ID3", "ID4", "ID5"}));

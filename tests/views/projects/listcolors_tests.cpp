@@ -1,5 +1,6 @@
 #include "ViewsFixture.h"
 
+#include "Clock.h"
 #include "ListColors.h"
 #include "ListRows.h"
 #include "Preferences.h"
@@ -79,6 +80,22 @@ TEST_F(ListColorsTest, ActionRowsTakeTheColourOfTheirDateKindAndTick)
     }
 }
 
+// Before nine in the morning in Seoul the date in UTC is still yesterday's:
+// an action of the user's today takes the colour of today, not of later.
+TEST_F(ListColorsTest, TodayIsTheUsersLocalDateEarlyInTheMorningToo)
+{
+    Pref.ActClrToday = RGBColor(1, 0, 0);
+    Pref.ActClrFur = RGBColor(3, 0, 0);
+    dl::SetClockForTests(QDateTime(today(), QTime(8, 30)));
+    QTreeWidget list;
+    list.setColumnCount(3);
+    QTreeWidgetItem* row = addRow(list, "ID1", day(0), false);
+    ColorActionList(&list);
+    EXPECT_EQ(colorOf(row, 0), Pref.ActClrToday);
+    ColorWeekList(&list);
+    EXPECT_EQ(colorOf(row, 0), Pref.ActClrToday);
+}
+
 TEST_F(ListColorsTest, WeekListsLeaveSubItemTwoAndDoneRowsColourOnlyFlaggedActions)
 {
     QTreeWidget list;
@@ -136,6 +153,7 @@ TEST_F(ListColorsTest, StatusColoursAndProjectTags)
         {"abc", 0, "[..] "},
         {"", 0, "[] "},
         {"ab  cd  ", 2, "[ab..] "},
+        {" 이사 ", 8, "[이사] "},  // blanks around a title that fits shorten nothing
     };
     for (const Case& c : cases)
         EXPECT_EQ(MakePrjTag(c.title, c.n), c.tag) << c.title.toStdString();

@@ -82,6 +82,12 @@ TEST_F(ProjectViewTest, ListsProjectsWithTheirActionsContactsAndColours)
     EXPECT_EQ(view->lblPT->text(), "첫째");
     EXPECT_EQ(keysOf(view->lvAct), (QStringList{"ID3", "ID1", "ID2"}));
     EXPECT_EQ(view->lblNaCount->text(), "( 3 )");
+    // The actions take the colours of their dates and ticks.
+    const auto actionColour = [&](const char* key) {
+        return WinFromColor(FindRowByKey(view->lvAct, key)->foreground(1).color());
+    };
+    EXPECT_EQ(actionColour("ID3"), Pref.ActClrDone);
+    EXPECT_EQ(actionColour("ID2"), Pref.ActClrFur);
     EXPECT_EQ(keysOf(view->lvCont), (QStringList{"ID2", "ID1"}));
     EXPECT_EQ(view->lblTitleC->text(), " 현재프로젝트에 연계된 연락처 ( 2 )");
     // Completed actions hidden by the check box.

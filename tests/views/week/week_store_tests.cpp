@@ -140,6 +140,11 @@ TEST_F(WeekStore, TitlesCarryTimeAndProjectTag)
         o.prjShow = c.prjShow;
         EXPECT_EQ(LoadDayRows(QDate(2008, 12, 18), "모두", o).rows.at(0).text, c.text);
     }
+    // As the view reads the settings: the week's own length unit.
+    dl::Pref.Time24 = true;
+    dl::Pref.WPrjShowNo = 2;
+    dl::Pref.TPrjShowNo = 8;
+    EXPECT_EQ(LoadDayRows(QDate(2008, 12, 18), "모두").rows.at(0).text, "14:30 [집안일정..] 청소");
     EXPECT_EQ(FormatWeekTime("00:05", false), "12:05 am");
     EXPECT_EQ(FormatWeekTime("12:00", false), "12:00 pm");
 }

@@ -371,6 +371,26 @@ TEST_F(WeekView, ProjectPanelEmptiesWhenItsPrivateProjectIsHidden)
     EXPECT_EQ(w->lvPrj->topLevelItemCount(), 0);
 }
 
+// The project panel lists the project's done actions in the done colour,
+// title and date; its open ones keep their own colour.
+TEST_F(WeekView, ProjectPanelShowsTheProjectsDoneActionsInTheDoneColour)
+{
+    Pref.ActClrDone = RGBColor(5, 0, 0);
+    project(1, "P", "진행중");
+    action(1, "열린 행동", "2008-12-18", 0, "", 1);
+    action(2, "끝난 행동", "2008-12-10", 0, "", 1, 1);
+    auto w = open();
+    w->lvWeek[4]->setCurrentItem(w->lvWeek[4]->topLevelItem(0));
+    w->lvWeek_Click(4);
+    ASSERT_EQ(w->vlblPrj->Text(), "[진행중] P");
+    QTreeWidgetItem* done = FindRowByKey(w->lvPrj, "ID2");
+    QTreeWidgetItem* open = FindRowByKey(w->lvPrj, "ID1");
+    ASSERT_TRUE(done && open);
+    EXPECT_EQ(WinFromColor(done->foreground(0).color()), Pref.ActClrDone);
+    EXPECT_EQ(WinFromColor(done->foreground(1).color()), Pref.ActClrDone);
+    EXPECT_NE(WinFromColor(open->foreground(1).color()), Pref.ActClrDone);
+}
+
 TEST_F(WeekView, RightClickPopsTheMenu)
 {
     auto w = open();
