@@ -203,6 +203,10 @@ TEST_F(MainWindowTest, ToolbarButtonsAndTheirMenus)
     dl::RegisterCommand("mnuTool_Pref", [] { throw dl::DlError(75, "쓸 수 없습니다.", "frmPref"); });
     main->ToolbarButton("tbPref")->click();
     EXPECT_EQ(boxes->last().text, "75; 쓸 수 없습니다.");
+    // So is a failure of the Tools menu's "환경설정...".
+    boxes->clear();
+    main->MenuEntry("mnuTool_Pref")->trigger();
+    EXPECT_EQ(boxes->texts(), QStringList{"75; 쓸 수 없습니다."});
     for (const char* name : {"mnuEdit_New_Action", "mnuEdit_New_SM", "mnuFile_DBBackup", "mnuTool_Pref"})
         dl::RegisterCommand(name, [] {});
 }
