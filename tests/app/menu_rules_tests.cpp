@@ -6,6 +6,8 @@
 #include "UserDriving.h"
 
 #include "Clock.h"
+#include "DataFile.h"
+#include "Ini.h"
 #include "EditControls.h"
 #include "ListRows.h"
 #include "RegisterModules.h"
@@ -389,4 +391,40 @@ TEST_F(MenuRules, TheLinkedContactEntryOpensTheContactOfTheChosenAction)
         EXPECT_EQ(windows, 1);
         EXPECT_EQ(shown, "김연락");
     }
+}
+
+// "종료" answered Yes keeps what the views hold and have not stored yet: the
+// sort chosen in the project view and the journal's text still being typed.
+TEST_F(MenuRules, QuittingKeepsTheChosenSortAndTheJournalTextBeingTyped)
+{
+    addProject(1, "하수구 수리", 1);
+    start();
+    clickTab(4);
+    auto* box = view("frmProject")->findChild<QComboBox*>("cmbSort");
+    const int byTitle = box->findText("제목");
+    ASSERT_GT(byTitle, 0);
+    box->setCurrentIndex(byTitle - 1);  // by code: no handler runs
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    settle();
+    ASSERT_EQ(box->currentText(), "제목");
+
+    clickTab(7);
+    QWidget* text = view("frmJournal")->findChild<QWidget*>("txtDJ");
+    ASSERT_TRUE(text);
+    clickControl(text);
+    QTest::keyClicks(QApplication::focusWidget(), "rain all day");
+    settle();
+
+    boxes->answer(dl::vbYes);
+    dl::frmMain::Instance()->MenuEntry("mnuFile_Quit")->trigger();
+    settle();
+    ASSERT_FALSE(dl::MyDB);
+    EXPECT_EQ(dl::ReadINI("CMBSET", "PSort", ""), "제목");
+    auto db = dl::db::Database::Open(dl::DataFilePath(), dl::DataFilePassword(), false);
+    auto rs = db->OpenRecordset("SELECT DjMemo FROM TDayJournalTable WHERE DjDate = ?1", {today});
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Text("DjMemo"), "rain all day");
+    rs.Close();
+    db->Close();
 }
