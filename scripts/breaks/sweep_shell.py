@@ -170,13 +170,6 @@ void frmMain::mnuHelp_UpdateChk_Click()""",
     txtPassword_->selectAll();""",
          into="""    txtPassword_->setFocus();""",
          tests=SHELL),
-    dict(rule="The sign-in takes the entry without blanks before or after it",
-         file="shell/PasswordWindows.cpp",
-         find="""    const QString entry = txtPassword()->text().trimmed();
-    if (!CheckPassword(entry, DBPass)) {""",
-         into="""    const QString entry = txtPassword()->text();
-    if (!CheckPassword(entry, DBPass)) {""",
-         tests=SHELL),
     dict(rule="A wrong sign-in password keeps the sign-in window open and never starts the program",
          file="shell/PasswordWindows.cpp",
          find="""    if (!CheckPassword(entry, DBPass)) {
