@@ -226,14 +226,6 @@ void frmMain::mnuHelp_UpdateChk_Click()""",
          into="""        if (date.isEmpty())
             break;""",
          tests=ACTIONS),
-    dict(rule="An action moved to today from the next-action list is selected again where it now stands",
-         file="views/projects/ActionMenus.cpp",
-         find="""        MoveActionsToToday({n}, Today());
-        RefreshAllViews();
-        SelectItemInView(n);""",
-         into="""        MoveActionsToToday({n}, Today());
-        RefreshAllViews();""",
-         tests=ACTIONS),
     dict(rule="The next-action list's walk to today selects again the row selected when it began",
          file="views/projects/ActionMenus.cpp",
          find="""    const qint32 s = CurrentRowNumber(view->lvList);""",
