@@ -279,3 +279,21 @@ TEST_F(ActionViewTest, TheWalkToTodaySelectsAgainTheRowItBeganOn)
     EXPECT_EQ(text("SELECT NaStartDueDate FROM TNextActionTable WHERE NaNo = ?1", 1), day(0));
     EXPECT_EQ(view->lvList->currentItem(), row(3));
 }
+
+// An action moved to today on its own shows its new date in the list at once.
+TEST_F(ActionViewTest, AnActionMovedToTodayShowsItsNewDateAtOnce)
+{
+    load();
+    const QRect r = view->lvList->visualItemRect(row(3));
+    QTest::mouseClick(view->lvList->viewport(), Qt::RightButton, {}, r.center());
+    QMenu* menu = view->mnuActionPop;
+    ASSERT_TRUE(menu->isVisible());
+    menu->hide();
+    CurView = kViewAction;
+    menu->findChild<QAction*>("mnuAction_MoveToday")->trigger();
+    EXPECT_EQ(text("SELECT NaStartDueDate FROM TNextActionTable WHERE NaNo = ?1", 3), day(0));
+    EXPECT_EQ(text("SELECT NaStartDueDate FROM TNextActionTable WHERE NaNo = ?1", 1), day(-1));
+    ASSERT_TRUE(row(3));
+    EXPECT_EQ(row(3)->text(1), "24-05-15");
+    EXPECT_EQ(view->lvList->currentItem(), row(3));
+}
