@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
+
 using namespace dl;
 using namespace dl::projects;
 
@@ -145,6 +147,7 @@ TEST_F(ProjectViewTest, StatusCommandsFromTheContextMenu)
     ASSERT_NE(prj(1), nullptr);
     EXPECT_EQ(view->lvPrj->currentItem(), prj(1));
     EXPECT_EQ(WinFromColor(prj(1)->foreground(0).color()), Pref.PrjClrII);
+    EXPECT_EQ(view->lblPStatus->text(), "보류중");  // the detail pane at once
     // Its open actions leave the next-action view (project on hold).
     EXPECT_EQ(FindRowByKey(actions->lvList, "ID1"), nullptr);
 
@@ -276,4 +279,56 @@ TEST_F(ProjectViewTest, DataFileErrorOnAnActionClickIsReportedAndTheViewGoesOn)
     EXPECT_EQ(boxes.last().title, "Dayloom");
     EXPECT_EQ(view->lblSubject->text(), "");
     EXPECT_TRUE(view->isVisible());
+}
+
+// "사용자색상 설정해제" is offered for any colour of the project's own, black
+// (0) included, and never for a project coloured by its status.
+TEST_F(ProjectViewTest, BackToTheStatusColourIsOfferedForBlackToo)
+{
+    DB().Execute("UPDATE TProjectTable SET PrjColor = 0 WHERE PrjNo = 1");
+    load();
+    for (const auto& [n, offered] : {std::pair{1, true}, std::pair{2, true}, std::pair{3, false}}) {
+        rightClickProject(n);
+        view->mnuPrj1Pop->hide();
+        EXPECT_EQ(entry("mnuPrj1_BaseColor")->isEnabled(), offered) << "project " << n;
+    }
+}
+
+// The project's action list offers "다음행동 추가..." while the project list has
+// rows, and editing and deleting while the action list itself has rows.
+TEST_F(ProjectViewTest, TheActionListsMenuFollowsBothLists)
+{
+    addProject(5, "빈 프로젝트", "진행중");
+    load();
+    auto offered = [this](const char* name) { return view->mnuPrj2Pop->findChild<QAction*>(name)->isEnabled(); };
+    auto rightClickActions = [this] {
+        QTest::mouseClick(view->lvAct->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+        view->mnuPrj2Pop->hide();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        bool add, editDel;
+    } cases[] = {
+        {"a project with actions", [this] { QTest::mouseClick(view->lvPrj->viewport(), Qt::LeftButton, {},
+                                                              view->lvPrj->visualItemRect(prj(1)).center()); },
+         true, true},
+        {"a project without actions", [this] { QTest::mouseClick(view->lvPrj->viewport(), Qt::LeftButton, {},
+                                                                 view->lvPrj->visualItemRect(prj(5)).center()); },
+         true, false},
+        {"no project at all", [this] {
+             DB().Execute("DELETE FROM TProjectTable");
+             view->SetPrjList();
+             view->SetPrjDetail();
+         },
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        rightClickActions();
+        EXPECT_EQ(offered("mnuPrj2_Add"), c.add);
+        EXPECT_EQ(offered("mnuPrj2_Edit"), c.editDel);
+        EXPECT_EQ(offered("mnuPrj2_Del"), c.editDel);
+    }
 }
