@@ -12,6 +12,8 @@
 #include "ListRows.h"
 #include "RegisterModules.h"
 #include "RowKeys.h"
+#include "ViewCommon.h"
+#include "WinColor.h"
 #include "SharedState.h"
 #include "Startup.h"
 #include "ViewRegistry.h"
@@ -427,4 +429,31 @@ TEST_F(MenuRules, QuittingKeepsTheChosenSortAndTheJournalTextBeingTyped)
     EXPECT_EQ(rs.Text("DjMemo"), "rain all day");
     rs.Close();
     db->Close();
+}
+
+// What the project list's status and colour commands change shows in the home
+// view's project list at once.
+TEST_F(MenuRules, TheProjectListsStatusAndColourCommandsShowInTheHomeProjectList)
+{
+    addProject(1, "이사", 1);
+    addProject(2, "가구", 2);
+    start();
+    clickTab(4);
+    QTreeWidget* projects = dl::ViewList("frmProject", "lvPrj");
+    QTreeWidget* home = dl::ViewList("frmHome", "lvPrj");
+    auto homeRow = [home](const char* key) { return dl::FindRowByKey(home, QString::fromLatin1(key)); };
+    const auto previous = dl::projects::SetColorChooser(
+        [](const QColor&, QWidget*) -> std::optional<QColor> { return QColor(10, 20, 30); });
+
+    ASSERT_TRUE(chooseFromContextMenu(projects, "ID1", "mnuPrj1_Status_II"));
+    ASSERT_TRUE(homeRow("ID1"));
+    EXPECT_EQ(homeRow("ID1")->text(1), "보류중");
+    ASSERT_TRUE(chooseFromContextMenu(projects, "ID2", "mnuPrj1_Color"));
+    ASSERT_TRUE(homeRow("ID2"));
+    EXPECT_EQ(homeRow("ID2")->text(2), QString::number(dl::RGBColor(10, 20, 30)));
+    ASSERT_TRUE(chooseFromContextMenu(projects, "ID2", "mnuPrj1_BaseColor"));
+    EXPECT_EQ(homeRow("ID2")->text(2), "-1");
+    ASSERT_TRUE(chooseFromContextMenu(projects, "ID1", "mnuPrj1_Status_Finish"));
+    EXPECT_FALSE(homeRow("ID1"));  // a finished project leaves the home list
+    dl::projects::SetColorChooser(previous);
 }

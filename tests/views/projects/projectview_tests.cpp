@@ -186,6 +186,12 @@ TEST_F(ProjectViewTest, OwnColourThroughTheChooserAndCancellingChangesNothing)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, "기본값과 동일한 색상은 사용자색상으로 설정하실 수 없습니다.");
     EXPECT_EQ(field("SELECT PrjColor FROM TProjectTable WHERE PrjNo = ?1", 1), RGBColor(10, 20, 30));
+    for (const WinColorNo status : {Pref.PrjClrIng, Pref.PrjClrII, Pref.PrjClrFinish}) {  // each of the four
+        answer = ColorFromWin(status);
+        entry("mnuPrj1_Color")->trigger();
+        EXPECT_EQ(field("SELECT PrjColor FROM TProjectTable WHERE PrjNo = ?1", 1), RGBColor(10, 20, 30)) << status;
+    }
+    EXPECT_EQ(boxes.count(), 4);
 
     rightClickProject(1);
     view->mnuPrj1Pop->hide();
@@ -331,4 +337,33 @@ TEST_F(ProjectViewTest, TheActionListsMenuFollowsBothLists)
         EXPECT_EQ(offered("mnuPrj2_Edit"), c.editDel);
         EXPECT_EQ(offered("mnuPrj2_Del"), c.editDel);
     }
+}
+
+// The colour chooser starts on the colour the project shows: its own, or its
+// status's colour; "사용자색상 설정해제" then recolours the row by its status.
+TEST_F(ProjectViewTest, TheColourCommandsStartFromAndGoBackToTheStatusColour)
+{
+    DB().Execute("UPDATE TProjectTable SET PrjStatus = '보류중' WHERE PrjNo = 1");
+    load();
+    QColor initial;
+    const ColorChooser previous = SetColorChooser([&](const QColor& start, QWidget*) -> std::optional<QColor> {
+        initial = start;
+        return std::nullopt;  // cancelled
+    });
+    for (const auto& [n, shown] : {std::pair{1, Pref.PrjClrII}, std::pair{2, WinColorNo(255)}}) {
+        rightClickProject(n);
+        view->mnuPrj1Pop->hide();
+        entry("mnuPrj1_Color")->trigger();
+        EXPECT_EQ(WinFromColor(initial), shown) << "project " << n;
+    }
+    SetColorChooser(previous);
+
+    // Project 2, of its own colour and waiting, goes back to the waiting colour.
+    rightClickProject(2);
+    view->mnuPrj1Pop->hide();
+    entry("mnuPrj1_BaseColor")->trigger();
+    EXPECT_EQ(field("SELECT PrjColor FROM TProjectTable WHERE PrjNo = ?1", 2), -1);
+    EXPECT_EQ(prj(2)->text(3), "-1");
+    EXPECT_EQ(WinFromColor(prj(2)->foreground(0).color()), Pref.PrjClrWait);
+    EXPECT_EQ(WinFromColor(prj(2)->foreground(2).color()), Pref.PrjClrWait);
 }
