@@ -357,6 +357,26 @@ TEST_F(WeekView, TheWalkToTodayMovesOnlyTheOpenPastActionsOfItsDay)
     EXPECT_EQ(RowKey(w->lvWeek[4]->currentItem()), "ID5");
 }
 
+// An undated action moved to today from the undated list becomes dated and
+// leaves that list for today's, still selected.
+TEST_F(WeekView, AnUndatedActionMovedToTodayBecomesDated)
+{
+    action(3, "날짜없음", "");
+    auto w = open();
+    w->lvWeek[7]->setCurrentItem(FindRowByKey(w->lvWeek[7], "ID3"));
+    w->lvWeek_Click(7);
+    w->PrepareWeekMenu();
+    ASSERT_TRUE(enabled(w->mnuWeekPop, "mnuWeek_MoveToToday"));
+    w->mnuWeekPop->findChild<QAction*>("mnuWeek_MoveToToday")->trigger();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 3 AND NaStartDueDate = '2008-12-18' "
+                    "AND NaDatedChk = 1"),
+              1);
+    EXPECT_TRUE(keys(w->lvWeek[7]).isEmpty());
+    EXPECT_EQ(keys(w->lvWeek[4]), QStringList{"ID3"});
+    ASSERT_TRUE(w->lvWeek[4]->currentItem());
+    EXPECT_EQ(RowKey(w->lvWeek[4]->currentItem()), "ID3");
+}
+
 TEST_F(WeekView, TheLinkedContactOpensThroughTheContactCommandAfterThePassword)
 {
     contact(7, "김철수", "", 0, "", "", 0, "", 1);
