@@ -655,3 +655,43 @@ TEST_F(HomeViewTest, TheLinkedContactOfEachDayListAsksThePasswordForAPrivateCont
     dl::RegisterCommand("frmCFMPass_PrivateItem", [] {});
     dl::RegisterCommand("frmContPop_Edit", [] {});
 }
+
+// On a day before today the day lists show done actions too: the walk to
+// today is not offered when the first row is ticked and leaves ticked rows
+// alone; the single move is offered for a later day and the contact entry
+// only for an action that names a contact.
+TEST_F(HomeViewTest, MoveToTodayOnAnotherDayAndTheContactEntry)
+{
+    AddPrj(1, "프로젝트");
+    AddAct({1, "어제 한 일", day(-1), 1});
+    AddAct({2, "어제 대기 완료", day(-1), 1, 0, 30});
+    AddAct({3, "그제 할 일", day(-2)});
+    AddAct({4, "그제 한 일", day(-2), 1});
+    AddAct({5, "내일 할 일", day(1), 0, 0, 17, 1});
+    auto v = open();
+
+    v->DaySelectFromOutside(day(-1));
+    ASSERT_EQ(dl::test::RowKeys(v->lvNA), QStringList{"ID1"});
+    rightClick(v->lvNA, "ID1");
+    EXPECT_FALSE(action(v->mnuTNAPop, "mnuTNA_AllMoveToToday")->isEnabled());
+    v->mnuTNAPop->close();
+    rightClick(v->lvWF, "ID2");
+    EXPECT_FALSE(action(v->mnuTWFPop, "mnuTWF_AllMoveToToday")->isEnabled());
+    v->mnuTWFPop->close();
+
+    v->DaySelectFromOutside(day(-2));
+    ASSERT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID3", "ID4"}));
+    rightClick(v->lvNA, "ID3");
+    v->mnuTNAPop->close();
+    ASSERT_TRUE(action(v->mnuTNAPop, "mnuTNA_AllMoveToToday")->isEnabled());
+    action(v->mnuTNAPop, "mnuTNA_AllMoveToToday")->trigger();
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 3 AND NaStartDueDate = ?1", {day(0)}), 1);
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 4 AND NaStartDueDate = ?1", {day(-2)}), 1);
+
+    v->DaySelectFromOutside(day(1));
+    rightClick(v->lvNA, "ID5");
+    EXPECT_TRUE(action(v->mnuTNAPop, "mnuTNA_MoveToToday")->isEnabled());
+    EXPECT_TRUE(action(v->mnuTNAPop, "mnuTNA_MoveToPrj")->isEnabled());
+    EXPECT_FALSE(action(v->mnuTNAPop, "mnuTNA_Cont")->isEnabled());
+    v->mnuTNAPop->close();
+}
