@@ -6,10 +6,14 @@
 #include "UserDriving.h"
 
 #include "Clock.h"
+#include "DataFile.h"
+#include "Ini.h"
 #include "EditControls.h"
 #include "ListRows.h"
 #include "RegisterModules.h"
 #include "RowKeys.h"
+#include "ViewCommon.h"
+#include "WinColor.h"
 #include "SharedState.h"
 #include "Startup.h"
 #include "ViewRegistry.h"
@@ -445,4 +449,67 @@ TEST_F(MenuRules, TheLinkedContactEntryOpensTheContactOfTheChosenAction)
         dl::Windows::ClearModalAnswers();
         EXPECT_EQ(opened, QStringList{"frmCFMPass"});
     }
+}
+
+// "종료" answered Yes keeps what the views hold and have not stored yet: the
+// sort chosen in the project view and the journal's text still being typed.
+TEST_F(MenuRules, QuittingKeepsTheChosenSortAndTheJournalTextBeingTyped)
+{
+    addProject(1, "하수구 수리", 1);
+    start();
+    clickTab(4);
+    auto* box = view("frmProject")->findChild<QComboBox*>("cmbSort");
+    const int byTitle = box->findText("제목");
+    ASSERT_GT(byTitle, 0);
+    box->setCurrentIndex(byTitle - 1);  // by code: no handler runs
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    settle();
+    ASSERT_EQ(box->currentText(), "제목");
+
+    clickTab(7);
+    QWidget* text = view("frmJournal")->findChild<QWidget*>("txtDJ");
+    ASSERT_TRUE(text);
+    clickControl(text);
+    QTest::keyClicks(QApplication::focusWidget(), "rain all day");
+    settle();
+
+    boxes->answer(dl::vbYes);
+    dl::frmMain::Instance()->MenuEntry("mnuFile_Quit")->trigger();
+    settle();
+    ASSERT_FALSE(dl::MyDB);
+    EXPECT_EQ(dl::ReadINI("CMBSET", "PSort", ""), "제목");
+    auto db = dl::db::Database::Open(dl::DataFilePath(), dl::DataFilePassword(), false);
+    auto rs = db->OpenRecordset("SELECT DjMemo FROM TDayJournalTable WHERE DjDate = ?1", {today});
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Text("DjMemo"), "rain all day");
+    rs.Close();
+    db->Close();
+}
+
+// What the project list's status and colour commands change shows in the home
+// view's project list at once.
+TEST_F(MenuRules, TheProjectListsStatusAndColourCommandsShowInTheHomeProjectList)
+{
+    addProject(1, "이사", 1);
+    addProject(2, "가구", 2);
+    start();
+    clickTab(4);
+    QTreeWidget* projects = dl::ViewList("frmProject", "lvPrj");
+    QTreeWidget* home = dl::ViewList("frmHome", "lvPrj");
+    auto homeRow = [home](const char* key) { return dl::FindRowByKey(home, QString::fromLatin1(key)); };
+    const auto previous = dl::projects::SetColorChooser(
+        [](const QColor&, QWidget*) -> std::optional<QColor> { return QColor(10, 20, 30); });
+
+    ASSERT_TRUE(chooseFromContextMenu(projects, "ID1", "mnuPrj1_Status_II"));
+    ASSERT_TRUE(homeRow("ID1"));
+    EXPECT_EQ(homeRow("ID1")->text(1), "보류중");
+    ASSERT_TRUE(chooseFromContextMenu(projects, "ID2", "mnuPrj1_Color"));
+    ASSERT_TRUE(homeRow("ID2"));
+    EXPECT_EQ(homeRow("ID2")->text(2), QString::number(dl::RGBColor(10, 20, 30)));
+    ASSERT_TRUE(chooseFromContextMenu(projects, "ID2", "mnuPrj1_BaseColor"));
+    EXPECT_EQ(homeRow("ID2")->text(2), "-1");
+    ASSERT_TRUE(chooseFromContextMenu(projects, "ID1", "mnuPrj1_Status_Finish"));
+    EXPECT_FALSE(homeRow("ID1"));  // a finished project leaves the home list
+    dl::projects::SetColorChooser(previous);
 }

@@ -39,6 +39,7 @@ TEST_F(WeekRules, WeekCommandsOpenTheirWindowsOnTheChosenDayAndRecord)
     project(5, "가구 사기");
     action(6, "장보기", day(0), 0, 17, 5);
     action(7, "짐 싸기", day(0), 0, 17, 4);
+    action(8, "먼저 할 일", day(-1), 0, 17, 5);  // ahead of action 6 in its project's list
     execOnDataFile("INSERT INTO TCalInfoTable (CiNo, CiTitle, CiMemo, CiCat, CiStartDate, CiTimedChk, CiStartTime, "
                    "CiEndTime, CiPrivateChk) VALUES (6, '회의', '', 21, ?1, 0, '', '', 0)",
                    {day(0)});  // the number of an action too

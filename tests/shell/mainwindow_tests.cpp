@@ -63,6 +63,11 @@ TEST_F(MainWindowTest, TabsAndViewMenuSwitchTheViewInFront)
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(tabs->tabText(i), captions[i]);
     EXPECT_EQ(tabs->tabToolTip(9), "추후확인리스트 (F10)");
+    const QStringList tooltips = {"일간보기 (F1)", "주간보기 (F2)", "다음행동리스트 (F3)", "프로젝트리스트 (F4)",
+                                  "연락처 (F5)", "메모장 (F6)", "일일기록부 (F7)", "수집함 (F8)",
+                                  "언젠가/어쩌면리스트 (F9)", "추후확인리스트 (F10)"};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(tabs->tabToolTip(i), tooltips[i]) << "tab " << i + 1;
 
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabCenter(main, 2).center());
     EXPECT_EQ(main->FrontView(), "frmWeek");
@@ -170,6 +175,13 @@ TEST_F(MainWindowTest, ToolbarButtonsAndTheirMenus)
 
     QToolButton* drp = main->ToolbarButton("drp");
     EXPECT_EQ(drp->toolTip(), "새항목 만들기...");
+    const std::pair<const char*, const char*> tooltips[] = {
+        {"tbPrn", "프린트"},        {"tbBackup", "데이터 백업"},         {"tbRestore", "데이터 복구"},
+        {"tbDBInfo", "데이터 정보"}, {"tbSday", "기념일 관리"},           {"tbCat", "범주 관리"},
+        {"tbPref", "환경설정 (Ctrl+O)"}, {"tbLock", "보안항목 설정..."}, {"tbSearch", "통합검색 (Ctrl+F)"},
+    };
+    for (const auto& [key, tooltip] : tooltips)
+        EXPECT_EQ(main->ToolbarButton(key)->toolTip(), QString::fromUtf8(tooltip)) << key;
     QTest::mouseClick(drp, Qt::LeftButton, {}, QPoint(3, drp->height() / 2));  // the face, not the arrow
     EXPECT_TRUE(ran.isEmpty());
     QStringList items;
@@ -191,6 +203,10 @@ TEST_F(MainWindowTest, ToolbarButtonsAndTheirMenus)
     dl::RegisterCommand("mnuTool_Pref", [] { throw dl::DlError(75, "쓸 수 없습니다.", "frmPref"); });
     main->ToolbarButton("tbPref")->click();
     EXPECT_EQ(boxes->last().text, "75; 쓸 수 없습니다.");
+    // So is a failure of the Tools menu's "환경설정...".
+    boxes->clear();
+    main->MenuEntry("mnuTool_Pref")->trigger();
+    EXPECT_EQ(boxes->texts(), QStringList{"75; 쓸 수 없습니다."});
     for (const char* name : {"mnuEdit_New_Action", "mnuEdit_New_SM", "mnuFile_DBBackup", "mnuTool_Pref"})
         dl::RegisterCommand(name, [] {});
 }
@@ -228,7 +244,7 @@ TEST_F(MainWindowTest, ToolbarHiddenFromTheStartWhenIconMenuIsOff)
     EXPECT_FALSE(main->Toolbar1()->isHidden());
 }
 
-TEST_F(MainWindowTest, AboutWindowOpensTheHomePageAndCloses)
+TEST_F(MainWindowTest, AboutWindowAndHelpMenuOpenTheHomePage)
 {
     writeInstallIni("HomePageUrl=https://home.example/?a=1&b=2\n");
     dl::frmMain* main = start({"frmHome"});
@@ -247,6 +263,11 @@ TEST_F(MainWindowTest, AboutWindowOpensTheHomePageAndCloses)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], QUrl("https://home.example/?a=1&b=2"));
     EXPECT_EQ(dl::Windows::UnansweredModals(), 0);
+
+    // The Help menu's "홈페이지..." opens the same page.
+    main->MenuEntry("mnuHelp_Web")->trigger();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[1], QUrl("https://home.example/?a=1&b=2"));
 }
 
 TEST_F(MainWindowTest, ExitAnsweredNoChangesNothing)
@@ -275,12 +296,16 @@ TEST_F(MainWindowTest, ExitAnsweredYesSavesPlacementAndFiltersAndCloses)
     dl::RegisterComboText("ACat", [] { return QStringLiteral("집안일"); });
     dl::RegisterComboText("PSort", [] { return QStringLiteral("제목"); });
     QPointer<dl::frmMain> guard(main);
+    int backups = 0;  // the exit backup is off
+    dl::RegisterCommand("BackupOnExit", [&backups] { ++backups; });
     boxes->clear();
     boxes->answer(dl::vbYes);
     main->close();
     settle();
     dl::UnregisterComboText("ACat");
     dl::UnregisterComboText("PSort");
+    dl::RegisterCommand("BackupOnExit", [] {});
+    EXPECT_EQ(backups, 0);
 
     EXPECT_TRUE(guard.isNull());  // the main window is gone
     EXPECT_EQ(boxes->count(), 1);

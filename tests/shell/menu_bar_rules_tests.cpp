@@ -131,3 +131,56 @@ TEST_F(MenuBarRules, EachNewItemOfTheToolbarOpensANewRecordOfItsKind)
     for (const auto& [key, command] : items)
         dl::RegisterCommand(QString::fromLatin1(command), [] {});
 }
+
+// The File and Tools menus, chosen entry by entry: each runs the command of
+// its own window.
+TEST_F(MenuBarRules, EachFileAndToolsEntryOpensItsOwnWindow)
+{
+    dl::frmMain* main = start();
+    const std::pair<const char*, const char*> entries[] = {
+        {"mnuFile", "mnuFile_DataInfo"}, {"mnuFile", "mnuFile_DBBackup"}, {"mnuFile", "mnuFile_DBRestore"},
+        {"mnuFile", "mnuFile_ContInOut"}, {"mnuTool", "mnuTool_SDay"},     {"mnuTool", "mnuTool_Cat"},
+        {"mnuTool", "mnuTool_Find"},      {"mnuTool", "mnuTool_Pref"},
+    };
+    QStringList ran;
+    for (const auto& [menu, entry] : entries)
+        dl::RegisterCommand(QString::fromLatin1(entry), [&ran, entry = entry] { ran << QString::fromLatin1(entry); });
+    for (const auto& [menu, entry] : entries) {
+        SCOPED_TRACE(entry);
+        ran.clear();
+        choose(main, menu, entry);
+        EXPECT_EQ(ran, QStringList{QString::fromLatin1(entry)});
+    }
+    for (const auto& [menu, entry] : entries)
+        dl::RegisterCommand(QString::fromLatin1(entry), [] {});
+}
+
+// The Edit menu's keys, typed in the main window: each opens a new record of
+// its own kind, as a new record even right after an edit.
+TEST_F(MenuBarRules, EachNewRecordKeyOpensANewRecordOfItsKind)
+{
+    dl::frmMain* main = start();
+    const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_B, "mnuEdit_New_InBox"}, {Qt::Key_A, "mnuEdit_New_Action"}, {Qt::Key_I, "mnuEdit_New_Info"},
+        {Qt::Key_P, "mnuEdit_New_Prj"},   {Qt::Key_M, "mnuEdit_New_Memo"},   {Qt::Key_T, "mnuEdit_New_Cont"},
+        {Qt::Key_R, "mnuEdit_New_Review"}, {Qt::Key_Y, "mnuEdit_New_SM"},
+    };
+    QStringList ran;
+    int popMode = -1;
+    for (const auto& [key, command] : keys)
+        dl::RegisterCommand(QString::fromLatin1(command), [&ran, &popMode, command = command] {
+            ran << QString::fromLatin1(command);
+            popMode = dl::PopMode;
+        });
+    for (const auto& [key, command] : keys) {
+        SCOPED_TRACE(command);
+        ran.clear();
+        dl::PopMode = 1;  // as after an edit
+        QTest::keyClick(main, key, Qt::ControlModifier);
+        settle();
+        EXPECT_EQ(ran, QStringList{QString::fromLatin1(command)});
+        EXPECT_EQ(popMode, 0);
+    }
+    for (const auto& [key, command] : keys)
+        dl::RegisterCommand(QString::fromLatin1(command), [] {});
+}

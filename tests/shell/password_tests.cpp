@@ -65,6 +65,19 @@ TEST_F(PrivateItemsTest, CtrlHHidesAtOnceWithoutAPassword)
     EXPECT_EQ(panelImage(main), dl::IconPixmap("icoPrivateOn", 16).toImage());
     EXPECT_TRUE(dl::Windows::ModalHistory().isEmpty());
 
+    // Showing them again and hiding them through the tool bar's lock menu.
+    dl::Windows::OnNextModal([](QDialog* dlg) {
+        QTest::keyClicks(dlg->findChild<QLineEdit*>("txtPassword"), "tiger");
+        QTest::keyClick(dlg->findChild<QLineEdit*>("txtPassword"), Qt::Key_Return);
+    });
+    main->MenuEntry("drpLock")->trigger();
+    ASSERT_EQ(dl::PrivateView, 1);
+    views.procCalls.clear();
+    main->MenuEntry("drpUnlock")->trigger();
+    EXPECT_EQ(dl::PrivateView, 3);
+    EXPECT_EQ(views.procCalls, kRebuild);
+    EXPECT_EQ(main->PrivatePanelText(), "보안항목 숨김");
+
     // Hiding again rebuilds nothing and keeps the marks.
     views.procCalls.clear();
     main->MenuEntry("mnuView_PrivateN")->trigger();

@@ -147,7 +147,7 @@ TEST_F(UpdateCheckTest, RepliesAndWhatEachVariantSays)
 
         boxes->clear();
         boxes->answer(dl::vbNo);
-        main->ChkUpdate();
+        main->MenuEntry("mnuHelp_UpdateChk")->trigger();  // "업데이트확인..."
         finishFetch(main);
         ASSERT_EQ(boxes->count(), 1);
         EXPECT_EQ(boxes->last().text, c.menuText);

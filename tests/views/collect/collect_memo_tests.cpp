@@ -263,3 +263,46 @@ TEST_F(MemoTest, LayoutAndSplitter)
     v->lblMove_MouseMove(30 + 500);  // no drag under way
     EXPECT_NEAR(tw(v->fDetail->width()), detailW - 1000, 15);
 }
+
+// The list's menu acts on the memo right-clicked: "메모 수정..." opens it,
+// "메모 삭제" asks before it deletes it, "메모 추가..." opens a new memo.
+TEST_F(MemoTest, TheListsMenuEditsDeletesAndAdds)
+{
+    addMemo(1, "가", "a");
+    addMemo(2, "나", "b");
+    auto v = open();
+    auto rightClick = [&v](int row) {
+        const QPoint at = v->lvList->visualItemRect(v->lvList->topLevelItem(row)).center();
+        QTest::mouseClick(v->lvList->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(v->lvList->viewport(), Qt::RightButton, {}, at);
+        v->mnuMemoPop->hide();
+    };
+    QString shown = "-";
+    answer([&shown](MemoPop* pop) {
+        shown = pop->vtxtTitle->Text();
+        pop->reject();
+    });
+    rightClick(1);
+    {
+        dl::MsgBoxScript boxes;
+        v->mnuMemo_Edit->trigger();
+        EXPECT_EQ(boxes.count(), 0);
+    }
+    EXPECT_EQ(shown, "나");
+
+    rightClick(1);
+    {
+        dl::MsgBoxScript boxes{dl::vbYes};
+        v->mnuMemo_Del->trigger();
+        EXPECT_EQ(boxes.count(), 1);
+    }
+    EXPECT_EQ(rowTitles(v->lvList), QStringList{"가"});
+
+    answer([&shown](MemoPop* pop) {
+        shown = pop->vtxtTitle->Text();
+        pop->reject();
+    });
+    v->mnuMemo_Add->trigger();
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(dl::Windows::UnansweredModals(), 0);
+}

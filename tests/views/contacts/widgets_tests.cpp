@@ -18,7 +18,11 @@
 #include "frmFindPrjCont.h"
 #include "SystemServices.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QFileDialog>
 #include <QFile>
 #include <QFocusEvent>
@@ -162,6 +166,15 @@ TEST_F(ContactsWidgetTest, ViewListsCaptionDetailAndLinkedActions)
     view.MailSelected();
     dl::SetUrlOpener({});
     EXPECT_EQ(opened.toString(), QStringLiteral("mailto:kim@example.com"));
+    // The list's menu offers it only for a contact with an address.
+    for (const auto& [i, offered] : {std::pair{0, true}, std::pair{1, false}}) {
+        const QPoint at = view.lvList->visualItemRect(view.lvList->topLevelItem(i)).center();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view.lvList->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view.lvList->viewport(), &menu);
+        EXPECT_TRUE(view.mnuContPop->isVisible());
+        EXPECT_EQ(view.mnuCont_Mail->isEnabled(), offered) << "row " << i;
+        view.mnuContPop->hide();
+    }
 
     // The filter by category and the stored choice at exit.
     view.cmbCat->setCurrentText(QStringLiteral("범주없음"));

@@ -633,3 +633,99 @@ TEST_F(HomeViewTest, TheWeekViewsJumpShowsThatDayAndTheHomeTab)
     EXPECT_EQ(homeTab, 1);
     dl::RegisterCommand("mnuView_Home", [] {});
 }
+
+// "연계된 연락처 조회..." of each home day list asks for the password before it
+// opens a private contact while private items are hidden, and opens nothing
+// when it is not confirmed; a contact that is not private opens at once.
+TEST_F(HomeViewTest, TheLinkedContactOfEachDayListAsksThePasswordForAPrivateContact)
+{
+    AddContact(7, "김비밀", "", 0, {}, 0, 1);
+    AddContact(8, "이공개", "", 0);
+    AddAct({1, "전화", day(0), 0, 1, 17, 0, 7, "10:00"});
+    AddAct({2, "편지", day(0), 0, 0, 17, 0, 7});
+    AddAct({3, "회신", day(0), 0, 0, 30, 0, 7});
+    AddAct({4, "공개 편지", day(0), 0, 0, 17, 0, 8});
+    dl::PrivateView = 3;
+    bool confirm = false;
+    QStringList log;
+    dl::RegisterCommand("frmCFMPass_PrivateItem", [&] {
+        log << "pass";
+        dl::PassConfirmed = confirm;
+    });
+    dl::RegisterCommand("frmContPop_Edit", [&] {
+        log << QStringLiteral("cont:%1").arg(dl::OpenRequest("frmContPop_Edit").value("IngContID").toInt());
+    });
+    auto v = open();
+    struct Case {
+        QTreeWidget* list;
+        QMenu* menu;
+        const char* key;
+        const char* entry;
+    } cases[] = {
+        {v->lvTNA, v->mnuTTNAPop, "ID1", "mnuTTNA_Cont"},
+        {v->lvNA, v->mnuTNAPop, "ID2", "mnuTNA_Cont"},
+        {v->lvWF, v->mnuTWFPop, "ID3", "mnuTWF_Cont"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        log.clear();
+        rightClick(c.list, c.key);
+        c.menu->hide();
+        QAction* cont = action(c.menu, c.entry);
+        ASSERT_TRUE(cont->isEnabled());
+        confirm = false;
+        cont->trigger();
+        EXPECT_EQ(log, QStringList{"pass"});  // refused: nothing opens
+        confirm = true;
+        cont->trigger();
+        EXPECT_EQ(log, (QStringList{"pass", "pass", "cont:7"}));
+        EXPECT_EQ(dl::PrivateView, 3);
+    }
+    log.clear();
+    rightClick(v->lvNA, "ID4");
+    v->mnuTNAPop->hide();
+    action(v->mnuTNAPop, "mnuTNA_Cont")->trigger();
+    EXPECT_EQ(log, QStringList{"cont:8"});
+    dl::RegisterCommand("frmCFMPass_PrivateItem", [] {});
+    dl::RegisterCommand("frmContPop_Edit", [] {});
+}
+
+// On a day before today the day lists show done actions too: the walk to
+// today is not offered when the first row is ticked and leaves ticked rows
+// alone; the single move is offered for a later day and the contact entry
+// only for an action that names a contact.
+TEST_F(HomeViewTest, MoveToTodayOnAnotherDayAndTheContactEntry)
+{
+    AddPrj(1, "프로젝트");
+    AddAct({1, "어제 한 일", day(-1), 1});
+    AddAct({2, "어제 대기 완료", day(-1), 1, 0, 30});
+    AddAct({3, "그제 할 일", day(-2)});
+    AddAct({4, "그제 한 일", day(-2), 1});
+    AddAct({5, "내일 할 일", day(1), 0, 0, 17, 1});
+    auto v = open();
+
+    v->DaySelectFromOutside(day(-1));
+    ASSERT_EQ(dl::test::RowKeys(v->lvNA), QStringList{"ID1"});
+    rightClick(v->lvNA, "ID1");
+    EXPECT_FALSE(action(v->mnuTNAPop, "mnuTNA_AllMoveToToday")->isEnabled());
+    v->mnuTNAPop->close();
+    rightClick(v->lvWF, "ID2");
+    EXPECT_FALSE(action(v->mnuTWFPop, "mnuTWF_AllMoveToToday")->isEnabled());
+    v->mnuTWFPop->close();
+
+    v->DaySelectFromOutside(day(-2));
+    ASSERT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID3", "ID4"}));
+    rightClick(v->lvNA, "ID3");
+    v->mnuTNAPop->close();
+    ASSERT_TRUE(action(v->mnuTNAPop, "mnuTNA_AllMoveToToday")->isEnabled());
+    action(v->mnuTNAPop, "mnuTNA_AllMoveToToday")->trigger();
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 3 AND NaStartDueDate = ?1", {day(0)}), 1);
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 4 AND NaStartDueDate = ?1", {day(-2)}), 1);
+
+    v->DaySelectFromOutside(day(1));
+    rightClick(v->lvNA, "ID5");
+    EXPECT_TRUE(action(v->mnuTNAPop, "mnuTNA_MoveToToday")->isEnabled());
+    EXPECT_TRUE(action(v->mnuTNAPop, "mnuTNA_MoveToPrj")->isEnabled());
+    EXPECT_FALSE(action(v->mnuTNAPop, "mnuTNA_Cont")->isEnabled());
+    v->mnuTNAPop->close();
+}

@@ -281,3 +281,38 @@ TEST_F(ActionViewTest, CategoryEditorEntryOpensTheEditorAndNeverFilters)
     EXPECT_EQ(keys().size(), 4);
     RegisterCommand("frmCat2_NA", [] {});
 }
+
+// The walk to today selects again the row right-clicked, also when that row
+// is not the list's first.
+TEST_F(ActionViewTest, TheWalkToTodaySelectsAgainTheRowItBeganOn)
+{
+    load();
+    ASSERT_EQ(keys().mid(0, 2), QStringList({"ID1", "ID3"}));
+    const QRect r = view->lvList->visualItemRect(row(3));
+    QTest::mouseClick(view->lvList->viewport(), Qt::RightButton, {}, r.center());
+    QMenu* menu = view->mnuActionPop;
+    ASSERT_TRUE(menu->isVisible());
+    menu->hide();
+    CurView = kViewAction;
+    menu->findChild<QAction*>("mnuAction_AllMoveToday")->trigger();
+    EXPECT_EQ(text("SELECT NaStartDueDate FROM TNextActionTable WHERE NaNo = ?1", 1), day(0));
+    EXPECT_EQ(view->lvList->currentItem(), row(3));
+}
+
+// An action moved to today on its own shows its new date in the list at once.
+TEST_F(ActionViewTest, AnActionMovedToTodayShowsItsNewDateAtOnce)
+{
+    load();
+    const QRect r = view->lvList->visualItemRect(row(3));
+    QTest::mouseClick(view->lvList->viewport(), Qt::RightButton, {}, r.center());
+    QMenu* menu = view->mnuActionPop;
+    ASSERT_TRUE(menu->isVisible());
+    menu->hide();
+    CurView = kViewAction;
+    menu->findChild<QAction*>("mnuAction_MoveToday")->trigger();
+    EXPECT_EQ(text("SELECT NaStartDueDate FROM TNextActionTable WHERE NaNo = ?1", 3), day(0));
+    EXPECT_EQ(text("SELECT NaStartDueDate FROM TNextActionTable WHERE NaNo = ?1", 1), day(-1));
+    ASSERT_TRUE(row(3));
+    EXPECT_EQ(row(3)->text(1), "24-05-15");
+    EXPECT_EQ(view->lvList->currentItem(), row(3));
+}

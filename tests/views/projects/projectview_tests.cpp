@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
+
 using namespace dl;
 using namespace dl::projects;
 
@@ -151,6 +153,7 @@ TEST_F(ProjectViewTest, StatusCommandsFromTheContextMenu)
     ASSERT_NE(prj(1), nullptr);
     EXPECT_EQ(view->lvPrj->currentItem(), prj(1));
     EXPECT_EQ(WinFromColor(prj(1)->foreground(0).color()), Pref.PrjClrII);
+    EXPECT_EQ(view->lblPStatus->text(), "보류중");  // the detail pane at once
     // Its open actions leave the next-action view (project on hold).
     EXPECT_EQ(FindRowByKey(actions->lvList, "ID1"), nullptr);
 
@@ -189,6 +192,12 @@ TEST_F(ProjectViewTest, OwnColourThroughTheChooserAndCancellingChangesNothing)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, "기본값과 동일한 색상은 사용자색상으로 설정하실 수 없습니다.");
     EXPECT_EQ(field("SELECT PrjColor FROM TProjectTable WHERE PrjNo = ?1", 1), RGBColor(10, 20, 30));
+    for (const WinColorNo status : {Pref.PrjClrIng, Pref.PrjClrII, Pref.PrjClrFinish}) {  // each of the four
+        answer = ColorFromWin(status);
+        entry("mnuPrj1_Color")->trigger();
+        EXPECT_EQ(field("SELECT PrjColor FROM TProjectTable WHERE PrjNo = ?1", 1), RGBColor(10, 20, 30)) << status;
+    }
+    EXPECT_EQ(boxes.count(), 4);
 
     rightClickProject(1);
     view->mnuPrj1Pop->hide();
@@ -282,4 +291,85 @@ TEST_F(ProjectViewTest, DataFileErrorOnAnActionClickIsReportedAndTheViewGoesOn)
     EXPECT_EQ(boxes.last().title, "Dayloom");
     EXPECT_EQ(view->lblSubject->text(), "");
     EXPECT_TRUE(view->isVisible());
+}
+
+// "사용자색상 설정해제" is offered for any colour of the project's own, black
+// (0) included, and never for a project coloured by its status.
+TEST_F(ProjectViewTest, BackToTheStatusColourIsOfferedForBlackToo)
+{
+    DB().Execute("UPDATE TProjectTable SET PrjColor = 0 WHERE PrjNo = 1");
+    load();
+    for (const auto& [n, offered] : {std::pair{1, true}, std::pair{2, true}, std::pair{3, false}}) {
+        rightClickProject(n);
+        view->mnuPrj1Pop->hide();
+        EXPECT_EQ(entry("mnuPrj1_BaseColor")->isEnabled(), offered) << "project " << n;
+    }
+}
+
+// The project's action list offers "다음행동 추가..." while the project list has
+// rows, and editing and deleting while the action list itself has rows.
+TEST_F(ProjectViewTest, TheActionListsMenuFollowsBothLists)
+{
+    addProject(5, "빈 프로젝트", "진행중");
+    load();
+    auto offered = [this](const char* name) { return view->mnuPrj2Pop->findChild<QAction*>(name)->isEnabled(); };
+    auto rightClickActions = [this] {
+        QTest::mouseClick(view->lvAct->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+        view->mnuPrj2Pop->hide();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        bool add, editDel;
+    } cases[] = {
+        {"a project with actions", [this] { QTest::mouseClick(view->lvPrj->viewport(), Qt::LeftButton, {},
+                                                              view->lvPrj->visualItemRect(prj(1)).center()); },
+         true, true},
+        {"a project without actions", [this] { QTest::mouseClick(view->lvPrj->viewport(), Qt::LeftButton, {},
+                                                                 view->lvPrj->visualItemRect(prj(5)).center()); },
+         true, false},
+        {"no project at all", [this] {
+             DB().Execute("DELETE FROM TProjectTable");
+             view->SetPrjList();
+             view->SetPrjDetail();
+         },
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        rightClickActions();
+        EXPECT_EQ(offered("mnuPrj2_Add"), c.add);
+        EXPECT_EQ(offered("mnuPrj2_Edit"), c.editDel);
+        EXPECT_EQ(offered("mnuPrj2_Del"), c.editDel);
+    }
+}
+
+// The colour chooser starts on the colour the project shows: its own, or its
+// status's colour; "사용자색상 설정해제" then recolours the row by its status.
+TEST_F(ProjectViewTest, TheColourCommandsStartFromAndGoBackToTheStatusColour)
+{
+    DB().Execute("UPDATE TProjectTable SET PrjStatus = '보류중' WHERE PrjNo = 1");
+    load();
+    QColor initial;
+    const ColorChooser previous = SetColorChooser([&](const QColor& start, QWidget*) -> std::optional<QColor> {
+        initial = start;
+        return std::nullopt;  // cancelled
+    });
+    for (const auto& [n, shown] : {std::pair{1, Pref.PrjClrII}, std::pair{2, WinColorNo(255)}}) {
+        rightClickProject(n);
+        view->mnuPrj1Pop->hide();
+        entry("mnuPrj1_Color")->trigger();
+        EXPECT_EQ(WinFromColor(initial), shown) << "project " << n;
+    }
+    SetColorChooser(previous);
+
+    // Project 2, of its own colour and waiting, goes back to the waiting colour.
+    rightClickProject(2);
+    view->mnuPrj1Pop->hide();
+    entry("mnuPrj1_BaseColor")->trigger();
+    EXPECT_EQ(field("SELECT PrjColor FROM TProjectTable WHERE PrjNo = ?1", 2), -1);
+    EXPECT_EQ(prj(2)->text(3), "-1");
+    EXPECT_EQ(WinFromColor(prj(2)->foreground(0).color()), Pref.PrjClrWait);
+    EXPECT_EQ(WinFromColor(prj(2)->foreground(2).color()), Pref.PrjClrWait);
 }

@@ -320,6 +320,95 @@ TEST_F(WeekView, ContextMenusFitTheRow)
     EXPECT_TRUE(keys(w->lvWeek[1]).isEmpty());
 }
 
+// The row menu offers on a special day no row command, on a calendar entry
+// only editing and deleting, and on every row of the undated list the move
+// to today; the panel's menu needs a project shown.
+TEST_F(WeekView, RowMenusFitSpecialDaysCalendarEntriesAndTheUndatedList)
+{
+    sday(1, "기념", "12-18", 0, 0);
+    calInfo(2, "회의", "2008-12-18");
+    action(3, "날짜없음", "");
+    auto w = open();
+    QMenu* m = w->mnuWeekPop;
+    struct Case {
+        int list;
+        const char* key;
+        bool edit, toPrj, moveToday;
+    } cases[] = {
+        {4, "NCS1", false, false, false},
+        {4, "CI2", true, false, false},
+        {7, "ID3", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        QTreeWidgetItem* row = FindRowByKey(w->lvWeek[c.list], c.key);
+        ASSERT_TRUE(row);
+        w->lvWeek[c.list]->setCurrentItem(row);
+        w->lvWeek_Click(c.list);
+        w->PrepareWeekMenu();
+        EXPECT_EQ(enabled(m, "mnuWeek_Edit"), c.edit);
+        EXPECT_EQ(enabled(m, "mnuWeek_Del"), c.edit);
+        EXPECT_EQ(enabled(m, "mnuWeek_ActToPrj"), c.toPrj);
+        EXPECT_FALSE(enabled(m, "mnuWeek_Cont"));
+        EXPECT_FALSE(enabled(m, "mnuWeek_MoveToPrj"));
+        EXPECT_EQ(enabled(m, "mnuWeek_MoveToToday"), c.moveToday);
+    }
+    w->PrepareWPrjDetailMenu();
+    EXPECT_FALSE(enabled(w->mnuWPrjDetailPop, "mnuWPrjDetail_AddAct"));
+}
+
+// A day header offers the walk to today only while its day holds an open
+// action before today; the walk moves only those, never a ticked action nor
+// the action that has a calendar entry's number, and selects again the row
+// the user was on.
+TEST_F(WeekView, TheWalkToTodayMovesOnlyTheOpenPastActionsOfItsDay)
+{
+    action(3, "지난", "2008-12-15");
+    action(4, "지난 완료", "2008-12-15", 0, "", 0, 1);
+    action(5, "또 지난", "2008-12-15");
+    action(6, "달력과 같은 번호", "2008-12-19");
+    calInfo(6, "지난 회의", "2008-12-15");
+    action(7, "화요일 완료", "2008-12-16", 0, "", 0, 1);
+    auto w = open();
+    auto offered = [&w](int list) {
+        w->lvWeek_Click(list);
+        w->PrepareWeek2Menu();
+        return enabled(w->mnuWeek2Pop, "mnuWeek2Pop_AllMoveToday");
+    };
+    EXPECT_FALSE(offered(2));  // Tuesday: only a ticked action
+    EXPECT_FALSE(offered(4));  // today
+    EXPECT_FALSE(offered(5));  // tomorrow, with an open action
+    w->lvWeek[1]->setCurrentItem(FindRowByKey(w->lvWeek[1], "ID5"));
+    ASSERT_TRUE(offered(1));
+    w->mnuWeek2Pop->findChild<QAction*>("mnuWeek2Pop_AllMoveToday")->trigger();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TNextActionTable WHERE NaStartDueDate = '2008-12-18' AND NaNo IN (3, 5)"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 4 AND NaStartDueDate = '2008-12-15'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 6 AND NaStartDueDate = '2008-12-19'"), 1);
+    EXPECT_EQ(keys(w->lvWeek[1]), QStringList({"CI6", "ID4"}));
+    ASSERT_TRUE(w->lvWeek[4]->currentItem());
+    EXPECT_EQ(RowKey(w->lvWeek[4]->currentItem()), "ID5");
+}
+
+// An undated action moved to today from the undated list becomes dated and
+// leaves that list for today's, still selected.
+TEST_F(WeekView, AnUndatedActionMovedToTodayBecomesDated)
+{
+    action(3, "날짜없음", "");
+    auto w = open();
+    w->lvWeek[7]->setCurrentItem(FindRowByKey(w->lvWeek[7], "ID3"));
+    w->lvWeek_Click(7);
+    w->PrepareWeekMenu();
+    ASSERT_TRUE(enabled(w->mnuWeekPop, "mnuWeek_MoveToToday"));
+    w->mnuWeekPop->findChild<QAction*>("mnuWeek_MoveToToday")->trigger();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 3 AND NaStartDueDate = '2008-12-18' "
+                    "AND NaDatedChk = 1"),
+              1);
+    EXPECT_TRUE(keys(w->lvWeek[7]).isEmpty());
+    EXPECT_EQ(keys(w->lvWeek[4]), QStringList{"ID3"});
+    ASSERT_TRUE(w->lvWeek[4]->currentItem());
+    EXPECT_EQ(RowKey(w->lvWeek[4]->currentItem()), "ID3");
+}
+
 TEST_F(WeekView, TheLinkedContactOpensThroughTheContactCommandAfterThePassword)
 {
     contact(7, "김철수", "", 0, "", "", 0, "", 1);
