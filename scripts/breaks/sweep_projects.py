@@ -297,7 +297,8 @@ BREAKS = [
          tests=["projects_edit_tests"]),
     dict(rule="A project made from an action shows its title wholly selected",
          file="views/projects/edit/frmProjectPop.cpp",
-         find="""        txtTitle->setSelection(0, static_cast<int>(txtTitle->text().size()));""",
+         find="""    if (ActToPrj == 1)
+        txtTitle->setSelection(0, static_cast<int>(txtTitle->text().size()));""",
          into="",
          tests=["projects_edit_tests"]),
     dict(rule="A private project opened for editing shows its private check on and stays private when saved",
@@ -985,4 +986,10 @@ void ProjectView::cmbSort_Click()""",
          find="""ticked ? Pref.ActClrDone : ActionRowColor(RowDate(row), false)""",
          into="""ticked ? Pref.ActClrDone : ActionRowColor(RowDate(row), true)""",
          tests=["projects_views_tests", "app_tests"], filter=SKIP),
+    dict(rule="A project being edited stays an edit after the category editor opened from its category box has closed",
+         file="views/projects/edit/frmProjectPop.cpp",
+         find="""                    {QStringLiteral("IngCaption"), QStringLiteral("프로젝트/다음행동")}});
+    PopMode = mode;""",
+         into="""                    {QStringLiteral("IngCaption"), QStringLiteral("프로젝트/다음행동")}});""",
+         tests=["projects_edit_tests"]),
 ]

@@ -2,6 +2,7 @@
 
 #include "CollectHandOver.h"
 #include "MsgBox.h"
+#include "OpenRequest.h"
 #include "Preferences.h"
 #include "ProjectsEdit.h"
 #include "SharedState.h"
@@ -263,6 +264,35 @@ TEST_F(ProjectPopTest, SaveTrimsTheTitleKeepsTheMemoAndAcceptsAnEarlyEnd)
     EXPECT_EQ(field("TProjectTable", "PrjNo", 1, "PrjCat").toInt(), 2);
     EXPECT_EQ(field("TProjectTable", "PrjNo", 1, "PrjColor").toLongLong(), -1);
     EXPECT_EQ(field("TProjectTable", "PrjNo", 1, "PrjProgress").toInt(), 0);
+}
+
+// Only a stored name can be "범주편집..."; choosing it opens the category
+// editor, and an edit stays an edit whatever the editor's own dialogs did.
+TEST_F(ProjectPopTest, TheCategoryEditorOpenedFromTheBoxLeavesAnEditAnEdit)
+{
+    DB().Execute("INSERT INTO TLookUpTable (LkNo, LkCatID, LkCatName) VALUES (90, 'NA', '범주편집...')");
+    addProject(4, "Garden");
+    QStringList asked;
+    RegisterCommand("frmCat", [&] {
+        const QVariantMap m = OpenRequest("frmCat");
+        asked << m.value("IngCatID").toString() + " " + m.value("IngCaption").toString();
+        PopMode = 0;  // the editor's own dialogs
+    });
+    PopMode = 1;
+    auto w = open([](frmProjectPop& p) { p.IngPrjID = 4; });
+    const int i = w->cmbCat->findText("범주편집...");
+    ASSERT_GE(i, 0);
+    w->cmbCat->setCurrentIndex(i);
+    emit w->cmbCat->activated(i);
+    EXPECT_EQ(asked, QStringList{"NA 프로젝트/다음행동"});
+    w->cmbCat->setCurrentText("개인");
+    w->txtTitle->setText("Garden 2");
+    MsgBoxScript boxes;
+    click(w->vbtn[2]);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(count("TProjectTable"), 1);
+    EXPECT_EQ(field("TProjectTable", "PrjNo", 4, "PrjTitle").toString(), "Garden 2");
+    RegisterCommand("frmCat", [] {});
 }
 
 TEST_F(ProjectPopTest, ABlankTitleIsRefused)
