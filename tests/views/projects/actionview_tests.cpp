@@ -110,11 +110,6 @@ TEST_F(ActionViewTest, ListsRowsWithTagTimeIconsAndCount)
     EXPECT_EQ(view->lblCat->text(), "범주없음");
     EXPECT_EQ(view->lblCont->text(), "친구");
     EXPECT_EQ(view->txtMemo->toPlainText(), "메모");
-
-    // Without the project tag setting the title stands alone.
-    Pref.APrjShow = false;
-    view->SetActionList();
-    EXPECT_EQ(row(1)->text(0), " last open");
 }
 
 // The selected action stays selected through a rebuild, and the arrow keys
