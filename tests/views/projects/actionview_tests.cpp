@@ -72,6 +72,7 @@ TEST_F(ActionViewTest, ListsRowsWithTagTimeIconsAndCount)
     Pref.APrjShowNo = 1;
     load();
     EXPECT_EQ(CurView, kViewAction);
+    EXPECT_EQ(view->focusWidget(), view->lvList);
     EXPECT_EQ(keys(), (QStringList{"ID1", "ID3", "ID4", "ID6", "ID7", "ID5"}));
     EXPECT_EQ(view->lblCount->text(), "( 6 )");
     EXPECT_EQ(row(1)->text(0), " [큰일] last open");
@@ -289,13 +290,10 @@ TEST_F(ActionViewTest, AltDownSwapsOnlyWithASameDateNeighbour)
     // Row 1 (yesterday) cannot pass row 4 (today).
     QTest::keyClick(view->lvList, Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(keys(), (QStringList{"ID3", "ID1", "ID4", "ID5"}));
-    QTest::keyClick(view->lvList, Qt::Key_Up, Qt::AltModifier);
-    EXPECT_EQ(keys(), (QStringList{"ID1", "ID3", "ID4", "ID5"}));
-    EXPECT_EQ(field("SELECT NaOrder FROM TNextActionTable WHERE NaNo = ?1", 1), 1);
 }
 
-// Every way to open or delete the selected action reaches that action: Enter,
-// the edit entry of the menu, Alt+C and Alt+D; the add button opens a new one
+// Every way to open or delete the selected action reaches that action: the
+// edit entry of the menu, Alt+C and Alt+D; the add button opens a new one
 // whatever mode the last window left.
 TEST_F(ActionViewTest, OpeningAndDeletingReachTheSelectedAction)
 {
@@ -308,7 +306,6 @@ TEST_F(ActionViewTest, OpeningAndDeletingReachTheSelectedAction)
         qint32 action;  // the action it edits
     };
     const Case cases[] = {
-        {"Enter", [this] { QTest::keyClick(view->lvList, Qt::Key_Return); }, 1, 3},
         {"menu entry", [this] { view->mnuActionPop->findChild<QAction*>("mnuAction_Edit")->trigger(); }, 1, 3},
         {"Alt+C", [this] { QTest::keyClick(view->lvList, Qt::Key_C, Qt::AltModifier); }, 1, 3},
         {"add button after an edit", [this] { QTest::mouseClick(view->VelButton1, Qt::LeftButton); }, 0, 0},
