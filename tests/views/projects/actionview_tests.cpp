@@ -355,6 +355,17 @@ TEST_F(ActionViewTest, ContextMenuEnablesByRowAndMovesAllPastRowsToToday)
     EXPECT_EQ(row(1)->text(1), "24-05-15");
 }
 
+// The list and the detail pane take the height the view gains.
+TEST_F(ActionViewTest, TheListGrowsWithTheView)
+{
+    load();
+    const int list = view->lvList->height();
+    const int pane = view->fDetail->height();
+    view->resize(1000, 800);
+    EXPECT_EQ(view->lvList->height(), list + 200);
+    EXPECT_EQ(view->fDetail->height(), pane + 200);
+}
+
 TEST_F(ActionViewTest, F10AsksForTheReviewLaterView)
 {
     int shown = 0;
