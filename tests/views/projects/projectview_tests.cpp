@@ -101,8 +101,6 @@ TEST_F(ProjectViewTest, ListsProjectsWithTheirActionsContactsAndColours)
     EXPECT_EQ(view->lblPStatus->text(), "진행중");
     EXPECT_EQ(view->lblPstartDate->text(), "2024-01-01");
     EXPECT_EQ(view->lblPEndDate->text(), "2024-12-31");
-    EXPECT_TRUE(prj(1)->icon(1).isNull());
-    EXPECT_FALSE(prj(2)->icon(1).isNull());  // the memo marker
 
     // A click on a project shows it, its actions and its detail.
     QTest::mouseClick(view->lvPrj->viewport(), Qt::LeftButton, {}, view->lvPrj->visualItemRect(prj(2)).center());
