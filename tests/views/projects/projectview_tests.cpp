@@ -529,3 +529,16 @@ TEST_F(ProjectViewTest, AddingToAProjectKeepsItSelectedAndDeletesKeepTheFocus)
     EXPECT_EQ(prj(2), nullptr);
     EXPECT_EQ(view->focusWidget(), view->lvPrj);
 }
+
+// The project list takes the height the view gains, and its buttons stay
+// under it.
+TEST_F(ProjectViewTest, TheProjectListGrowsWithTheView)
+{
+    load();
+    const int list = view->lvPrj->height();
+    const int buttons = view->VelButton1->y();
+    view->resize(1200, 900);
+    EXPECT_EQ(view->lvPrj->height(), list + 200);
+    EXPECT_EQ(view->VelButton1->y(), buttons + 200);
+    EXPECT_GT(view->VelButton1->y(), view->lvPrj->geometry().bottom());
+}
