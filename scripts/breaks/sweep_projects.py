@@ -992,4 +992,11 @@ void ProjectView::cmbSort_Click()""",
     PopMode = mode;""",
          into="""                    {QStringLiteral("IngCaption"), QStringLiteral("프로젝트/다음행동")}});""",
          tests=["projects_edit_tests"]),
+    dict(rule="On an empty project list the project menu offers only \"프로젝트 추가...\"",
+         file="views/projects/ProjectMenus.cpp",
+         find="""    for (const char* name : {"mnuPrj1_Edit", "mnuPrj1_Del", "mnuPrj1_Color", "mnuPrj1_BaseColor"})
+        find(menu, name)->setEnabled(rows);""",
+         into="""    for (const char* name : {"mnuPrj1_Edit", "mnuPrj1_Del", "mnuPrj1_Color", "mnuPrj1_BaseColor"})
+        find(menu, name)->setEnabled(true);""",
+         tests=["projects_views_tests", "app_tests"], filter=SKIP),
 ]

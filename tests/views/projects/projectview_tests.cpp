@@ -493,6 +493,17 @@ TEST_F(ProjectViewTest, FiltersRebuildTheListAndItsPanes)
     EXPECT_EQ(view->cmbCat->currentText(), "업무");
     view->SetPrjList();
     EXPECT_EQ(keysOf(view->lvPrj), QStringList{"ID2"});
+    // A category without projects: the menu offers only to add one.
+    choose("개인");
+    ASSERT_TRUE(keysOf(view->lvPrj).isEmpty());
+    QTest::mouseClick(view->lvPrj->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(view->mnuPrj1Pop->isVisible());
+    view->mnuPrj1Pop->hide();
+    for (QAction* a : view->mnuPrj1Pop->actions()) {
+        if (!a->isSeparator()) {
+            EXPECT_EQ(a->isEnabled(), a->objectName() == "mnuPrj1_Add") << a->objectName().toStdString();
+        }
+    }
     choose("모두");
     ASSERT_EQ(keysOf(view->lvPrj), (QStringList{"ID1", "ID3", "ID2"}));
 
