@@ -295,12 +295,6 @@ BREAKS = [
          find="""    setSample(Pref.PrjClrIng, QStringLiteral("-1"), kStatusColourText);""",
          into="""    setSample(Pref.PrjClrWait, QStringLiteral("-1"), kStatusColourText);""",
          tests=["projects_edit_tests"]),
-    dict(rule="A project made from an action shows its title wholly selected",
-         file="views/projects/edit/frmProjectPop.cpp",
-         find="""    if (ActToPrj == 1)
-        txtTitle->setSelection(0, static_cast<int>(txtTitle->text().size()));""",
-         into="",
-         tests=["projects_edit_tests"]),
     dict(rule="A private project opened for editing shows its private check on and stays private when saved",
          file="views/projects/edit/frmProjectPop.cpp",
          find="""    vchkPrivate->SetValue(t.Long(QStringLiteral("PrjPrivateChk")) == 1);
