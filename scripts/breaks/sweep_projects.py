@@ -595,7 +595,7 @@ BREAKS = [
          file="views/projects/ActionView.cpp",
          find="""    PlaceTw(lvList, 120, tt + th + 15, tw, SH - 1400);""",
          into="""    PlaceTw(lvList, 120, tt + th + 15, tw, 3495);""",
-         tests=["app_tests"], filter=SKIP),
+         tests=["projects_views_tests", "app_tests"], filter=SKIP),
     dict(rule="The next-action view's buttons stand under its list",
          file="views/projects/ActionView.cpp",
          find="""    const double bt = TopTw(lvList) + HeightTw(lvList) + 100;""",
@@ -947,7 +947,7 @@ void ProjectView::cmbSort_Click()""",
          file="views/projects/ProjectView.cpp",
          find="""WidthTw(lblTitleP), H - HeightTw(lblTitleP) - 1150);""",
          into="""WidthTw(lblTitleP), 5000);""",
-         tests=["app_tests"], filter=SKIP),
+         tests=["projects_views_tests", "app_tests"], filter=SKIP),
 
     # ---- Further rules of the same windows and views ------------------------
     dict(rule="The next-action window's cancel button closes it without saving",
