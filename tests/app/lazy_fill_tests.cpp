@@ -226,19 +226,25 @@ INSTANTIATE_TEST_SUITE_P(Paths, LazyFillReach, ::testing::Range(0, static_cast<i
 
 TEST_F(LazyFill, FilterChoicesAreThereBeforeTheFillAndTheExitKeepsThem)
 {
+    // Each view's choice differs from the others', so none can stand in for
+    // another.
     dl::WriteINI("CMBSET", "ACat", "21");
-    dl::WriteINI("CMBSET", "AAt", "30");
-    dl::WriteINI("CMBSET", "PCat", "21");
+    dl::WriteINI("CMBSET", "AAt", "9");
+    dl::WriteINI("CMBSET", "PCat", "2");
+    dl::WriteINI("CMBSET", "PSort", "제목");
     start();
     const QString name = dl::ReadCmbSetCategory("ACat");
     ASSERT_NE(name, "모두");
+    ASSERT_NE(dl::ReadCmbSetCategory("PCat"), name);
     EXPECT_EQ(dl::ViewText("frmAction", "cmbCat"), name);
-    EXPECT_EQ(dl::ViewText("frmAction", "cmbAt"), "@대기");
-    EXPECT_EQ(dl::ViewText("frmProject", "cmbCat"), name);
+    EXPECT_EQ(dl::ViewText("frmAction", "cmbAt"), "@전화");
+    EXPECT_EQ(dl::ViewText("frmProject", "cmbCat"), dl::ReadCmbSetCategory("PCat"));
+    EXPECT_EQ(dl::ViewText("frmProject", "cmbSort"), "제목");
     dl::SaveComboSettings();
     EXPECT_EQ(dl::ReadINI("CMBSET", "ACat", ""), "21");
-    EXPECT_EQ(dl::ReadINI("CMBSET", "AAt", ""), "30");
-    EXPECT_EQ(dl::ReadINI("CMBSET", "PCat", ""), "21");
+    EXPECT_EQ(dl::ReadINI("CMBSET", "AAt", ""), "9");
+    EXPECT_EQ(dl::ReadINI("CMBSET", "PCat", ""), "2");
+    EXPECT_EQ(dl::ReadINI("CMBSET", "PSort", ""), "제목");
 }
 
 TEST_F(LazyFill, ASwitchRightAfterARefreshShowsTheNewRow)

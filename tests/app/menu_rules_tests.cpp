@@ -228,21 +228,52 @@ TEST_F(MenuRules, TickingOneOfTwoOpenActionsOfAProjectAsksNothing)
 }
 
 // "▼" in the next-action view swaps two actions of one day, and the home
-// view's next-action list follows the new order at once.
+// view's next-action list, the week view's day and the project's action list
+// follow the new order at once; "▼" in the project view's action list moves
+// them back everywhere, and its project list's "▼" reorders the home view's
+// projects. After each move, and after a move that cannot be made, the list
+// has the focus.
 TEST_F(MenuRules, MovingAnActionDownReordersTheHomeList)
 {
-    addAction(1, "첫째", 0, today);
-    addAction(2, "둘째", 0, today);
+    addProject(1, "이사", 1);
+    addProject(2, "정리", 2);
+    addAction(1, "첫째", 1, today);
+    addAction(2, "둘째", 1, today);
     start();
     QTreeWidget* home = dl::ViewList("frmHome", "lvNA");
-    ASSERT_EQ(dl::test::RowKeys(home), QStringList({"ID1", "ID2"}));
-    clickTab(3);
+    QTreeWidget* week = dl::ViewList("frmWeek", QStringLiteral("lvWeek(%1)").arg(dl::Today().dayOfWeek() % 7));
+    QTreeWidget* ofProject = dl::ViewList("frmProject", "lvAct");
     QTreeWidget* list = dl::ViewList("frmAction", "lvList");
+    for (QTreeWidget* lv : {home, week, ofProject, list})
+        ASSERT_EQ(dl::test::RowKeys(lv), QStringList({"ID1", "ID2"}));
+    clickTab(3);
     clickRow(list, "ID1");
     clickControl(view("frmAction")->findChild<QWidget*>("vbtnA(1)"));
     ASSERT_EQ(dl::test::RowKeys(list), QStringList({"ID2", "ID1"}));
+    EXPECT_EQ(QApplication::focusWidget(), list);
     EXPECT_EQ(number("SELECT NaOrder FROM TNextActionTable WHERE NaNo = 1"), 2);
     EXPECT_EQ(dl::test::RowKeys(home), QStringList({"ID2", "ID1"}));
+    EXPECT_EQ(dl::test::RowKeys(week), QStringList({"ID2", "ID1"}));
+    EXPECT_EQ(dl::test::RowKeys(ofProject), QStringList({"ID2", "ID1"}));
+
+    clickTab(4);
+    QWidget* projectView = view("frmProject");
+    clickRow(ofProject, "ID2");
+    clickControl(projectView->findChild<QWidget*>("vbtnA(1)"));
+    ASSERT_EQ(dl::test::RowKeys(ofProject), QStringList({"ID1", "ID2"}));
+    EXPECT_EQ(QApplication::focusWidget(), ofProject);
+    EXPECT_EQ(dl::test::RowKeys(list), QStringList({"ID1", "ID2"}));
+    EXPECT_EQ(dl::test::RowKeys(home), QStringList({"ID1", "ID2"}));
+    clickRow(ofProject, "ID1");
+    clickControl(projectView->findChild<QWidget*>("vbtnA(0)"));  // already the top
+    EXPECT_EQ(dl::test::RowKeys(ofProject), QStringList({"ID1", "ID2"}));
+    EXPECT_EQ(QApplication::focusWidget(), ofProject);
+
+    QTreeWidget* homeProjects = dl::ViewList("frmHome", "lvPrj");
+    ASSERT_EQ(dl::test::RowKeys(homeProjects), QStringList({"ID1", "ID2"}));
+    clickRow(dl::ViewList("frmProject", "lvPrj"), "ID1");
+    clickControl(projectView->findChild<QWidget*>("vbtnP(1)"));
+    EXPECT_EQ(dl::test::RowKeys(homeProjects), QStringList({"ID2", "ID1"}));
 }
 
 // A sort chosen in the project view orders the home view's project list too.

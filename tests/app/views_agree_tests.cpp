@@ -134,6 +134,41 @@ TEST_F(ViewsAgree, DeletingTheProjectShownInBothPanelsEmptiesThemForGood)
     EXPECT_FALSE(entryEnabledOnRightClick(weekPanel, "frmWeek", "mnuWPrjDetail_AddAct"));
 }
 
+// Deleting a project leaves the home view's panel that shows another project
+// as it was, and the home view's project list loses the deleted one at once.
+TEST_F(ViewsAgree, DeletingAProjectLeavesAPanelShowingAnotherProjectAsItWas)
+{
+    execOnDataFile("INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus, PrjCat, PrjStartDate, PrjEndDate, "
+                   "PrjColor, PrjPrivateChk, PrjOrder) VALUES (2, '정리', '진행중', 21, '2026-12-01', "
+                   "'2026-12-31', -1, 0, 2)");
+    execOnDataFile("INSERT INTO TNextActionTable (NaNo, NaTitle, NaPrjLinkNo, NaCat, NaPlace, NaCompleteChk, "
+                   "NaDatedChk, NaStartDueDate, NaTimedChk, NaPrivateChk, NaOrder) VALUES "
+                   "(3, '버리기', 2, 21, 17, 0, 1, ?1, 0, 0, 3)",
+                   {today});
+    start();
+    show("mnuView_Home");
+    QTreeWidget* homeProjects = dl::ViewList("frmHome", "lvPrj");
+    ASSERT_TRUE(dl::FindRowByKey(homeProjects, "ID1"));
+    clickRow(dl::ViewList("frmHome", "lvNA"), "ID3");
+    QWidget* homeLabel = view("frmHome")->findChild<QWidget*>("vlblPrj");
+    QTreeWidget* homePanel = dl::ViewList("frmHome", "lvActByPrj");
+    ASSERT_EQ(tag(homeLabel), "2");
+    ASSERT_EQ(homePanel->topLevelItemCount(), 1);
+
+    show("mnuView_Prj");
+    clickRow(dl::ViewList("frmProject", "lvPrj"), "ID1");
+    boxes->answer(dl::vbYes);
+    clickControl(view("frmProject")->findChild<QWidget*>("VelButton3"));
+    ASSERT_EQ(boxes->count(), 1);
+    EXPECT_FALSE(dl::FindRowByKey(homeProjects, "ID1"));
+    EXPECT_TRUE(dl::FindRowByKey(homeProjects, "ID2"));
+    EXPECT_EQ(tag(homeLabel), "2");
+    EXPECT_EQ(homePanel->topLevelItemCount(), 1);
+    dl::RefreshAllViews();
+    settle();
+    EXPECT_EQ(homePanel->topLevelItemCount(), 1);
+}
+
 // Clicks action 1 in the view's list, then "Go" of its project panel: the
 // project view shows project 1 and keeps it through its next rebuild.
 static void goToTheShownProject(const char* command, const char* form, QTreeWidget* (*listOfAction1)())

@@ -47,12 +47,14 @@ protected:
         addAction({.no = 5, .title = "on hold open", .date = day(0), .prj = 2});
         addAction({.no = 6, .title = "on hold done", .date = day(-2), .done = 1, .prj = 2});
         addAction({.no = 7, .title = "of private project", .date = day(0), .prj = 3});
-        addAction({.no = 8, .title = "call", .date = day(-1), .place = 9, .start = "09:00"});
+        // Its order value comes first; its time puts it after the untimed two.
+        addAction({.no = 8, .title = "call", .date = day(-1), .place = 9, .start = "09:00", .order = 0});
         addAction({.no = 9, .title = "done 3 days ago", .date = day(-3), .done = 1});
         addAction({.no = 10, .title = "done 4 days ago", .date = day(-4), .done = 1});
         addAction({.no = 11, .title = "same day earlier order", .date = day(-1), .order = 1});
         addAction({.no = 12, .title = "undated second", .date = "", .order = 2});
         addAction({.no = 13, .title = "project ok", .date = day(2), .prj = 1});
+        addAction({.no = 14, .title = "done ahead of its date", .date = day(1), .done = 1});
     }
     qint32 work = 0;
 };

@@ -157,6 +157,30 @@ TEST_F(ActionPopTest, BoxesListTheKindsNamesWithoutTheEditorEntry)
     EXPECT_EQ(w->lblBanner->text(), "다음행동");
 }
 
+// Only a stored name can be "범주편집..."; choosing it opens the editor of its
+// box's kind, and the window keeps its own mode.
+TEST_F(ActionPopTest, AnEntryNamedLikeTheEditorEntryOpensTheEditorOfItsBox)
+{
+    DB().Execute("INSERT INTO TLookUpTable (LkNo, LkCatID, LkCatName) VALUES (90, 'NA', '범주편집...'), "
+                 "(91, 'AP', '범주편집...')");
+    QStringList asked;
+    RegisterCommand("frmCat", [&] {
+        const QVariantMap m = OpenRequest("frmCat");
+        asked << m.value("IngCatID").toString() + " " + m.value("IngCaption").toString();
+        PopMode = 1;  // the editor's own dialogs
+    });
+    auto w = open();
+    for (QComboBox* box : {w->cmbCat, w->cmbAt}) {
+        const int i = box->findText("범주편집...");
+        ASSERT_GE(i, 0);
+        box->setCurrentIndex(i);
+        emit box->activated(i);
+    }
+    EXPECT_EQ(asked, (QStringList{"NA 프로젝트/다음행동", "AP 실행환경@"}));
+    EXPECT_EQ(PopMode, 0);
+    RegisterCommand("frmCat", [] {});
+}
+
 TEST_F(ActionPopTest, TimePickersFollowThe24HourSetting)
 {
     for (bool h24 : {false, true}) {
@@ -339,6 +363,7 @@ TEST_F(ActionPopTest, ABlankSubjectIsRefusedAndNothingIsWritten)
 {
     auto w = open();
     w->vtxtSubject->SetText("   ");
+    w->txtMemo->setFocus();  // the user is in the memo when saving
     MsgBoxScript boxes;
     altKey(w.get(), Qt::Key_S);
     ASSERT_EQ(boxes.count(), 1);
@@ -347,6 +372,7 @@ TEST_F(ActionPopTest, ABlankSubjectIsRefusedAndNothingIsWritten)
     EXPECT_EQ(boxes.last().buttons(), vbOKOnly);
     EXPECT_EQ(w->vtxtSubject->Text(), "");
     EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->vtxtSubject->isAncestorOf(w->focusWidget()));  // back in the subject
     EXPECT_EQ(count("TNextActionTable"), 0);
 }
 
@@ -483,6 +509,7 @@ TEST_F(ActionPopTest, EditShowsTheStoredActionAndWritesItBack)
     EXPECT_EQ(date(*w), "2026-03-09");
     EXPECT_EQ(times(*w), "07:30-08:00");
     EXPECT_TRUE(w->vchkPrivate->Value());
+    EXPECT_FALSE(w->vchkCompleted->Value());  // the stored action is open
     EXPECT_TRUE(w->vbtn[3]->Enabled());
 
     click(w->VelButton2);  // unlink the project
@@ -493,6 +520,24 @@ TEST_F(ActionPopTest, EditShowsTheStoredActionAndWritesItBack)
     EXPECT_EQ(field("TNextActionTable", "NaNo", 8, "NaPrjLinkNo").toInt(), 0);
     EXPECT_EQ(field("TNextActionTable", "NaNo", 8, "NaContLinkNo").toInt(), 7);
     EXPECT_EQ(field("TNextActionTable", "NaNo", 8, "NaOrder").toInt(), 3);
+    EXPECT_EQ(field("TNextActionTable", "NaNo", 8, "NaCompleteChk").toInt(), 0);
+}
+
+// An action without a due date opens as one and is saved as one: no date is
+// made up for it.
+TEST_F(ActionPopTest, AnUndatedActionOpensWithoutADueDateAndStaysUndated)
+{
+    DB().Execute("INSERT INTO TNextActionTable (NaNo, NaTitle, NaCat, NaPlace, NaCompleteChk, NaDatedChk, "
+                 "NaStartDueDate, NaTimedChk, NaStartTime, NaEndTime, NaPrivateChk, NaOrder) "
+                 "VALUES (8, 'Someday', 21, 17, 0, 0, '', 0, '', '', 0, 8)");
+    PopMode = 1;
+    auto w = open([](frmActionPop& a) { a.IngActionID = 8; });
+    EXPECT_TRUE(w->optNoDue->isChecked());
+    EXPECT_FALSE(w->DTPicker1->isEnabled());
+    EXPECT_TRUE(w->optNoTime->isChecked());
+    click(w->vbtn[0]);
+    EXPECT_EQ(field("TNextActionTable", "NaNo", 8, "NaDatedChk").toInt(), 0);
+    EXPECT_EQ(field("TNextActionTable", "NaNo", 8, "NaStartDueDate").toString(), "");
 }
 
 TEST_F(ActionPopTest, AnEditInTheProjectViewKeepsTheActionsOwnProjectLink)
@@ -617,6 +662,12 @@ TEST_F(ActionPopTest, EscClosesWithoutSaving)
     QTest::keyClick(w->vtxtSubject->Maintxt(), Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(count("TNextActionTable"), 0);
+    // The cancel button does the same.
+    auto again = open();
+    again->vtxtSubject->SetText("typed");
+    click(again->vbtn[1]);
+    EXPECT_FALSE(again->isVisible());
+    EXPECT_EQ(count("TNextActionTable"), 0);
 }
 
 // ---- the completion offer after a save --------------------------------------
@@ -683,6 +734,17 @@ TEST_F(ActionPopTest, ThePickersResultLandsInTheLinkLabels)
     click(w->vbtn[0]);
     EXPECT_EQ(field("TNextActionTable", "NaNo", 1, "NaPrjLinkNo").toInt(), 5);
     EXPECT_EQ(field("TNextActionTable", "NaNo", 1, "NaContLinkNo").toInt(), 7);
+
+    // The contact's unlink button clears the contact and leaves the project.
+    PopMode = 1;
+    auto again = open([](frmActionPop& a) { a.IngActionID = 1; });
+    click(again->VelButton4);
+    EXPECT_EQ(again->lblCont->text(), "연계된 연락처 없음");
+    EXPECT_FALSE(again->lblCont->isEnabled());
+    EXPECT_EQ(again->lblPrj->text(), "Garden");
+    click(again->vbtn[0]);
+    EXPECT_EQ(field("TNextActionTable", "NaNo", 1, "NaPrjLinkNo").toInt(), 5);
+    EXPECT_EQ(field("TNextActionTable", "NaNo", 1, "NaContLinkNo").toInt(), 0);
     RegisterCommand("frmFindPrjCont_PRJ", [] {});
     RegisterCommand("frmFindPrjCont_CONT", [] {});
 }

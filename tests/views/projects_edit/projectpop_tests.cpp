@@ -2,6 +2,7 @@
 
 #include "CollectHandOver.h"
 #include "MsgBox.h"
+#include "OpenRequest.h"
 #include "Preferences.h"
 #include "ProjectsEdit.h"
 #include "SharedState.h"
@@ -12,6 +13,7 @@
 #include "Windows.h"
 #include "frmProjectPop.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDateEdit>
@@ -264,10 +266,40 @@ TEST_F(ProjectPopTest, SaveTrimsTheTitleKeepsTheMemoAndAcceptsAnEarlyEnd)
     EXPECT_EQ(field("TProjectTable", "PrjNo", 1, "PrjProgress").toInt(), 0);
 }
 
+// Only a stored name can be "범주편집..."; choosing it opens the category
+// editor, and an edit stays an edit whatever the editor's own dialogs did.
+TEST_F(ProjectPopTest, TheCategoryEditorOpenedFromTheBoxLeavesAnEditAnEdit)
+{
+    DB().Execute("INSERT INTO TLookUpTable (LkNo, LkCatID, LkCatName) VALUES (90, 'NA', '범주편집...')");
+    addProject(4, "Garden");
+    QStringList asked;
+    RegisterCommand("frmCat", [&] {
+        const QVariantMap m = OpenRequest("frmCat");
+        asked << m.value("IngCatID").toString() + " " + m.value("IngCaption").toString();
+        PopMode = 0;  // the editor's own dialogs
+    });
+    PopMode = 1;
+    auto w = open([](frmProjectPop& p) { p.IngPrjID = 4; });
+    const int i = w->cmbCat->findText("범주편집...");
+    ASSERT_GE(i, 0);
+    w->cmbCat->setCurrentIndex(i);
+    emit w->cmbCat->activated(i);
+    EXPECT_EQ(asked, QStringList{"NA 프로젝트/다음행동"});
+    w->cmbCat->setCurrentText("개인");
+    w->txtTitle->setText("Garden 2");
+    MsgBoxScript boxes;
+    click(w->vbtn[2]);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(count("TProjectTable"), 1);
+    EXPECT_EQ(field("TProjectTable", "PrjNo", 4, "PrjTitle").toString(), "Garden 2");
+    RegisterCommand("frmCat", [] {});
+}
+
 TEST_F(ProjectPopTest, ABlankTitleIsRefused)
 {
     auto w = open();
     w->txtTitle->setText("    ");
+    w->txtMemo->setFocus();  // the user is in the memo when saving
     MsgBoxScript boxes;
     click(w->vbtn[2]);
     ASSERT_EQ(boxes.count(), 1);
@@ -276,15 +308,18 @@ TEST_F(ProjectPopTest, ABlankTitleIsRefused)
     EXPECT_EQ(boxes.last().buttons(), vbOKOnly);
     EXPECT_EQ(w->txtTitle->text(), "");
     EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->focusWidget(), w->txtTitle);  // back in the title
     EXPECT_EQ(count("TProjectTable"), 0);
 }
 
 TEST_F(ProjectPopTest, AnEditKeepsNumberAndOrderAndResetsTheProgress)
 {
     addProject(4, "Garden", "대기중", -1, 2);
+    DB().Execute("UPDATE TProjectTable SET PrjPrivateChk = 1 WHERE PrjNo = 4");
     PopMode = 1;
     auto w = open([](frmProjectPop& p) { p.IngPrjID = 4; });
     EXPECT_EQ(w->txtTitle->text(), "Garden");
+    EXPECT_TRUE(w->vchkPrivate->Value());
     EXPECT_EQ(w->cmbStatus->currentText(), "대기중");
     EXPECT_EQ(w->cmbCat->currentText(), "개인");
     EXPECT_EQ(w->DTPicker1->date(), QDate(2026, 1, 5));
@@ -298,6 +333,7 @@ TEST_F(ProjectPopTest, AnEditKeepsNumberAndOrderAndResetsTheProgress)
     EXPECT_EQ(field("TProjectTable", "PrjNo", 4, "PrjTitle").toString(), "Garden 2");
     EXPECT_EQ(field("TProjectTable", "PrjNo", 4, "PrjOrder").toInt(), 4);
     EXPECT_EQ(field("TProjectTable", "PrjNo", 4, "PrjProgress").toInt(), 0);
+    EXPECT_EQ(field("TProjectTable", "PrjNo", 4, "PrjPrivateChk").toInt(), 1);
 }
 
 TEST_F(ProjectPopTest, AProjectDeletedBehindTheWindowIsReportedAndNotWritten)
@@ -324,11 +360,12 @@ TEST_F(ProjectPopTest, AStatusColourFollowsTheStatusAndAUserColourStays)
 {
     Pref.PrjClrWait = 192;
     Pref.PrjClrII = 16711680;
-    addProject(4, "Status coloured", "진행중", -1);
+    addProject(4, "Status coloured", "대기중", -1);
     addProject(5, "Red", "진행중", 255);
     PopMode = 1;
     auto w = open([](frmProjectPop& p) { p.IngPrjID = 4; });
     EXPECT_EQ(w->lblPrjColor->Text(), "기본색상");
+    EXPECT_EQ(w->lblPrjColor->BackColor(), 192);  // the colour of its own status
     w->cmbStatus->setCurrentIndex(2);
     emit w->cmbStatus->activated(2);
     EXPECT_EQ(w->lblPrjColor->BackColor(), 16711680);
@@ -380,6 +417,20 @@ TEST_F(ProjectPopTest, TheColourChooserRefusesStatusColoursAndItsCancelChangesNo
     EXPECT_EQ(field("TProjectTable", "PrjNo", 1, "PrjColor").toLongLong(), 255);
 }
 
+// Whenever the window comes back to the front, the title box has the focus.
+TEST_F(ProjectPopTest, TheTitleHasTheFocusEachTimeTheWindowIsActivated)
+{
+    auto w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    EXPECT_EQ(QApplication::focusWidget(), w->txtTitle);
+    w->txtMemo->setFocus();
+    chooseColour(*w, QColor());  // the colour chooser comes and goes
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    EXPECT_EQ(QApplication::focusWidget(), w->txtTitle);
+}
+
 TEST_F(ProjectPopTest, NewButtonTurnsAnEditIntoANewProjectAndEscWritesNothing)
 {
     addProject(4, "Garden", "보류중", 255);
@@ -392,6 +443,15 @@ TEST_F(ProjectPopTest, NewButtonTurnsAnEditIntoANewProjectAndEscWritesNothing)
     w->txtTitle->setText("Copy");
     QTest::keyClick(w->txtTitle, Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(count("TProjectTable"), 1);
+    EXPECT_EQ(field("TProjectTable", "PrjNo", 4, "PrjTitle").toString(), "Garden");
+    // The cancel button does the same.
+    auto again = open([](frmProjectPop& p) { p.IngPrjID = 4; });
+    again->txtTitle->setText("Changed");
+    MsgBoxScript boxes;
+    click(again->vbtn[3]);
+    EXPECT_FALSE(again->isVisible());
+    EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(count("TProjectTable"), 1);
     EXPECT_EQ(field("TProjectTable", "PrjNo", 4, "PrjTitle").toString(), "Garden");
 }

@@ -72,6 +72,7 @@ TEST_F(SelectTimeTest, HourListInBothTimeForms)
         EXPECT_EQ(rows(w->lvMin, false), "00 05 10 15 20 25 30 35 40 45 50 55");
         EXPECT_EQ(rows(w->lvMin, true), "M00 M05 M10 M15 M20 M25 M30 M35 M40 M45 M50 M55");
         EXPECT_EQ(w->dtpTimeFrom->displayFormat(), c.format);
+        EXPECT_EQ(w->dtpTimeTo->displayFormat(), c.format);
         EXPECT_EQ(w->windowTitle(), "시간 선택");
         // Midnight's row gives hour 00; the hour of 9 keeps its own digits.
         pick(w->lvMin, 1);
