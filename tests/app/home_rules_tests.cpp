@@ -4,6 +4,8 @@
 
 #include "DayRulesFixture.h"
 
+#include "ProjectsEdit.h"
+#include "VelCalendar.h"
 #include "frmActionPop.h"
 #include "frmProjectPop.h"
 #include "WeekDialogs.h"
@@ -383,4 +385,26 @@ TEST_F(HomeRules, MovingAllPastOpenActionsSelectsTheChosenRowAgain)
         EXPECT_EQ(currentKey(list(c.command.form, c.command.listAfter)), QStringLiteral("ID%1").arg(c.command.action));
     }
     EXPECT_EQ(text("SELECT CiStartDate FROM TCalInfoTable WHERE CiNo = 53"), day(-1));
+}
+
+// A click on a cell of the month calendar that holds no day keeps the day
+// chosen before: its lists stay, and the next day step goes on from it.
+TEST_F(HomeRules, ACalendarCellWithoutADayKeepsTheChosenDay)
+{
+    action(6, "장보기", day(0));
+    action(7, "내일 할 일", day(1));
+    start();
+    showTab(kTabHome);
+    QWidget* home = main->findChild<QWidget*>("frmHome");
+    ASSERT_TRUE(home);
+    auto* calendar = home->findChild<vel::VelCalendar*>();
+    ASSERT_TRUE(calendar);
+    // May 2024 begins on a Wednesday: the first week's Sunday holds no day.
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, calendar->cellRect(0, 1).center());
+    settle();
+    EXPECT_EQ(dl::ViewText("frmHome", "SelDate"), day(0));
+    EXPECT_EQ(dl::test::RowKeys(list("frmHome", "lvNA")), QStringList({"ID6", "ID7"}));
+    clickControl(home->findChild<QWidget*>("vbtn5"));  // ">"
+    EXPECT_EQ(dl::ViewText("frmHome", "SelDate"), day(1));
+    EXPECT_EQ(dl::test::RowKeys(list("frmHome", "lvNA")), QStringList{"ID7"});
 }

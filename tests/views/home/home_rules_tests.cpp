@@ -11,6 +11,7 @@
 #include "MsgBox.h"
 #include "RowKeys.h"
 #include "Twips.h"
+#include "WinColor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -199,6 +200,11 @@ TEST_F(HomeUse, WaitingForLooksAheadByItsOwnDaysAndKeepsItsSections)
     EXPECT_EQ(dl::test::RowKeys(v->lvWF), QStringList({"ID1", "ID2", "ID3", "ID5"}));
     EXPECT_EQ(v->lblWF->text(), " 대기중항목 -Waiting For ( 4 )");
     EXPECT_EQ(dl::FindRowByKey(v->lvWF, "ID2")->checkState(0), Qt::Checked);
+    // Each row in the colour of its date and tick.
+    const std::pair<const char*, dl::WinColorNo> colours[] = {
+        {"ID1", dl::Pref.ActClrPast}, {"ID2", dl::Pref.ActClrDone}, {"ID3", dl::Pref.ActClrFur}, {"ID5", dl::Pref.ActClrNoTime}};
+    for (const auto& [key, colour] : colours)
+        EXPECT_EQ(dl::FindRowByKey(v->lvWF, key)->foreground(0).color(), dl::ColorFromWin(colour)) << key;
 
     QTest::mouseClick(v->vbtn[4], Qt::LeftButton);  // the day before
     EXPECT_EQ(dl::test::RowKeys(v->lvWF), QStringList({"ID1", "ID7"}));

@@ -8,11 +8,13 @@
 #include "HomeViews.h"
 
 #include "Ini.h"
+#include "ListColors.h"
 #include "ListRows.h"
 #include "MsgBox.h"
 #include "OpenRequest.h"
 #include "RowKeys.h"
 #include "Twips.h"
+#include "ViewLayout.h"
 #include "ViewRegistry.h"
 #include "WinColor.h"
 
@@ -25,6 +27,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 using namespace dl::home;
@@ -90,6 +93,7 @@ TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
     dl::DB().Execute("INSERT INTO TInboxTable (IbNo, IbTitle, IbMemo, IbCat, IbInputDate, IbPrivateChk) "
                      "VALUES (1, 'a', '', 0, '2024-01-01', 1), (2, 'b', '', 0, '2024-01-01', 0)");
     dl::PrivateView = 3;
+    dl::CurView = dl::kViewWeek;  // the view in front before
     dl::MsgBoxScript boxes;
     auto v = open();
 
@@ -130,6 +134,122 @@ TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
     EXPECT_EQ(v->VelCalendar1.GetDateScheduleNum(2024, 5, 15), 1);
     EXPECT_EQ(v->VelCalendar1.GetDateScheduleNum(2024, 5, 16), 0);
     EXPECT_EQ(dl::CurView, 0);
+
+    // The columns the user reads, and the hidden ones that carry the date,
+    // the contact and the project for the code.
+    for (const QTreeWidget* list : {v->lvTNA, v->lvNA, v->lvWF}) {
+        QStringList hidden;
+        for (int c = 0; c < list->columnCount(); ++c)
+            if (list->isColumnHidden(c))
+                hidden << list->headerItem()->text(c);
+        EXPECT_EQ(hidden, QStringList({"DateAll", "ContNo", "PrjNo"})) << list->objectName().toStdString();
+    }
+    const std::pair<const QLabel*, const char*> columnTitles[] = {
+        {v->lblTNATitle, "      제목"}, {v->lblTNATitle2, "기한"},     {v->lblNATitle2, "기한"},
+        {v->lblWFTitle2, "확인"},       {v->lblReviewTitle2, "확인요망일"}, {v->lblPrjTitle2, "   상태"}};
+    for (const auto& [label, caption] : columnTitles)
+        EXPECT_EQ(label->text(), QString::fromUtf8(caption)) << label->objectName().toStdString();
+}
+
+// The day's items of the timed list in their order: special days by kind
+// (ordinary before holiday), then title; anniversaries by the contacts'
+// shown names, the first and the second each by its own calendar, title and
+// show flag, a lunar one keyed apart from the solar ones and showing the
+// chosen day's lunar month and day; calendar entries by title.
+TEST_F(HomeViewTest, DayItemsOfTheTimedListInTheirOrderAndTexts)
+{
+    AddSday(21, "하기념", "05-15", 0, 0);
+    AddSday(22, "가휴일", "05-15", 0, 1);
+    AddContact(5, "가나", "1980-05-15", 0, "2001-04-08", 1);  // today is the 8th of the 4th lunar month
+    AddContact(4, "다라", "1975-04-08", 1, "2000-05-15", 0);
+    AddContact(6, "바사", "1990-05-15", 0, "2010-05-15", 0, 0, 1, 0);  // the second not to be shown
+    AddCalInfo(31, "회의 나", day(0));
+    AddCalInfo(32, "가 점심", day(0));
+    auto v = open();
+    EXPECT_EQ(dl::test::RowKeys(v->lvTNA),
+              QStringList({"NCS21", "NCS22", "NC15", "NC24", "NC16", "NC45", "NC34", "CI32", "CI31"}));
+    const std::pair<const char*, const char*> texts[] = {
+        {"NC15", "생일 [가나]"},
+        {"NC24", "결혼기념일 [다라]"},
+        {"NC45", "결혼기념일 (음력 04-08)  [가나]"},
+        {"NC34", "생일 (음력 04-08)  [다라]"},
+    };
+    for (const auto& [key, text] : texts) {
+        const QTreeWidgetItem* row = dl::FindRowByKey(v->lvTNA, key);
+        ASSERT_NE(row, nullptr) << key;
+        EXPECT_EQ(row->text(kTitle), QString::fromUtf8(text)) << key;
+    }
+}
+
+// While private items are hidden a private calendar entry and a private
+// contact's anniversaries, solar and lunar, get no row; special days have no
+// private flag and stay. Shown again, every item is back.
+TEST_F(HomeViewTest, PrivateDayItemsLeaveTheTimedListWhileHidden)
+{
+    AddSday(8, "창립기념일", "05-15");
+    AddContact(7, "아자", "1985-05-15", 0, "1999-04-08", 1, 1);
+    AddCalInfo(3, "비밀 일정", day(0), {}, 1);
+    AddCalInfo(4, "회의", day(0));
+    dl::PrivateView = 3;
+    auto v = open();
+    EXPECT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"NCS8", "CI4"}));
+    dl::PrivateView = 1;
+    v->SetTimedNextAction();
+    EXPECT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"NCS8", "NC17", "NC47", "CI3", "CI4"}));
+}
+
+// The lists' row stripes and grid lines follow their settings at each fill.
+TEST_F(HomeViewTest, StripesAndGridLinesFollowTheirSettings)
+{
+    AddPrj(1, "집수리");
+    AddAct({1, "회의", day(0), 0, 1, 17, 0, 0, "10:00"});
+    AddAct({2, "타일", day(0)});
+    AddAct({3, "답장", day(0), 0, 0, 30});
+    AddReview(1, "다시 보기", day(0));
+    auto v = open();
+    const QTreeWidget* lists[] = {v->lvTNA, v->lvNA, v->lvWF, v->lvReview, v->lvPrj};
+    for (const QTreeWidget* list : lists) {
+        ASSERT_GT(list->topLevelItemCount(), 0) << list->objectName().toStdString();
+        EXPECT_FALSE(dl::HasListStripe(list)) << list->objectName().toStdString();
+        EXPECT_TRUE(dl::ui::HasGridLines(list)) << list->objectName().toStdString();
+    }
+    dl::Pref.LvLineColor = true;
+    dl::Pref.LvGridLine = false;
+    v->VelCalendar1_Click();
+    v->SetPrjList();
+    for (const QTreeWidget* list : lists) {
+        EXPECT_TRUE(dl::HasListStripe(list)) << list->objectName().toStdString();
+        EXPECT_FALSE(dl::ui::HasGridLines(list)) << list->objectName().toStdString();
+    }
+}
+
+// An action's row text follows the settings read at the fill: the stored
+// time with the 24-hour setting, "hh:mm am/pm" without it; the project's
+// tag only while the tag setting is on; the memo mark only with a memo.
+TEST_F(HomeViewTest, ActionRowTextsFollowTheSettings)
+{
+    AddPrj(1, "집수리");
+    AddAct({1, "타일", day(0), 0, 1, 17, 1, 0, "14:30", 0, 0, "자재 목록"});
+    AddAct({2, "청소", day(0), 0, 1, 17, 0, 0, "09:05"});
+    auto v = open();
+    struct Case {
+        bool time24, tag;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {false, true, "02:30 pm [집수리] 타일", "09:05 am 청소"},
+        {true, true, "14:30 [집수리] 타일", "09:05 청소"},
+        {true, false, "14:30 타일", "09:05 청소"},
+    };
+    for (const auto& c : cases) {
+        dl::Pref.Time24 = c.time24;
+        dl::Pref.TPrjShow = c.tag;
+        v->SetTimedNextAction();
+        EXPECT_EQ(dl::FindRowByKey(v->lvTNA, "ID1")->text(kTitle), QString::fromUtf8(c.first));
+        EXPECT_EQ(dl::FindRowByKey(v->lvTNA, "ID2")->text(kTitle), QString::fromUtf8(c.second));
+    }
+    EXPECT_EQ(CellIcon(dl::FindRowByKey(v->lvTNA, "ID1"), kMemo), "icoMemo2");
+    EXPECT_EQ(CellIcon(dl::FindRowByKey(v->lvTNA, "ID2"), kMemo), "");
 }
 
 TEST_F(HomeViewTest, DayNavigationKeepsBoxesAndCalendarTogether)
@@ -151,8 +271,15 @@ TEST_F(HomeViewTest, DayNavigationKeepsBoxesAndCalendarTogether)
         EXPECT_EQ(Text(v->vtxtYear), QString::number(c.year)) << at.toStdString();
         EXPECT_EQ(v->cmbMonth->currentText(), QString("%1").arg(c.month, 2, 10, QChar('0'))) << at.toStdString();
         EXPECT_EQ(v->ChosenDay(), QDate(c.year, c.month, c.day)) << at.toStdString();
+        // Today keeps its mark; the chosen day gets none.
+        EXPECT_EQ(v->VelCalendar1.GetDateScheduleNum(2024, 5, 15), 1) << at.toStdString();
+        EXPECT_EQ(v->VelCalendar1.GetDateScheduleNum(c.year, c.month, c.day), 0) << at.toStdString();
     }
     EXPECT_EQ(dl::CmbSetFlag, 0);
+    // The step buttons tell which way they go.
+    const std::pair<int, const char*> tips[] = {{0, "지난달"}, {1, "다음달"}, {4, "1일전"}, {5, "1일후"}};
+    for (const auto& [button, tip] : tips)
+        EXPECT_EQ(v->vbtn[button]->property("ToolTipBodyText").toString(), QString::fromUtf8(tip)) << button;
 
     const std::pair<int, const char*> tags[] = {{0, "[오늘]"}, {-1, "[어제]"}, {1, "[내일]"}, {-5, "[5일 전]"}, {3, "[3일 후]"}};
     for (const auto& [offset, tag] : tags) {
@@ -162,9 +289,13 @@ TEST_F(HomeViewTest, DayNavigationKeepsBoxesAndCalendarTogether)
     QTest::mouseClick(v->vbtnToday, Qt::LeftButton);
     EXPECT_EQ(v->ChosenDay(), today());
     EXPECT_EQ(back(v->lblTNA), dl::ColorFromWin(14000540));
+    EXPECT_EQ(back(v->lblReview), dl::ColorFromWin(14000540));
+    EXPECT_EQ(back(v->lblReviewTitle2), dl::ColorFromWin(15389134));
     v->DaySelectFromOutside(day(1));
     EXPECT_EQ(back(v->lblTNA), dl::ColorFromWin(12632256));
     EXPECT_EQ(back(v->lblWFTitle), dl::ColorFromWin(14737632));
+    EXPECT_EQ(back(v->lblReview), dl::ColorFromWin(12632256));
+    EXPECT_EQ(back(v->lblReviewTitle2), dl::ColorFromWin(14737632));
 }
 
 TEST_F(HomeViewTest, StepsStopAtTheCalendarsFirstAndLastYear)
@@ -427,6 +558,7 @@ TEST_F(HomeViewTest, ProjectPanelShowsTheSelectedActionsProject)
     EXPECT_EQ(v->lvActByPrj->topLevelItem(0)->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrDone));
     EXPECT_EQ(v->lvActByPrj->currentItem(), v->lvActByPrj->topLevelItem(1));
     EXPECT_EQ(v->lvActByPrj->topLevelItem(1)->foreground(0).color(), dl::ColorFromWin(16711680));
+    EXPECT_EQ(v->lvActByPrj->palette().color(QPalette::Base), dl::ColorFromWin(13565951));
 
     select(v->lvNA, "ID3");
     QTest::keyClick(v->lvNA, Qt::Key_Down);  // the release of the key follows the selection
@@ -437,6 +569,49 @@ TEST_F(HomeViewTest, ProjectPanelShowsTheSelectedActionsProject)
     select(v->lvTNA, "CI4");
     v->lvTNA_Click();
     EXPECT_EQ(v->PrjLabelTag(), "");
+}
+
+// Another day chosen (a day button, a month or year step, or a month the
+// user picks in the month box) empties the project panel, whose label takes
+// the colour of another day's titles; the lists follow the new day.
+TEST_F(HomeViewTest, AnotherDayChosenEmptiesTheProjectPanel)
+{
+    AddPrj(1, "집수리");
+    AddAct({1, "타일", day(0), 0, 0, 17, 1});
+    AddAct({2, "도배", "2024-07-15", 0, 0, 17, 1});
+    auto v = open();
+    struct Step {
+        const char* what;
+        std::function<void()> choose;
+        QDate day;
+    };
+    const Step steps[] = {
+        {"next day", [&] { QTest::mouseClick(v->vbtn[5], Qt::LeftButton); }, {2024, 5, 16}},
+        {"next month", [&] { QTest::mouseClick(v->vbtn[1], Qt::LeftButton); }, {2024, 6, 15}},
+        {"next year", [&] { QTest::mouseClick(v->vbtn[2], Qt::LeftButton); }, {2025, 5, 15}},
+        {"July in the month box",
+         [&] {
+             const int july = v->cmbMonth->findText("07");
+             v->cmbMonth->setCurrentIndex(july);
+             emit v->cmbMonth->activated(july);
+         },
+         {2024, 7, 15}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        QTest::mouseClick(v->vbtnToday, Qt::LeftButton);
+        QTest::mouseClick(v->lvNA->viewport(), Qt::LeftButton, {},
+                          v->lvNA->visualItemRect(dl::FindRowByKey(v->lvNA, "ID1")).center());
+        ASSERT_EQ(Text(v->vlblPrj), "[진행중] 집수리");
+        EXPECT_EQ(v->vlblPrj->property("BackColor").toInt(), 15389134);
+        s.choose();
+        EXPECT_EQ(v->ChosenDay(), s.day);
+        EXPECT_EQ(Text(v->vlblPrj), "");
+        EXPECT_EQ(v->PrjLabelTag(), "");
+        EXPECT_EQ(v->lvActByPrj->topLevelItemCount(), 0);
+        EXPECT_EQ(v->vlblPrj->property("BackColor").toInt(), 14737632);
+    }
+    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID2"}));
 }
 
 TEST_F(HomeViewTest, ProjectPanelEmptiesWhenItsPrivateProjectIsHidden)
@@ -504,16 +679,23 @@ TEST_F(HomeViewTest, ContextFilterRestoresItsStoredChoiceAndNarrowsTheLists)
     EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID1"}));
     EXPECT_EQ(CellIcon(v->lvNA->topLevelItem(0), 0), "icoTel");
     EXPECT_EQ(dl::CmbSetFlag, 0);
+    // "범주편집..." goes back to the choice the view started on when no editor answers.
+    const int edit = v->cmbAt->count() - 1;
+    v->cmbAt->setCurrentIndex(edit);
+    emit v->cmbAt->activated(edit);
+    EXPECT_EQ(v->cmbAt->currentText(), "@전화");
 
     v->cmbAt->setCurrentIndex(0);
     emit v->cmbAt->activated(0);
     EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID1", "ID2"}));
     EXPECT_EQ(v->cmbAt->toolTip(), "모두");
     // "범주편집..." goes back to the choice before when no editor answers.
-    const int edit = v->cmbAt->count() - 1;
     v->cmbAt->setCurrentIndex(edit);
     emit v->cmbAt->activated(edit);
     EXPECT_EQ(v->cmbAt->currentText(), "모두");
+    // The end of the run stores the choice under the view's own key.
+    dl::SaveComboSettings();
+    EXPECT_EQ(dl::ReadINI("CMBSET", "DAt", "x"), "0");
 }
 
 TEST_F(HomeViewTest, F10ShowsTheReviewViewWhateverTheModifiers)
