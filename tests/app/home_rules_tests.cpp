@@ -4,6 +4,7 @@
 
 #include "DayRulesFixture.h"
 
+#include "CategoryWindows.h"
 #include "ProjectsEdit.h"
 #include "VelCalendar.h"
 #include "frmActionPop.h"
@@ -407,4 +408,31 @@ TEST_F(HomeRules, ACalendarCellWithoutADayKeepsTheChosenDay)
     clickControl(home->findChild<QWidget*>("vbtn5"));  // ">"
     EXPECT_EQ(dl::ViewText("frmHome", "SelDate"), day(1));
     EXPECT_EQ(dl::test::RowKeys(list("frmHome", "lvNA")), QStringList{"ID7"});
+}
+
+// "범주편집..." of the home view's context filter opens the category window
+// on the contexts; closed, it leaves the filter on the context chosen before.
+TEST_F(HomeRules, TheContextFiltersEditEntryOpensTheContexts)
+{
+    start();
+    showTab(kTabHome);
+    auto* box = main->findChild<QWidget*>("frmHome")->findChild<QComboBox*>("cmbAt");
+    ASSERT_TRUE(box);
+    const int call = box->findText("@전화");
+    ASSERT_GT(call, 0);
+    box->setCurrentIndex(call);
+    emit box->activated(call);
+    settle();
+    QString kind;
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        if (auto* cat = qobject_cast<dl::maint::CategoryWindow*>(dlg))
+            kind = cat->IngCatID;
+        dlg->close();
+    });
+    const int edit = box->findText("범주편집...");
+    box->setCurrentIndex(edit);
+    emit box->activated(edit);
+    settle();
+    EXPECT_EQ(kind, "AP");
+    EXPECT_EQ(box->currentText(), "@전화");
 }

@@ -89,6 +89,7 @@ TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
     AddAct({3, "비밀", day(0), 0, 1, 17, 0, 0, {}, 1});
     AddAct({4, "장보기", day(0)});
     AddAct({5, "답장 기다림", day(-1), 0, 0, 30});
+    AddAct({6, "비밀 대기", day(0), 0, 0, 30, 0, 0, {}, 1});
     AddReview(1, "다시 보기", day(0));
     dl::DB().Execute("INSERT INTO TInboxTable (IbNo, IbTitle, IbMemo, IbCat, IbInputDate, IbPrivateChk) "
                      "VALUES (1, 'a', '', 0, '2024-01-01', 1), (2, 'b', '', 0, '2024-01-01', 0)");
@@ -113,12 +114,15 @@ TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
     EXPECT_EQ(CellIcon(dl::FindRowByKey(v->lvTNA, "CI3"), kMemo), "icoMemo2");
     EXPECT_EQ(dl::FindRowByKey(v->lvTNA, "CI3")->foreground(0).color(), dl::ColorFromWin(dl::Pref.CInfoClr));
     EXPECT_EQ(dl::FindRowByKey(v->lvTNA, "ID2")->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrFur));
+    EXPECT_EQ(CellIcon(dl::FindRowByKey(v->lvTNA, "ID2"), kTitle), "icoTAction2");
 
     EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID4"}));
     EXPECT_EQ(CellIcon(v->lvNA->topLevelItem(0), kTitle), "icoAction2");
+    EXPECT_EQ(v->lvNA->topLevelItem(0)->text(kTitle), "장보기");  // no time in this list
     EXPECT_EQ(v->lblNA->text(), " 다음행동 ( 1 )");
-    EXPECT_EQ(dl::test::RowKeys(v->lvWF), QStringList({"ID5"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvWF), QStringList({"ID5"}));  // not the private one
     EXPECT_EQ(v->lvWF->topLevelItem(0)->text(0), " 답장 기다림");
+    EXPECT_EQ(CellIcon(v->lvWF->topLevelItem(0), kTitle), "icoWAction2");
     EXPECT_EQ(v->lblWF->text(), " 대기중항목 -Waiting For ( 1 )");
     EXPECT_EQ(v->lblReview->text(), "추후확인 ( 1 )");
     EXPECT_EQ(v->lvReview->topLevelItem(0)->text(2), "05-15");
@@ -250,6 +254,45 @@ TEST_F(HomeViewTest, ActionRowTextsFollowTheSettings)
     }
     EXPECT_EQ(CellIcon(dl::FindRowByKey(v->lvTNA, "ID1"), kMemo), "icoMemo2");
     EXPECT_EQ(CellIcon(dl::FindRowByKey(v->lvTNA, "ID2"), kMemo), "");
+}
+
+// On today each day list looks ahead by its own number of days: the timed
+// and next-action lists by the first digit of the setting.
+TEST_F(HomeViewTest, EachListLooksAheadByItsOwnNumberOfDays)
+{
+    dl::Pref.HomeDayAct = 1;
+    dl::Pref.HomeDayReview = 3;
+    dl::Pref.HomeDayWF = 5;
+    AddAct({1, "내일 회의", day(1), 0, 1, 17, 0, 0, "10:00"});
+    AddAct({2, "모레 회의", day(2), 0, 1, 17, 0, 0, "10:00"});
+    AddAct({3, "내일 할 일", day(1)});
+    AddAct({4, "모레 할 일", day(2)});
+    AddReview(1, "사흘 뒤", day(3));
+    AddReview(2, "나흘 뒤", day(4));
+    auto v = open();
+    EXPECT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"ID1"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID3"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvReview), QStringList({"ID1"}));
+}
+
+// The review list's rows carry the review icon and the colour of their
+// date; a private item is left out, and not counted, while private items
+// are hidden.
+TEST_F(HomeViewTest, ReviewRowsShowTheirIconAndDateColour)
+{
+    AddReview(1, "지난 확인", day(-2));
+    AddReview(2, "내일 확인", day(1));
+    AddReview(3, "비밀 확인", day(0), 1);
+    dl::PrivateView = 3;
+    auto v = open();
+    EXPECT_EQ(dl::test::RowKeys(v->lvReview), QStringList({"ID1", "ID2"}));
+    EXPECT_EQ(v->lblReview->text(), "추후확인 ( 2 )");
+    const std::pair<const char*, dl::WinColorNo> rows[] = {{"ID1", dl::Pref.ActClrPast}, {"ID2", dl::Pref.ActClrFur}};
+    for (const auto& [key, colour] : rows) {
+        const QTreeWidgetItem* row = dl::FindRowByKey(v->lvReview, key);
+        EXPECT_EQ(CellIcon(row, kTitle), "icoReview") << key;
+        EXPECT_EQ(row->foreground(0).color(), dl::ColorFromWin(colour)) << key;
+    }
 }
 
 TEST_F(HomeViewTest, DayNavigationKeepsBoxesAndCalendarTogether)
