@@ -436,3 +436,66 @@ TEST_F(HomeRules, TheContextFiltersEditEntryOpensTheContexts)
     EXPECT_EQ(kind, "AP");
     EXPECT_EQ(box->currentText(), "@전화");
 }
+
+// A project or an action moved in the home view moves in the project, week
+// and next-action views at once; the home list keeps the focus, also when
+// its row can move no further.
+TEST_F(HomeRules, MovesInTheHomeListsReachTheOtherViewsAndKeepTheFocus)
+{
+    project(1, "이사");
+    project(2, "청소");
+    action(11, "견적 받기", day(0), 0, 17, 1);
+    action(12, "짐 싸기", day(0), 0, 17, 1);
+    start();
+    showTab(kTabHome);
+    QWidget* home = main->findChild<QWidget*>("frmHome");
+    ASSERT_TRUE(home);
+    const auto click = [](QTreeWidget* lv, const QString& key) {
+        QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, rowCentre(lv, key));
+        settle();
+    };
+
+    QTreeWidget* projects = list("frmHome", "lvPrj");
+    click(projects, "ID2");
+    for (int press = 0; press < 2; ++press) {  // the second finds it at the top
+        clickControl(home->findChild<QWidget*>("vbtnP0"));
+        EXPECT_EQ(dl::test::RowKeys(projects), QStringList({"ID2", "ID1"}));
+        EXPECT_EQ(QApplication::focusWidget(), projects) << press;
+    }
+    showTab(kTabProject);
+    EXPECT_EQ(dl::test::RowKeys(list("frmProject", "lvPrj")), QStringList({"ID2", "ID1"}));
+    click(list("frmProject", "lvPrj"), "ID1");
+    ASSERT_EQ(dl::test::RowKeys(list("frmProject", "lvAct")), QStringList({"ID11", "ID12"}));
+
+    showTab(kTabHome);
+    QTreeWidget* actions = list("frmHome", "lvNA");
+    click(actions, "ID12");
+    for (int press = 0; press < 2; ++press) {
+        clickControl(home->findChild<QWidget*>("vbtnA0"));
+        EXPECT_EQ(dl::test::RowKeys(actions), QStringList({"ID12", "ID11"}));
+        EXPECT_EQ(QApplication::focusWidget(), actions) << press;
+    }
+    const struct {
+        int tab;
+        const char* form;
+        const char* list;
+    } others[] = {{kTabProject, "frmProject", "lvAct"}, {kTabAction, "frmAction", "lvList"}, {kTabWeek, "frmWeek", "lvWeek(3)"}};
+    for (const auto& o : others) {
+        showTab(o.tab);
+        EXPECT_EQ(dl::test::RowKeys(list(o.form, o.list)), QStringList({"ID12", "ID11"})) << o.form;
+    }
+}
+
+// "Go" with no project in the panel goes nowhere.
+TEST_F(HomeRules, GoWithoutAProjectInThePanelStaysHome)
+{
+    project(1, "이사");
+    action(11, "견적 받기", day(0), 0, 17, 1);
+    start();
+    showTab(kTabHome);
+    QWidget* home = main->findChild<QWidget*>("frmHome");
+    ASSERT_TRUE(home);
+    clickControl(home->findChild<QWidget*>("vbtnGo"));
+    EXPECT_EQ(dl::CurView, dl::kViewHome);
+    EXPECT_EQ(main->FrontView(), "frmHome");
+}

@@ -84,6 +84,7 @@ TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
     AddContact(5, "홍길동", "1980-05-15", 0);   // key NC15 beside the special day NCS15
     AddCalInfo(3, "회의", day(0), "안건");
     AddPrj(1, "아주 긴 프로젝트 이름이 여기에 있다");
+    AddPrj(2, "비밀 프로젝트", "진행중", -1, 1);
     AddAct({1, "전화하기", day(0), 0, 1, 9, 1, 2, "14:30"});
     AddAct({2, "보고서", day(1), 0, 1});
     AddAct({3, "비밀", day(0), 0, 1, 17, 0, 0, {}, 1});
@@ -128,6 +129,8 @@ TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
     EXPECT_EQ(v->lvReview->topLevelItem(0)->text(2), "05-15");
     EXPECT_EQ(Text(v->vbtnIB), "수집함 - 총 2 항목");
     EXPECT_EQ(Text(v->vbtnSM), "언젠가/어쩌면 - 총 0 항목");
+    EXPECT_EQ(dl::test::RowKeys(v->lvPrj), QStringList({"ID1"}));  // not the private one
+    EXPECT_EQ(v->lblPrj->text(), " 프로젝트 리스트 ( 1 )");
 
     EXPECT_EQ(v->lblDayBanner->text(), "2024년 5월 15일 수요일");
     EXPECT_EQ(v->lblLun->text(), "2024/04/08 (음력)");
@@ -655,6 +658,37 @@ TEST_F(HomeViewTest, AnotherDayChosenEmptiesTheProjectPanel)
         EXPECT_EQ(v->vlblPrj->property("BackColor").toInt(), 14737632);
     }
     EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID2"}));
+}
+
+// The project panel lists the project's actions undated first, then by
+// date and the manual order before the time; each with the icon of its kind
+// and its date as yy-mm-dd.
+TEST_F(HomeViewTest, ProjectPanelListsByDateThenOrderWithIconsAndDates)
+{
+    AddPrj(1, "집수리");
+    AddAct({1, "자재 주문", day(1), 0, 0, 17, 1});
+    AddAct({2, "견적 대기", day(0), 0, 0, 30, 1, 0, {}, 0, 3});
+    AddAct({3, "현장 확인", day(0), 0, 1, 17, 1, 0, "09:00", 0, 2});
+    AddAct({4, "업체 통화", day(0), 0, 1, 17, 1, 0, "08:00", 0, 4});
+    AddAct({5, "언젠가", "", 0, 0, 17, 1});
+    AddAct({6, "비밀 일", day(0), 0, 0, 17, 1, 0, {}, 1});  // hidden with the private items
+    dl::PrivateView = 3;
+    auto v = open();
+    QTest::mouseClick(v->lvNA->viewport(), Qt::LeftButton, {},
+                      v->lvNA->visualItemRect(dl::FindRowByKey(v->lvNA, "ID1")).center());
+    EXPECT_EQ(dl::test::RowKeys(v->lvActByPrj), QStringList({"ID5", "ID3", "ID2", "ID4", "ID1"}));
+    const struct {
+        const char* key;
+        const char* icon;
+        const char* date;
+    } rows[] = {{"ID5", "icoAction2", ""}, {"ID3", "icoTAction2", "24-05-15"}, {"ID2", "icoWAction2", "24-05-15"},
+                {"ID1", "icoAction2", "24-05-16"}};
+    for (const auto& r : rows) {
+        const QTreeWidgetItem* row = dl::FindRowByKey(v->lvActByPrj, r.key);
+        ASSERT_NE(row, nullptr) << r.key;
+        EXPECT_EQ(CellIcon(row, 0), r.icon) << r.key;
+        EXPECT_EQ(row->text(1), r.date) << r.key;
+    }
 }
 
 TEST_F(HomeViewTest, ProjectPanelEmptiesWhenItsPrivateProjectIsHidden)
