@@ -446,6 +446,7 @@ TEST_F(HomeRules, MovesInTheHomeListsReachTheOtherViewsAndKeepTheFocus)
     project(2, "청소");
     action(11, "견적 받기", day(0), 0, 17, 1);
     action(12, "짐 싸기", day(0), 0, 17, 1);
+    action(13, "내일 할 일", day(1));
     start();
     showTab(kTabHome);
     QWidget* home = main->findChild<QWidget*>("frmHome");
@@ -472,17 +473,25 @@ TEST_F(HomeRules, MovesInTheHomeListsReachTheOtherViewsAndKeepTheFocus)
     click(actions, "ID12");
     for (int press = 0; press < 2; ++press) {
         clickControl(home->findChild<QWidget*>("vbtnA0"));
-        EXPECT_EQ(dl::test::RowKeys(actions), QStringList({"ID12", "ID11"}));
+        EXPECT_EQ(dl::test::RowKeys(actions), QStringList({"ID12", "ID11", "ID13"}));
         EXPECT_EQ(QApplication::focusWidget(), actions) << press;
     }
+    // Beside an action of another date it stays.
+    click(actions, "ID11");
+    clickControl(home->findChild<QWidget*>("vbtnA1"));
+    EXPECT_EQ(dl::test::RowKeys(actions), QStringList({"ID12", "ID11", "ID13"}));
+    EXPECT_EQ(QApplication::focusWidget(), actions);
     const struct {
         int tab;
         const char* form;
         const char* list;
-    } others[] = {{kTabProject, "frmProject", "lvAct"}, {kTabAction, "frmAction", "lvList"}, {kTabWeek, "frmWeek", "lvWeek(3)"}};
+        QStringList keys;
+    } others[] = {{kTabProject, "frmProject", "lvAct", {"ID12", "ID11"}},
+                  {kTabAction, "frmAction", "lvList", {"ID12", "ID11", "ID13"}},
+                  {kTabWeek, "frmWeek", "lvWeek(3)", {"ID12", "ID11"}}};
     for (const auto& o : others) {
         showTab(o.tab);
-        EXPECT_EQ(dl::test::RowKeys(list(o.form, o.list)), QStringList({"ID12", "ID11"})) << o.form;
+        EXPECT_EQ(dl::test::RowKeys(list(o.form, o.list)), o.keys) << o.form;
     }
 }
 

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -457,6 +458,66 @@ TEST_F(HomeViewTest, TickingTheLastOpenActionOffersToCompleteItsProject)
     EXPECT_EQ(ci->checkState(0), Qt::Unchecked);
     EXPECT_EQ(v->lvTNA->currentItem(), ci);
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// A tick colours the row's title and date cell at once: done when ticked;
+// cleared, by the row's date against today, an undated row apart. The same
+// in each of the three lists.
+TEST_F(HomeViewTest, ATickColoursTheRowByItsDateOrAsDone)
+{
+    dl::Pref.ActClrToday = 65280;  // every colour apart
+    dl::Pref.ActClrNoTime = 8388736;
+    AddAct({1, "지난 일", day(-1)});
+    AddAct({2, "오늘 일", day(0)});
+    AddAct({3, "내일 일", day(1)});
+    AddAct({4, "언젠가 한 일", "", 1});
+    AddAct({5, "답장 기다림", day(1), 0, 0, 30});
+    AddAct({6, "지난 회의", day(-1), 0, 1, 17, 0, 0, "10:00"});
+    auto v = open();
+    const auto colours = [](const QTreeWidgetItem* row) {
+        return std::pair{row->foreground(kTitle).color(), row->foreground(kDate).color()};
+    };
+    const auto both = [](dl::WinColorNo c) { return std::pair{dl::ColorFromWin(c), dl::ColorFromWin(c)}; };
+    const struct {
+        QTreeWidget* list;
+        const char* key;
+        dl::WinColorNo cleared;
+    } rows[] = {
+        {v->lvNA, "ID1", dl::Pref.ActClrPast}, {v->lvNA, "ID2", dl::Pref.ActClrToday},
+        {v->lvNA, "ID3", dl::Pref.ActClrFur},  {v->lvWF, "ID5", dl::Pref.ActClrFur},
+        {v->lvTNA, "ID6", dl::Pref.ActClrPast},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.key);
+        tick(dl::FindRowByKey(r.list, r.key), true);
+        EXPECT_EQ(colours(dl::FindRowByKey(r.list, r.key)), both(dl::Pref.ActClrDone));
+        tick(dl::FindRowByKey(r.list, r.key), false);
+        EXPECT_EQ(colours(dl::FindRowByKey(r.list, r.key)), both(r.cleared));
+    }
+    tick(dl::FindRowByKey(v->lvNA, "ID4"), false);
+    EXPECT_EQ(colours(dl::FindRowByKey(v->lvNA, "ID4")), both(dl::Pref.ActClrNoTime));
+}
+
+// A tick that cannot be stored (its action is gone) is told with the
+// error's number, the name of its own list's handler and the error's text.
+TEST_F(HomeViewTest, ATickThatCannotBeStoredNamesItsListsHandler)
+{
+    AddAct({1, "회의", day(0), 0, 1, 17, 0, 0, "10:00"});
+    AddAct({2, "할 일", day(0)});
+    AddAct({3, "답장 기다림", day(0), 0, 0, 30});
+    auto v = open();
+    dl::DB().Execute("DELETE FROM TNextActionTable");
+    const std::pair<QTreeWidget*, QString> lists[] = {{v->lvTNA, "frmHome.lvTNA_ItemCheck"},
+                                                      {v->lvNA, "frmHome.lvNA_ItemCheck"},
+                                                      {v->lvWF, "frmHome.lvWF_ItemCheck"}};
+    for (const auto& [list, handler] : lists) {
+        SCOPED_TRACE(handler.toStdString());
+        dl::MsgBoxScript boxes;
+        tick(list->topLevelItem(0), true);
+        ASSERT_EQ(boxes.count(), 1);
+        const QRegularExpression form("^\\d+: " + QRegularExpression::escape(handler) + ": \\S");
+        EXPECT_TRUE(form.match(boxes.last().text).hasMatch()) << boxes.last().text.toStdString();
+    }
 }
 
 TEST_F(HomeViewTest, TickingAnUndatedActionDatesItAndRebuildsTheList)
