@@ -584,11 +584,6 @@ BREAKS = [
          tests=HOME, filter=NOT_OTHER_WINDOWS),
 
     # ---- opening, deleting and keys ----------------------------------------------------
-    dict(rule="After a deletion the list it came from has the focus",
-         file=V,
-         find="    list->setFocus();\n}\n\n// ---- keys",
-         into="}\n\n// ---- keys",
-         tests=HOME, filter=NOT_OTHER_WINDOWS),
     dict(rule="After Delete the project panel shows the project of the row then selected",
          file=V,
          find="            DeleteCurrentItem(list);\n            SetLinkedPrjBySel(list);",

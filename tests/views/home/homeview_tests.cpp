@@ -574,6 +574,53 @@ TEST_F(HomeViewTest, DeleteAsksAndRemovesTheRowEverywhere)
     EXPECT_EQ(Field("SELECT COUNT(*) FROM TCalInfoTable"), 0);
 }
 
+// Delete, and the menus' delete entries, take the selected row of their own
+// day list only: the project, review and project-action lists delete nothing,
+// and the waiting-for menu's entry deletes the waiting-for row, not the next
+// action selected beside it. After Delete the project panel shows the
+// project of the row then selected.
+TEST_F(HomeViewTest, DeleteTakesOnlyTheRowOfItsOwnDayList)
+{
+    AddPrj(1, "하나");
+    AddPrj(2, "둘");
+    AddAct({1, "가", day(0), 0, 0, 17, 1});
+    AddAct({2, "나", day(0), 0, 0, 17, 2});
+    AddAct({3, "답장", day(0), 0, 0, 30});
+    AddReview(1, "다시 보기", day(0));
+    auto v = open();
+    QTest::mouseClick(v->lvNA->viewport(), Qt::LeftButton, {},
+                      v->lvNA->visualItemRect(dl::FindRowByKey(v->lvNA, "ID1")).center());
+    ASSERT_EQ(Text(v->vlblPrj), "[진행중] 하나");
+    {
+        dl::MsgBoxScript boxes{dl::vbYes};
+        for (QTreeWidget* list : {v->lvPrj, v->lvReview, v->lvActByPrj}) {
+            select(list, "ID1");
+            QTest::keyClick(list, Qt::Key_Delete);
+        }
+        EXPECT_EQ(boxes.count(), 0);
+    }
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable"), 3);
+
+    select(v->lvNA, "ID1");
+    {
+        dl::MsgBoxScript boxes{dl::vbYes};
+        QTest::keyClick(v->lvNA, Qt::Key_Delete);
+    }
+    ASSERT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID2"}));
+    EXPECT_EQ(Text(v->vlblPrj), "[진행중] 둘");
+
+    select(v->lvNA, "ID2");
+    rightClick(v->lvWF, "ID3");
+    {
+        dl::MsgBoxScript boxes{dl::vbYes};
+        action(v->mnuTWFPop, "mnuTWF_Del")->trigger();
+    }
+    v->mnuTWFPop->close();
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 3"), 0);
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 2"), 1);
+    EXPECT_EQ(dl::test::RowKeys(v->lvWF), QStringList());
+}
+
 TEST_F(HomeViewTest, ContextMenuEntriesFollowTheSelectedRow)
 {
     AddPrj(1, "프로젝트");
