@@ -508,3 +508,27 @@ TEST_F(HomeRules, GoWithoutAProjectInThePanelStaysHome)
     EXPECT_EQ(dl::CurView, dl::kViewHome);
     EXPECT_EQ(main->FrontView(), "frmHome");
 }
+
+// A day list that the user tabs into shows the project of its selected row
+// in the project panel.
+TEST_F(HomeRules, TabbingIntoADayListShowsTheProjectOfItsRow)
+{
+    project(4, "이사");
+    project(5, "가구 사기");
+    action(5, "전화하기", day(0), 1, 17, 5, 0, "14:00");
+    action(6, "장보기", day(0), 0, 17, 4);
+    start();
+    showTab(kTabHome);
+    QWidget* label = main->findChild<QWidget*>("frmHome")->findChild<QWidget*>("vlblPrj");
+    ASSERT_TRUE(label);
+    QTreeWidget* timed = list("frmHome", "lvTNA");
+    QTreeWidget* actions = list("frmHome", "lvNA");
+    QTest::mouseClick(actions->viewport(), Qt::LeftButton, {}, rowCentre(actions, "ID6"));
+    QTest::mouseClick(timed->viewport(), Qt::LeftButton, {}, rowCentre(timed, "ID5"));
+    settle();
+    ASSERT_EQ(label->property("Text").toString(), "[진행중] 가구 사기");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), actions);
+    EXPECT_EQ(label->property("Text").toString(), "[진행중] 이사");
+}

@@ -716,6 +716,8 @@ TEST_F(HomeViewTest, ProjectPanelShowsTheSelectedActionsProject)
 
     select(v->lvNA, "ID3");
     QTest::keyClick(v->lvNA, Qt::Key_Down);  // the release of the key follows the selection
+    ASSERT_EQ(dl::RowKey(v->lvNA->currentItem()), "ID2");
+    EXPECT_EQ(v->lvActByPrj->currentItem(), dl::FindRowByKey(v->lvActByPrj, "ID2"));
     select(v->lvNA, "ID3");
     v->lvNA_Click();
     EXPECT_EQ(Text(v->vlblPrj), "");
