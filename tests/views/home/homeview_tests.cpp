@@ -694,6 +694,26 @@ TEST_F(HomeViewTest, ContextMenuEntriesFollowTheSelectedRow)
     EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 2 AND NaStartDueDate = ?1", {day(-2)}), 1);
 }
 
+// "모든 지난 미완료항목 오늘날짜로 변경" of the timed list is offered when any
+// row is an open action dated before today, whatever row stands first; it
+// dates those today and leaves a ticked one where it was.
+TEST_F(HomeViewTest, TheTimedListsMoveAllLooksAtEveryRowAndLeavesTheTicked)
+{
+    AddSday(8, "기념일", "05-15");
+    AddAct({1, "어제 회의", day(-1), 0, 1, 17, 0, 0, "10:00"});
+    AddAct({2, "그제 회의", day(-2), 0, 1, 17, 0, 0, "09:00"});
+    auto v = open();
+    ASSERT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"NCS8", "ID2", "ID1"}));
+    tick(dl::FindRowByKey(v->lvTNA, "ID2"), true);
+    rightClick(v->lvTNA, "ID1");
+    QAction* all = action(v->mnuTTNAPop, "mnuTTNA_AllMoveToToday");
+    EXPECT_TRUE(all->isEnabled());
+    all->trigger();
+    v->mnuTTNAPop->close();
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 1 AND NaStartDueDate = ?1", {day(0)}), 1);
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 2 AND NaStartDueDate = ?1", {day(-2)}), 1);
+}
+
 TEST_F(HomeViewTest, ProjectPanelShowsTheSelectedActionsProject)
 {
     AddPrj(1, "집수리", "대기중");
