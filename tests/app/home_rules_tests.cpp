@@ -532,3 +532,55 @@ TEST_F(HomeRules, TabbingIntoADayListShowsTheProjectOfItsRow)
     ASSERT_EQ(QApplication::focusWidget(), actions);
     EXPECT_EQ(label->property("Text").toString(), "[진행중] 이사");
 }
+
+// While private items are hidden, "연계된 연락처 조회..." of each home day
+// list opens a private contact only after the password: refused, nothing
+// more opens; given, the contact window opens.
+TEST_F(HomeRules, APrivateContactOpensFromTheHomeListsOnlyAfterThePassword)
+{
+    execOnDataFile("UPDATE DBInfoTable SET PrivateChk = 1, DBPass = 'tiger' WHERE DBNo = 1");
+    execOnDataFile("INSERT INTO TContactTable (ContNo, ContName, ContLook, ContCat, ContPrivateChk) "
+                   "VALUES (2, '김비밀', '비밀 친구', 20, 1)");
+    action(5, "전화하기", day(0), 1, 17, 0, 0, "14:00");
+    action(6, "장보기", day(0));
+    action(7, "답장 기다림", day(0), 0, 30);
+    execOnDataFile("UPDATE TNextActionTable SET NaContLinkNo = 2");
+    start();
+    main->MenuEntry("mnuView_PrivateN")->trigger();
+    settle();
+    ASSERT_EQ(dl::PrivateView, 3);
+    const struct {
+        const char* list;
+        const char* key;
+        const char* entry;
+    } cases[] = {{"lvTNA", "ID5", "mnuTTNA_Cont"}, {"lvNA", "ID6", "mnuTNA_Cont"}, {"lvWF", "ID7", "mnuTWF_Cont"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        showTab(kTabHome);
+        QStringList opened;
+        for (int i = 0; i < 2; ++i)
+            dl::Windows::OnNextModal([&](QDialog* dlg) {
+                opened << dlg->objectName();
+                dlg->reject();
+            });
+        ASSERT_TRUE(choose(menuOn(list("frmHome", c.list), c.key), c.entry));
+        dl::Windows::ClearModalAnswers();
+        EXPECT_EQ(opened, QStringList{"frmCFMPass"});
+    }
+    showTab(kTabHome);
+    QStringList opened;
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        opened << dlg->objectName();
+        auto* box = dlg->findChild<QLineEdit*>("txtPassword");
+        ASSERT_TRUE(box);
+        QTest::keyClicks(box, "tiger");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        opened << dlg->objectName();
+        dlg->reject();
+    });
+    ASSERT_TRUE(choose(menuOn(list("frmHome", "lvNA"), "ID6"), "mnuTNA_Cont"));
+    dl::Windows::ClearModalAnswers();
+    EXPECT_EQ(opened, QStringList({"frmCFMPass", "frmContPop"}));
+}

@@ -714,6 +714,51 @@ TEST_F(HomeViewTest, TheTimedListsMoveAllLooksAtEveryRowAndLeavesTheTicked)
     EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 2 AND NaStartDueDate = ?1", {day(-2)}), 1);
 }
 
+// The six menus with their entries in order; an empty project list's menu
+// offers only "프로젝트 추가...".
+TEST_F(HomeViewTest, MenusHoldTheirEntriesInOrder)
+{
+    auto v = open();
+    const auto captions = [](const QMenu* m) {
+        QStringList out;
+        for (const QAction* a : m->actions())
+            out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return out;
+    };
+    const QStringList dayTail = {"-", "프로젝트로 변경...", "-", "연계된 연락처 조회...", "연계된 프로젝트로 이동", "-",
+                                 "선택항목 오늘날짜로 변경", "모든 지난 미완료항목 오늘날짜로 변경"};
+    EXPECT_EQ(captions(v->mnuTTNAPop),
+              QStringList({"시간이 있는 다음행동 추가...", "달력정보 추가...", "선택항목 수정...", "선택항목 삭제..."}) + dayTail);
+    EXPECT_EQ(captions(v->mnuTNAPop), QStringList({"다음행동 추가...", "선택항목 수정...", "선택항목 삭제"}) + dayTail);
+    EXPECT_EQ(captions(v->mnuTWFPop), QStringList({"대기항목 추가...", "선택항목 수정...", "선택항목 삭제"}) + dayTail);
+    EXPECT_EQ(captions(v->mnuTPRJPop), QStringList({"다음행동 추가...", "프로젝트 추가...", "-", "해당 프로젝트로 이동"}));
+    EXPECT_EQ(captions(v->mnuTReviewPop), QStringList({"추후확인 항목 추가...", "-", "항목처리 화면으로 이동"}));
+    EXPECT_EQ(captions(v->mnuTPrjDetailPop), QStringList({"다음행동 추가..."}));
+
+    rightClick(v->lvPrj);
+    EXPECT_FALSE(action(v->mnuTPRJPop, "mnuTPRJ_AddAct")->isEnabled());
+    EXPECT_TRUE(action(v->mnuTPRJPop, "mnuTPRJ_Add")->isEnabled());
+    EXPECT_FALSE(action(v->mnuTPRJPop, "mnuTPRJ_GoToPrj")->isEnabled());
+    v->mnuTPRJPop->close();
+}
+
+// A right click on a row of a day list shows that row's project in the
+// panel before the menu pops up.
+TEST_F(HomeViewTest, ARightClickShowsTheRowsProjectBeforeTheMenu)
+{
+    AddPrj(1, "하나");
+    AddPrj(2, "둘");
+    AddAct({1, "가", day(0), 0, 0, 17, 1});
+    AddAct({2, "나", day(0), 0, 0, 17, 2});
+    auto v = open();
+    QTest::mouseClick(v->lvNA->viewport(), Qt::LeftButton, {},
+                      v->lvNA->visualItemRect(dl::FindRowByKey(v->lvNA, "ID1")).center());
+    ASSERT_EQ(Text(v->vlblPrj), "[진행중] 하나");
+    rightClick(v->lvNA, "ID2");
+    EXPECT_EQ(Text(v->vlblPrj), "[진행중] 둘");
+    v->mnuTNAPop->close();
+}
+
 TEST_F(HomeViewTest, ProjectPanelShowsTheSelectedActionsProject)
 {
     AddPrj(1, "집수리", "대기중");
