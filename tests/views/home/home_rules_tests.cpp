@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -109,6 +110,32 @@ TEST_F(HomeLayout, ColumnsAndBannerFollowTheWindowSize)
         // The filter ends 50 inside the banner, its caption right before it.
         EXPECT_NEAR(L(v->cmbAt) + W(v->cmbAt), 0.66 * sw + 240 - 50, kSlack);
         EXPECT_NEAR(L(v->Label5), L(v->cmbAt) - 255, kSlack);
+    }
+}
+
+// Each list stands in a frame line one pixel outside it on every side: dark
+// blue around the review and project lists, light blue around the others.
+TEST_F(HomeLayout, EachListIsFramedOnePixelOutsideInItsColour)
+{
+    auto v = std::make_unique<HomeView>();
+    v->show();
+    v->resize(dl::TwipsToPixels(14400), dl::TwipsToPixels(6720));
+    QApplication::processEvents();
+    const QImage shown = v->grab().toImage();
+    const QColor dark = dl::ColorFromWin(10245186);
+    const QColor light = dl::ColorFromWin(16761024);
+    const std::pair<const QTreeWidget*, QColor> frames[] = {{v->lvReview, dark}, {v->lvPrj, dark},
+                                                             {v->lvTNA, light},   {v->lvNA, light},
+                                                             {v->lvWF, light},    {v->lvActByPrj, light}};
+    for (const auto& [list, colour] : frames) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        const QRect r = list->geometry();
+        const int midY = r.center().y();
+        const int midX = r.center().x();
+        EXPECT_EQ(shown.pixelColor(r.left() - 1, midY), colour);
+        EXPECT_EQ(shown.pixelColor(r.right() + 1, midY), colour);
+        EXPECT_EQ(shown.pixelColor(midX, r.top() - 1), colour);
+        EXPECT_EQ(shown.pixelColor(midX, r.bottom() + 1), colour);
     }
 }
 
