@@ -6,12 +6,14 @@
 
 #include "CategoryWindows.h"
 #include "ProjectsEdit.h"
+#include "frmPref.h"
 #include "VelCalendar.h"
 #include "frmActionPop.h"
 #include "frmProjectPop.h"
 #include "WeekDialogs.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDialog>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -583,4 +585,90 @@ TEST_F(HomeRules, APrivateContactOpensFromTheHomeListsOnlyAfterThePassword)
     ASSERT_TRUE(choose(menuOn(list("frmHome", "lvNA"), "ID6"), "mnuTNA_Cont"));
     dl::Windows::ClearModalAnswers();
     EXPECT_EQ(opened, QStringList({"frmCFMPass", "frmContPop"}));
+}
+
+// A collected item deleted in its own view leaves the home view up to date:
+// the inbox counter counts one less, the review list loses the item.
+TEST_F(HomeRules, DeletionsInTheCollectionViewsReachTheHomeView)
+{
+    execOnDataFile("INSERT INTO TInboxTable (IbNo, IbTitle, IbMemo, IbCat, IbInputDate, IbPrivateChk) "
+                   "VALUES (1, '영수증', '', 21, '2024-05-01', 0), (2, '명함', '', 21, '2024-05-02', 0)");
+    execOnDataFile("INSERT INTO TFReviewTable (FrNo, FrTitle, FrMemo, FrCat, FrInputDate, FrReviewDate, FrPrivateChk) "
+                   "VALUES (3, '보험 갱신', '', 21, '2024-05-01', ?1, 0)",
+                   {day(0)});
+    start();
+    showTab(kTabHome);
+    QWidget* inboxButton = main->findChild<QWidget*>("frmHome")->findChild<QWidget*>("vbtnIB");
+    ASSERT_TRUE(inboxButton);
+    ASSERT_EQ(inboxButton->property("Text").toString(), "수집함 - 총 2 항목");
+    ASSERT_EQ(dl::test::RowKeys(list("frmHome", "lvReview")), QStringList{"ID3"});
+    const struct {
+        int tab;
+        const char* form;
+        const char* key;
+    } cases[] = {{7, "frmInbox", "ID1"}, {kTabReview, "frmReview", "ID3"}};  // 7: the inbox tab
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        showTab(c.tab);
+        QTreeWidget* lv = list(c.form, "lvList");
+        QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, rowCentre(lv, c.key));
+        settle();
+        boxes->answer(dl::vbYes);
+        QTest::keyClick(lv, Qt::Key_Delete);
+        settle();
+        ASSERT_EQ(dl::FindRowByKey(lv, c.key), nullptr);
+    }
+    showTab(kTabHome);
+    EXPECT_EQ(inboxButton->property("Text").toString(), "수집함 - 총 1 항목");
+    EXPECT_EQ(dl::test::RowKeys(list("frmHome", "lvReview")), QStringList());
+}
+
+// A context added in the category window opened from the home view's filter
+// is in the filter once the window closes, and the filter keeps its choice.
+TEST_F(HomeRules, AContextAddedInTheCategoryWindowJoinsTheFilter)
+{
+    start();
+    showTab(kTabHome);
+    auto* box = main->findChild<QWidget*>("frmHome")->findChild<QComboBox*>("cmbAt");
+    ASSERT_TRUE(box);
+    const int call = box->findText("@전화");
+    box->setCurrentIndex(call);
+    emit box->activated(call);
+    settle();
+    dl::Windows::OnNextModal([](QDialog* dlg) {
+        auto* window = qobject_cast<dl::maint::CategoryWindow*>(dlg);
+        ASSERT_TRUE(window);
+        dl::Windows::OnNextModal([](QDialog* add) {
+            QTest::keyClicks(static_cast<dl::maint::CatNewReName*>(add)->Text1, "@home");
+            clickControl(static_cast<dl::maint::CatNewReName*>(add)->vbtn[0]);
+        });
+        clickControl(window->vbtn[1]);
+        clickControl(window->vbtn[0]);
+    });
+    const int edit = box->findText("범주편집...");
+    box->setCurrentIndex(edit);
+    emit box->activated(edit);
+    settle();
+    EXPECT_GE(box->findText("@home"), 0);
+    EXPECT_EQ(box->currentText(), "@전화");
+}
+
+// Saved preferences show in the home view at once: with the lunar date
+// switched off, the chosen day's lunar line is empty.
+TEST_F(HomeRules, SavedPreferencesShowInTheHomeViewAtOnce)
+{
+    start();
+    showTab(kTabHome);
+    auto* lunar = main->findChild<QWidget*>("frmHome")->findChild<QLabel*>("lblLun");
+    ASSERT_TRUE(lunar);
+    ASSERT_EQ(lunar->text(), "2024/04/08 (음력)");
+    dl::Windows::OnNextModal([](QDialog* dlg) {
+        auto* pref = qobject_cast<dl::maint::frmPref*>(dlg);
+        ASSERT_TRUE(pref);
+        clickControl(pref->vchkShowLun);
+        clickControl(pref->vbtn[0]);
+    });
+    main->MenuEntry("mnuTool_Pref")->trigger();
+    settle();
+    EXPECT_EQ(lunar->text(), "");
 }
