@@ -359,6 +359,12 @@ BREAKS = [
          into="                    AddActionRow(*fill->rows, a, true,",
          tests=HOME, filter=NOT_OTHER_WINDOWS),
 
+    dict(rule="The next-action list's rows take their colours by date and tick",
+         file=V,
+         find="        ColorActionRows(fill->rows->Rows());\n",
+         into="",
+         tests=HOME, filter=NOT_OTHER_WINDOWS),
+
     # ---- the waiting-for list ----------------------------------------------------
     dict(rule="A private waiting-for action gets no row while private items are hidden",
          file=V,
@@ -433,6 +439,12 @@ BREAKS = [
          file=V,
          find="SetText(vbtnIB, QStringLiteral(\"수집함 - 총 %1 항목\").arg(CountInbox()));",
          into="SetText(vbtnIB, QStringLiteral(\"수집함 - 총 %1 항목\").arg(CountSomeday()));",
+         tests=HOME, filter=NOT_OTHER_WINDOWS),
+
+    dict(rule="The someday/maybe button shows the someday/maybe view",
+         file=V,
+         find="RunCommand(QStringLiteral(\"mnuView_SM\"));",
+         into="RunCommand(QStringLiteral(\"mnuView_InBox\"));",
          tests=HOME, filter=NOT_OTHER_WINDOWS),
 
     # ---- the project list and the project panel ----------------------------------
@@ -639,6 +651,17 @@ BREAKS = [
          into="void HomeView::lvWF_DblClick() { openActionRow(lvNA, IngWFActionNo); }",
          tests=HOME, filter=NOT_OTHER_WINDOWS),
 
+    dict(rule="Enter opens the selected row whatever Shift or Ctrl is held",
+         file=V,
+         find="    if (key == Qt::Key_Return || key == Qt::Key_Enter) {",
+         into="    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {",
+         tests=HOME, filter=NOT_OTHER_WINDOWS),
+    dict(rule="Opening a row of the project list shows that project in the project view",
+         file=V,
+         find="        ProjectSelectFromOutside(IngPrjNo, 0);",
+         into="        ProjectSelectFromOutside(0, 0);",
+         tests=HOME, filter=NOT_OTHER_WINDOWS),
+
     # ---- the context menus ----------------------------------------------------------
     dict(rule="The timed list offers to move all past open actions to today when any of its rows is one",
          file=M,
@@ -698,6 +721,12 @@ BREAKS = [
          into="entry(m, \"mnuTTNA_AddAct\", QStringLiteral(\"다음행동 추가...\"),",
          tests=HOME, filter=NOT_OTHER_WINDOWS),
 
+    dict(rule="The waiting-for list offers to move all past open actions to today when its first row is open and undated",
+         file=M,
+         find="const bool past = waitingFor ? firstDate < dayText(today)",
+         into="const bool past = false ? firstDate < dayText(today)",
+         tests=HOME, filter=NOT_OTHER_WINDOWS),
+
     # ---- the layout ---------------------------------------------------------------------
     dict(rule="The calendar frame is at most 3500 twips high",
          file=L,
@@ -728,6 +757,17 @@ BREAKS = [
          file=V,
          find="p.setPen(ColorFromWin(outer ? 10245186 : 16761024));",
          into="p.setPen(ColorFromWin(outer ? 16761024 : 10245186));",
+         tests=HOME),
+
+    dict(rule="The Go button stands right after the project panel's label",
+         file=L,
+         find="moveTo(vbtnGo, L(vlblPrj) + W(vlblPrj) + 5, T(vlblPrj));",
+         into="moveTo(vbtnGo, L(vlblPrj) + W(vlblPrj) + 50, T(vlblPrj));",
+         tests=HOME),
+    dict(rule="The banner row is as wide as the left and middle columns",
+         file=L,
+         find="place(picBanner, L(picBanner), T(picBanner), SW - W(frmCal) - 200, H(picBanner));",
+         into="place(picBanner, L(picBanner), T(picBanner), SW - W(frmCal) - 900, H(picBanner));",
          tests=HOME),
 
     # ---- what other windows reach of the home view -------------------------------------
@@ -771,4 +811,14 @@ BREAKS = [
          find="RegisterViewList(kForm, QStringLiteral(\"lvWF\"), lvWF, lblWF);",
          into="RegisterViewList(kForm, QStringLiteral(\"lvWF\"), lvWF, lblNA);",
          tests=HOME, filter=NOT_OTHER_WINDOWS),
+    dict(rule="A someday/maybe item deleted elsewhere brings the home view's someday/maybe counter up to date",
+         file=V,
+         find="        {\"SetSMList\", [this] { SetSMList(); }},",
+         into="        {\"SetSMList\", [this] { SetInboxList(); }},",
+         tests=HOME + ["collect_tests"], filter=NOT_OTHER_WINDOWS),
+    dict(rule="Once the category window has closed the home lists follow the context chosen again",
+         file=V,
+         find="        {\"cmbAt_Click\", [this] { cmbAt_Click(); }},",
+         into="        {\"cmbAt_Click\", [] {}},",
+         tests=HOME + ["maintenance_tests"], filter=NOT_OTHER_WINDOWS),
 ]
