@@ -4,6 +4,10 @@
 
 #include "DayRulesFixture.h"
 
+#include "CategoryWindows.h"
+#include "ProjectsEdit.h"
+#include "frmPref.h"
+#include "VelCalendar.h"
 #include "frmActionPop.h"
 #include "frmProjectPop.h"
 #include "WeekDialogs.h"
@@ -11,6 +15,7 @@
 #include "VelTextBox.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDialog>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -442,4 +447,287 @@ TEST_F(HomeRules, ASavedActionsListTakesTheKeyboardWithTheActionSelected)
             EXPECT_EQ(dl::ui::ControlText(panel), "");
         }
     }
+}
+
+// A click on a cell of the month calendar that holds no day keeps the day
+// chosen before: its lists stay, and the next day step goes on from it.
+TEST_F(HomeRules, ACalendarCellWithoutADayKeepsTheChosenDay)
+{
+    action(6, "장보기", day(0));
+    action(7, "내일 할 일", day(1));
+    start();
+    showTab(kTabHome);
+    QWidget* home = main->findChild<QWidget*>("frmHome");
+    ASSERT_TRUE(home);
+    auto* calendar = home->findChild<vel::VelCalendar*>();
+    ASSERT_TRUE(calendar);
+    // May 2024 begins on a Wednesday: the first week's Sunday holds no day.
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, calendar->cellRect(0, 1).center());
+    settle();
+    EXPECT_EQ(dl::ViewText("frmHome", "SelDate"), day(0));
+    EXPECT_EQ(dl::test::RowKeys(list("frmHome", "lvNA")), QStringList({"ID6", "ID7"}));
+    clickControl(home->findChild<QWidget*>("vbtn5"));  // ">"
+    EXPECT_EQ(dl::ViewText("frmHome", "SelDate"), day(1));
+    EXPECT_EQ(dl::test::RowKeys(list("frmHome", "lvNA")), QStringList{"ID7"});
+}
+
+// "범주편집..." of the home view's context filter opens the category window
+// on the contexts; closed, it leaves the filter on the context chosen before.
+TEST_F(HomeRules, TheContextFiltersEditEntryOpensTheContexts)
+{
+    start();
+    showTab(kTabHome);
+    auto* box = main->findChild<QWidget*>("frmHome")->findChild<QComboBox*>("cmbAt");
+    ASSERT_TRUE(box);
+    const int call = box->findText("@전화");
+    ASSERT_GT(call, 0);
+    box->setCurrentIndex(call);
+    emit box->activated(call);
+    settle();
+    QString kind;
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        if (auto* cat = qobject_cast<dl::maint::CategoryWindow*>(dlg))
+            kind = cat->IngCatID;
+        dlg->close();
+    });
+    const int edit = box->findText("범주편집...");
+    box->setCurrentIndex(edit);
+    emit box->activated(edit);
+    settle();
+    EXPECT_EQ(kind, "AP");
+    EXPECT_EQ(box->currentText(), "@전화");
+}
+
+// A project or an action moved in the home view moves in the project, week
+// and next-action views at once; the home list keeps the focus, also when
+// its row can move no further.
+TEST_F(HomeRules, MovesInTheHomeListsReachTheOtherViewsAndKeepTheFocus)
+{
+    project(1, "이사");
+    project(2, "청소");
+    action(11, "견적 받기", day(0), 0, 17, 1);
+    action(12, "짐 싸기", day(0), 0, 17, 1);
+    action(13, "내일 할 일", day(1));
+    start();
+    showTab(kTabHome);
+    QWidget* home = main->findChild<QWidget*>("frmHome");
+    ASSERT_TRUE(home);
+    const auto click = [](QTreeWidget* lv, const QString& key) {
+        QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, rowCentre(lv, key));
+        settle();
+    };
+
+    QTreeWidget* projects = list("frmHome", "lvPrj");
+    click(projects, "ID2");
+    for (int press = 0; press < 2; ++press) {  // the second finds it at the top
+        clickControl(home->findChild<QWidget*>("vbtnP0"));
+        EXPECT_EQ(dl::test::RowKeys(projects), QStringList({"ID2", "ID1"}));
+        EXPECT_EQ(QApplication::focusWidget(), projects) << press;
+    }
+    showTab(kTabProject);
+    EXPECT_EQ(dl::test::RowKeys(list("frmProject", "lvPrj")), QStringList({"ID2", "ID1"}));
+    click(list("frmProject", "lvPrj"), "ID1");
+    ASSERT_EQ(dl::test::RowKeys(list("frmProject", "lvAct")), QStringList({"ID11", "ID12"}));
+
+    showTab(kTabHome);
+    QTreeWidget* actions = list("frmHome", "lvNA");
+    click(actions, "ID12");
+    for (int press = 0; press < 2; ++press) {
+        clickControl(home->findChild<QWidget*>("vbtnA0"));
+        EXPECT_EQ(dl::test::RowKeys(actions), QStringList({"ID12", "ID11", "ID13"}));
+        EXPECT_EQ(QApplication::focusWidget(), actions) << press;
+    }
+    // Beside an action of another date it stays.
+    click(actions, "ID11");
+    clickControl(home->findChild<QWidget*>("vbtnA1"));
+    EXPECT_EQ(dl::test::RowKeys(actions), QStringList({"ID12", "ID11", "ID13"}));
+    EXPECT_EQ(QApplication::focusWidget(), actions);
+    const struct {
+        int tab;
+        const char* form;
+        const char* list;
+        QStringList keys;
+    } others[] = {{kTabProject, "frmProject", "lvAct", {"ID12", "ID11"}},
+                  {kTabAction, "frmAction", "lvList", {"ID12", "ID11", "ID13"}},
+                  {kTabWeek, "frmWeek", "lvWeek(3)", {"ID12", "ID11"}}};
+    for (const auto& o : others) {
+        showTab(o.tab);
+        EXPECT_EQ(dl::test::RowKeys(list(o.form, o.list)), o.keys) << o.form;
+    }
+}
+
+// "Go" with no project in the panel goes nowhere.
+TEST_F(HomeRules, GoWithoutAProjectInThePanelStaysHome)
+{
+    project(1, "이사");
+    action(11, "견적 받기", day(0), 0, 17, 1);
+    start();
+    showTab(kTabHome);
+    QWidget* home = main->findChild<QWidget*>("frmHome");
+    ASSERT_TRUE(home);
+    clickControl(home->findChild<QWidget*>("vbtnGo"));
+    EXPECT_EQ(dl::CurView, dl::kViewHome);
+    EXPECT_EQ(main->FrontView(), "frmHome");
+}
+
+// A day list that the user tabs into shows the project of its selected row
+// in the project panel.
+TEST_F(HomeRules, TabbingIntoADayListShowsTheProjectOfItsRow)
+{
+    project(4, "이사");
+    project(5, "가구 사기");
+    action(5, "전화하기", day(0), 1, 17, 5, 0, "14:00");
+    action(6, "장보기", day(0), 0, 17, 4);
+    start();
+    showTab(kTabHome);
+    QWidget* label = main->findChild<QWidget*>("frmHome")->findChild<QWidget*>("vlblPrj");
+    ASSERT_TRUE(label);
+    QTreeWidget* timed = list("frmHome", "lvTNA");
+    QTreeWidget* actions = list("frmHome", "lvNA");
+    QTest::mouseClick(actions->viewport(), Qt::LeftButton, {}, rowCentre(actions, "ID6"));
+    QTest::mouseClick(timed->viewport(), Qt::LeftButton, {}, rowCentre(timed, "ID5"));
+    settle();
+    ASSERT_EQ(label->property("Text").toString(), "[진행중] 가구 사기");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), actions);
+    EXPECT_EQ(label->property("Text").toString(), "[진행중] 이사");
+}
+
+// While private items are hidden, "연계된 연락처 조회..." of each home day
+// list opens a private contact only after the password: refused, nothing
+// more opens; given, the contact window opens.
+TEST_F(HomeRules, APrivateContactOpensFromTheHomeListsOnlyAfterThePassword)
+{
+    execOnDataFile("UPDATE DBInfoTable SET PrivateChk = 1, DBPass = 'tiger' WHERE DBNo = 1");
+    execOnDataFile("INSERT INTO TContactTable (ContNo, ContName, ContLook, ContCat, ContPrivateChk) "
+                   "VALUES (2, '김비밀', '비밀 친구', 20, 1)");
+    action(5, "전화하기", day(0), 1, 17, 0, 0, "14:00");
+    action(6, "장보기", day(0));
+    action(7, "답장 기다림", day(0), 0, 30);
+    execOnDataFile("UPDATE TNextActionTable SET NaContLinkNo = 2");
+    start();
+    main->MenuEntry("mnuView_PrivateN")->trigger();
+    settle();
+    ASSERT_EQ(dl::PrivateView, 3);
+    const struct {
+        const char* list;
+        const char* key;
+        const char* entry;
+    } cases[] = {{"lvTNA", "ID5", "mnuTTNA_Cont"}, {"lvNA", "ID6", "mnuTNA_Cont"}, {"lvWF", "ID7", "mnuTWF_Cont"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        showTab(kTabHome);
+        QStringList opened;
+        for (int i = 0; i < 2; ++i)
+            dl::Windows::OnNextModal([&](QDialog* dlg) {
+                opened << dlg->objectName();
+                dlg->reject();
+            });
+        ASSERT_TRUE(choose(menuOn(list("frmHome", c.list), c.key), c.entry));
+        dl::Windows::ClearModalAnswers();
+        EXPECT_EQ(opened, QStringList{"frmCFMPass"});
+    }
+    showTab(kTabHome);
+    QStringList opened;
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        opened << dlg->objectName();
+        auto* box = dlg->findChild<QLineEdit*>("txtPassword");
+        ASSERT_TRUE(box);
+        QTest::keyClicks(box, "tiger");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        opened << dlg->objectName();
+        dlg->reject();
+    });
+    ASSERT_TRUE(choose(menuOn(list("frmHome", "lvNA"), "ID6"), "mnuTNA_Cont"));
+    dl::Windows::ClearModalAnswers();
+    EXPECT_EQ(opened, QStringList({"frmCFMPass", "frmContPop"}));
+}
+
+// A collected item deleted in its own view leaves the home view up to date:
+// the inbox counter counts one less, the review list loses the item.
+TEST_F(HomeRules, DeletionsInTheCollectionViewsReachTheHomeView)
+{
+    execOnDataFile("INSERT INTO TInboxTable (IbNo, IbTitle, IbMemo, IbCat, IbInputDate, IbPrivateChk) "
+                   "VALUES (1, '영수증', '', 21, '2024-05-01', 0), (2, '명함', '', 21, '2024-05-02', 0)");
+    execOnDataFile("INSERT INTO TFReviewTable (FrNo, FrTitle, FrMemo, FrCat, FrInputDate, FrReviewDate, FrPrivateChk) "
+                   "VALUES (3, '보험 갱신', '', 21, '2024-05-01', ?1, 0)",
+                   {day(0)});
+    start();
+    showTab(kTabHome);
+    QWidget* inboxButton = main->findChild<QWidget*>("frmHome")->findChild<QWidget*>("vbtnIB");
+    ASSERT_TRUE(inboxButton);
+    ASSERT_EQ(inboxButton->property("Text").toString(), "수집함 - 총 2 항목");
+    ASSERT_EQ(dl::test::RowKeys(list("frmHome", "lvReview")), QStringList{"ID3"});
+    const struct {
+        int tab;
+        const char* form;
+        const char* key;
+    } cases[] = {{7, "frmInbox", "ID1"}, {kTabReview, "frmReview", "ID3"}};  // 7: the inbox tab
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        showTab(c.tab);
+        QTreeWidget* lv = list(c.form, "lvList");
+        QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, rowCentre(lv, c.key));
+        settle();
+        boxes->answer(dl::vbYes);
+        QTest::keyClick(lv, Qt::Key_Delete);
+        settle();
+        ASSERT_EQ(dl::FindRowByKey(lv, c.key), nullptr);
+    }
+    showTab(kTabHome);
+    EXPECT_EQ(inboxButton->property("Text").toString(), "수집함 - 총 1 항목");
+    EXPECT_EQ(dl::test::RowKeys(list("frmHome", "lvReview")), QStringList());
+}
+
+// A context added in the category window opened from the home view's filter
+// is in the filter once the window closes, and the filter keeps its choice.
+TEST_F(HomeRules, AContextAddedInTheCategoryWindowJoinsTheFilter)
+{
+    start();
+    showTab(kTabHome);
+    auto* box = main->findChild<QWidget*>("frmHome")->findChild<QComboBox*>("cmbAt");
+    ASSERT_TRUE(box);
+    const int call = box->findText("@전화");
+    box->setCurrentIndex(call);
+    emit box->activated(call);
+    settle();
+    dl::Windows::OnNextModal([](QDialog* dlg) {
+        auto* window = qobject_cast<dl::maint::CategoryWindow*>(dlg);
+        ASSERT_TRUE(window);
+        dl::Windows::OnNextModal([](QDialog* add) {
+            QTest::keyClicks(static_cast<dl::maint::CatNewReName*>(add)->Text1, "@home");
+            clickControl(static_cast<dl::maint::CatNewReName*>(add)->vbtn[0]);
+        });
+        clickControl(window->vbtn[1]);
+        clickControl(window->vbtn[0]);
+    });
+    const int edit = box->findText("범주편집...");
+    box->setCurrentIndex(edit);
+    emit box->activated(edit);
+    settle();
+    EXPECT_GE(box->findText("@home"), 0);
+    EXPECT_EQ(box->currentText(), "@전화");
+}
+
+// Saved preferences show in the home view at once: with the lunar date
+// switched off, the chosen day's lunar line is empty.
+TEST_F(HomeRules, SavedPreferencesShowInTheHomeViewAtOnce)
+{
+    start();
+    showTab(kTabHome);
+    auto* lunar = main->findChild<QWidget*>("frmHome")->findChild<QLabel*>("lblLun");
+    ASSERT_TRUE(lunar);
+    ASSERT_EQ(lunar->text(), "2024/04/08 (음력)");
+    dl::Windows::OnNextModal([](QDialog* dlg) {
+        auto* pref = qobject_cast<dl::maint::frmPref*>(dlg);
+        ASSERT_TRUE(pref);
+        clickControl(pref->vchkShowLun);
+        clickControl(pref->vbtn[0]);
+    });
+    main->MenuEntry("mnuTool_Pref")->trigger();
+    settle();
+    EXPECT_EQ(lunar->text(), "");
 }

@@ -11,11 +11,13 @@
 #include "MsgBox.h"
 #include "RowKeys.h"
 #include "Twips.h"
+#include "WinColor.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -111,6 +113,32 @@ TEST_F(HomeLayout, ColumnsAndBannerFollowTheWindowSize)
     }
 }
 
+// Each list stands in a frame line one pixel outside it on every side: dark
+// blue around the review and project lists, light blue around the others.
+TEST_F(HomeLayout, EachListIsFramedOnePixelOutsideInItsColour)
+{
+    auto v = std::make_unique<HomeView>();
+    v->show();
+    v->resize(dl::TwipsToPixels(14400), dl::TwipsToPixels(6720));
+    QApplication::processEvents();
+    const QImage shown = v->grab().toImage();
+    const QColor dark = dl::ColorFromWin(10245186);
+    const QColor light = dl::ColorFromWin(16761024);
+    const std::pair<const QTreeWidget*, QColor> frames[] = {{v->lvReview, dark}, {v->lvPrj, dark},
+                                                             {v->lvTNA, light},   {v->lvNA, light},
+                                                             {v->lvWF, light},    {v->lvActByPrj, light}};
+    for (const auto& [list, colour] : frames) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        const QRect r = list->geometry();
+        const int midY = r.center().y();
+        const int midX = r.center().x();
+        EXPECT_EQ(shown.pixelColor(r.left() - 1, midY), colour);
+        EXPECT_EQ(shown.pixelColor(r.right() + 1, midY), colour);
+        EXPECT_EQ(shown.pixelColor(midX, r.top() - 1), colour);
+        EXPECT_EQ(shown.pixelColor(midX, r.bottom() + 1), colour);
+    }
+}
+
 // Choosing a context in the filter narrows the timed list as well as the
 // next-action list; "모두" brings every context back.
 using HomeContextFilter = HomeLayout;
@@ -199,6 +227,11 @@ TEST_F(HomeUse, WaitingForLooksAheadByItsOwnDaysAndKeepsItsSections)
     EXPECT_EQ(dl::test::RowKeys(v->lvWF), QStringList({"ID1", "ID2", "ID3", "ID5"}));
     EXPECT_EQ(v->lblWF->text(), " 대기중항목 -Waiting For ( 4 )");
     EXPECT_EQ(dl::FindRowByKey(v->lvWF, "ID2")->checkState(0), Qt::Checked);
+    // Each row in the colour of its date and tick.
+    const std::pair<const char*, dl::WinColorNo> colours[] = {
+        {"ID1", dl::Pref.ActClrPast}, {"ID2", dl::Pref.ActClrDone}, {"ID3", dl::Pref.ActClrFur}, {"ID5", dl::Pref.ActClrNoTime}};
+    for (const auto& [key, colour] : colours)
+        EXPECT_EQ(dl::FindRowByKey(v->lvWF, key)->foreground(0).color(), dl::ColorFromWin(colour)) << key;
 
     QTest::mouseClick(v->vbtn[4], Qt::LeftButton);  // the day before
     EXPECT_EQ(dl::test::RowKeys(v->lvWF), QStringList({"ID1", "ID7"}));

@@ -97,6 +97,15 @@ TEST_F(HomeStoreTest, WaitingForTodayAndDayModes)
     EXPECT_EQ(numbers(WaitingFor(today().addDays(1), today(), 3)), "");
 }
 
+// Another day's waiting-for actions: the open ones first, whatever their
+// manual order says.
+TEST_F(HomeStoreTest, WaitingForOfAnotherDayListsOpenBeforeDone)
+{
+    AddAct({1, "먼저 끝냄", day(-1), 1, 0, 30, 0, 0, {}, 0, 1});
+    AddAct({2, "아직", day(-1), 0, 0, 30, 0, 0, {}, 0, 9});
+    EXPECT_EQ(numbers(WaitingFor(today().addDays(-1), today(), 3)), "2,1");
+}
+
 TEST_F(HomeStoreTest, ReviewItemsByDateThenTitle)
 {
     AddReview(1, "지난달", today().addMonths(-1).toString("yyyy-MM-dd"));

@@ -14,6 +14,7 @@
 #include "OpenRequest.h"
 #include "RowKeys.h"
 #include "Twips.h"
+#include "ViewLayout.h"
 #include "ViewRegistry.h"
 #include "WinColor.h"
 
@@ -23,10 +24,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 using namespace dl::home;
@@ -83,16 +86,20 @@ TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
     AddContact(5, "홍길동", "1980-05-15", 0);   // key NC15 beside the special day NCS15
     AddCalInfo(3, "회의", day(0), "안건");
     AddPrj(1, "아주 긴 프로젝트 이름이 여기에 있다");
+    AddPrj(2, "비밀 프로젝트", "진행중", -1, 1);
     AddAct({1, "전화하기", day(0), 0, 1, 9, 1, 2, "14:30"});
     AddAct({2, "보고서", day(1), 0, 1});
     AddAct({3, "비밀", day(0), 0, 1, 17, 0, 0, {}, 1});
     AddAct({4, "장보기", day(0)});
     AddAct({5, "답장 기다림", day(-1), 0, 0, 30});
+    AddAct({6, "비밀 대기", day(0), 0, 0, 30, 0, 0, {}, 1});
     AddReview(1, "다시 보기", day(0));
     dl::DB().Execute("INSERT INTO TInboxTable (IbNo, IbTitle, IbMemo, IbCat, IbInputDate, IbPrivateChk) "
                      "VALUES (1, 'a', '', 0, '2024-01-01', 1), (2, 'b', '', 0, '2024-01-01', 0)");
     dl::PrivateView = 3;
     dl::Pref.ActClrToday = dl::RGBColor(1, 2, 3);
+
+    dl::CurView = dl::kViewWeek;  // the view in front before
     dl::MsgBoxScript boxes;
     auto v = open();
 
@@ -112,18 +119,23 @@ TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
     EXPECT_EQ(CellIcon(dl::FindRowByKey(v->lvTNA, "CI3"), kMemo), "icoMemo2");
     EXPECT_EQ(dl::FindRowByKey(v->lvTNA, "CI3")->foreground(0).color(), dl::ColorFromWin(dl::Pref.CInfoClr));
     EXPECT_EQ(dl::FindRowByKey(v->lvTNA, "ID2")->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrFur));
+    EXPECT_EQ(CellIcon(dl::FindRowByKey(v->lvTNA, "ID2"), kTitle), "icoTAction2");
 
     EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID4"}));
     EXPECT_EQ(CellIcon(v->lvNA->topLevelItem(0), kTitle), "icoAction2");
+    EXPECT_EQ(v->lvNA->topLevelItem(0)->text(kTitle), "장보기");  // no time in this list
     EXPECT_EQ(v->lblNA->text(), " 다음행동 ( 1 )");
-    EXPECT_EQ(dl::test::RowKeys(v->lvWF), QStringList({"ID5"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvWF), QStringList({"ID5"}));  // not the private one
     EXPECT_EQ(v->lvWF->topLevelItem(0)->text(0), " 답장 기다림");
+    EXPECT_EQ(CellIcon(v->lvWF->topLevelItem(0), kTitle), "icoWAction2");
     EXPECT_EQ(v->lblWF->text(), " 대기중항목 -Waiting For ( 1 )");
     EXPECT_EQ(v->lblReview->text(), "추후확인 ( 1 )");
     EXPECT_EQ(v->lvReview->topLevelItem(0)->text(2), "05-15");
     EXPECT_EQ(v->lvReview->topLevelItem(0)->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrToday));
     EXPECT_EQ(Text(v->vbtnIB), "수집함 - 총 2 항목");
     EXPECT_EQ(Text(v->vbtnSM), "언젠가/어쩌면 - 총 0 항목");
+    EXPECT_EQ(dl::test::RowKeys(v->lvPrj), QStringList({"ID1"}));  // not the private one
+    EXPECT_EQ(v->lblPrj->text(), " 프로젝트 리스트 ( 1 )");
 
     EXPECT_EQ(v->lblDayBanner->text(), "2024년 5월 15일 수요일");
     EXPECT_EQ(v->lblLun->text(), "2024/04/08 (음력)");
@@ -140,6 +152,161 @@ TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
     dl::Pref.LvLineColor = true;
     v->SetNextAction();
     EXPECT_TRUE(dl::HasListStripe(v->lvNA));
+
+    // The columns the user reads, and the hidden ones that carry the date,
+    // the contact and the project for the code.
+    for (const QTreeWidget* list : {v->lvTNA, v->lvNA, v->lvWF}) {
+        QStringList hidden;
+        for (int c = 0; c < list->columnCount(); ++c)
+            if (list->isColumnHidden(c))
+                hidden << list->headerItem()->text(c);
+        EXPECT_EQ(hidden, QStringList({"DateAll", "ContNo", "PrjNo"})) << list->objectName().toStdString();
+    }
+    const std::pair<const QLabel*, const char*> columnTitles[] = {
+        {v->lblTNATitle, "      제목"}, {v->lblTNATitle2, "기한"},     {v->lblNATitle2, "기한"},
+        {v->lblWFTitle2, "확인"},       {v->lblReviewTitle2, "확인요망일"}, {v->lblPrjTitle2, "   상태"}};
+    for (const auto& [label, caption] : columnTitles)
+        EXPECT_EQ(label->text(), QString::fromUtf8(caption)) << label->objectName().toStdString();
+}
+
+// The day's items of the timed list in their order: special days by kind
+// (ordinary before holiday), then title; anniversaries by the contacts'
+// shown names, the first and the second each by its own calendar, title and
+// show flag, a lunar one keyed apart from the solar ones and showing the
+// chosen day's lunar month and day; calendar entries by title.
+TEST_F(HomeViewTest, DayItemsOfTheTimedListInTheirOrderAndTexts)
+{
+    AddSday(21, "하기념", "05-15", 0, 0);
+    AddSday(22, "가휴일", "05-15", 0, 1);
+    AddContact(5, "가나", "1980-05-15", 0, "2001-04-08", 1);  // today is the 8th of the 4th lunar month
+    AddContact(4, "다라", "1975-04-08", 1, "2000-05-15", 0);
+    AddContact(6, "바사", "1990-05-15", 0, "2010-05-15", 0, 0, 1, 0);  // the second not to be shown
+    AddCalInfo(31, "회의 나", day(0));
+    AddCalInfo(32, "가 점심", day(0));
+    auto v = open();
+    EXPECT_EQ(dl::test::RowKeys(v->lvTNA),
+              QStringList({"NCS21", "NCS22", "NC15", "NC24", "NC16", "NC45", "NC34", "CI32", "CI31"}));
+    const std::pair<const char*, const char*> texts[] = {
+        {"NC15", "생일 [가나]"},
+        {"NC24", "결혼기념일 [다라]"},
+        {"NC45", "결혼기념일 (음력 04-08)  [가나]"},
+        {"NC34", "생일 (음력 04-08)  [다라]"},
+    };
+    for (const auto& [key, text] : texts) {
+        const QTreeWidgetItem* row = dl::FindRowByKey(v->lvTNA, key);
+        ASSERT_NE(row, nullptr) << key;
+        EXPECT_EQ(row->text(kTitle), QString::fromUtf8(text)) << key;
+    }
+}
+
+// While private items are hidden a private calendar entry and a private
+// contact's anniversaries, solar and lunar, get no row; special days have no
+// private flag and stay. Shown again, every item is back.
+TEST_F(HomeViewTest, PrivateDayItemsLeaveTheTimedListWhileHidden)
+{
+    AddSday(8, "창립기념일", "05-15");
+    AddContact(7, "아자", "1985-05-15", 0, "1999-04-08", 1, 1);
+    AddCalInfo(3, "비밀 일정", day(0), {}, 1);
+    AddCalInfo(4, "회의", day(0));
+    dl::PrivateView = 3;
+    auto v = open();
+    EXPECT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"NCS8", "CI4"}));
+    dl::PrivateView = 1;
+    v->SetTimedNextAction();
+    EXPECT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"NCS8", "NC17", "NC47", "CI3", "CI4"}));
+}
+
+// The lists' row stripes and grid lines follow their settings at each fill.
+TEST_F(HomeViewTest, StripesAndGridLinesFollowTheirSettings)
+{
+    AddPrj(1, "집수리");
+    AddAct({1, "회의", day(0), 0, 1, 17, 0, 0, "10:00"});
+    AddAct({2, "타일", day(0)});
+    AddAct({3, "답장", day(0), 0, 0, 30});
+    AddReview(1, "다시 보기", day(0));
+    auto v = open();
+    const QTreeWidget* lists[] = {v->lvTNA, v->lvNA, v->lvWF, v->lvReview, v->lvPrj};
+    for (const QTreeWidget* list : lists) {
+        ASSERT_GT(list->topLevelItemCount(), 0) << list->objectName().toStdString();
+        EXPECT_FALSE(dl::HasListStripe(list)) << list->objectName().toStdString();
+        EXPECT_TRUE(dl::ui::HasGridLines(list)) << list->objectName().toStdString();
+    }
+    dl::Pref.LvLineColor = true;
+    dl::Pref.LvGridLine = false;
+    v->VelCalendar1_Click();
+    v->SetPrjList();
+    for (const QTreeWidget* list : lists) {
+        EXPECT_TRUE(dl::HasListStripe(list)) << list->objectName().toStdString();
+        EXPECT_FALSE(dl::ui::HasGridLines(list)) << list->objectName().toStdString();
+    }
+}
+
+// An action's row text follows the settings read at the fill: the stored
+// time with the 24-hour setting, "hh:mm am/pm" without it; the project's
+// tag only while the tag setting is on; the memo mark only with a memo.
+TEST_F(HomeViewTest, ActionRowTextsFollowTheSettings)
+{
+    AddPrj(1, "집수리");
+    AddAct({1, "타일", day(0), 0, 1, 17, 1, 0, "14:30", 0, 0, "자재 목록"});
+    AddAct({2, "청소", day(0), 0, 1, 17, 0, 0, "09:05"});
+    auto v = open();
+    struct Case {
+        bool time24, tag;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {false, true, "02:30 pm [집수리] 타일", "09:05 am 청소"},
+        {true, true, "14:30 [집수리] 타일", "09:05 청소"},
+        {true, false, "14:30 타일", "09:05 청소"},
+    };
+    for (const auto& c : cases) {
+        dl::Pref.Time24 = c.time24;
+        dl::Pref.TPrjShow = c.tag;
+        v->SetTimedNextAction();
+        EXPECT_EQ(dl::FindRowByKey(v->lvTNA, "ID1")->text(kTitle), QString::fromUtf8(c.first));
+        EXPECT_EQ(dl::FindRowByKey(v->lvTNA, "ID2")->text(kTitle), QString::fromUtf8(c.second));
+    }
+    EXPECT_EQ(CellIcon(dl::FindRowByKey(v->lvTNA, "ID1"), kMemo), "icoMemo2");
+    EXPECT_EQ(CellIcon(dl::FindRowByKey(v->lvTNA, "ID2"), kMemo), "");
+}
+
+// On today each day list looks ahead by its own number of days: the timed
+// and next-action lists by the first digit of the setting.
+TEST_F(HomeViewTest, EachListLooksAheadByItsOwnNumberOfDays)
+{
+    dl::Pref.HomeDayAct = 1;
+    dl::Pref.HomeDayReview = 3;
+    dl::Pref.HomeDayWF = 5;
+    AddAct({1, "내일 회의", day(1), 0, 1, 17, 0, 0, "10:00"});
+    AddAct({2, "모레 회의", day(2), 0, 1, 17, 0, 0, "10:00"});
+    AddAct({3, "내일 할 일", day(1)});
+    AddAct({4, "모레 할 일", day(2)});
+    AddReview(1, "사흘 뒤", day(3));
+    AddReview(2, "나흘 뒤", day(4));
+    auto v = open();
+    EXPECT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"ID1"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID3"}));
+    EXPECT_EQ(dl::test::RowKeys(v->lvReview), QStringList({"ID1"}));
+}
+
+// The review list's rows carry the review icon and the colour of their
+// date; a private item is left out, and not counted, while private items
+// are hidden.
+TEST_F(HomeViewTest, ReviewRowsShowTheirIconAndDateColour)
+{
+    AddReview(1, "지난 확인", day(-2));
+    AddReview(2, "내일 확인", day(1));
+    AddReview(3, "비밀 확인", day(0), 1);
+    dl::PrivateView = 3;
+    auto v = open();
+    EXPECT_EQ(dl::test::RowKeys(v->lvReview), QStringList({"ID1", "ID2"}));
+    EXPECT_EQ(v->lblReview->text(), "추후확인 ( 2 )");
+    const std::pair<const char*, dl::WinColorNo> rows[] = {{"ID1", dl::Pref.ActClrPast}, {"ID2", dl::Pref.ActClrFur}};
+    for (const auto& [key, colour] : rows) {
+        const QTreeWidgetItem* row = dl::FindRowByKey(v->lvReview, key);
+        EXPECT_EQ(CellIcon(row, kTitle), "icoReview") << key;
+        EXPECT_EQ(row->foreground(0).color(), dl::ColorFromWin(colour)) << key;
+    }
 }
 
 TEST_F(HomeViewTest, DayNavigationKeepsBoxesAndCalendarTogether)
@@ -161,8 +328,15 @@ TEST_F(HomeViewTest, DayNavigationKeepsBoxesAndCalendarTogether)
         EXPECT_EQ(Text(v->vtxtYear), QString::number(c.year)) << at.toStdString();
         EXPECT_EQ(v->cmbMonth->currentText(), QString("%1").arg(c.month, 2, 10, QChar('0'))) << at.toStdString();
         EXPECT_EQ(v->ChosenDay(), QDate(c.year, c.month, c.day)) << at.toStdString();
+        // Today keeps its mark; the chosen day gets none.
+        EXPECT_EQ(v->VelCalendar1.GetDateScheduleNum(2024, 5, 15), 1) << at.toStdString();
+        EXPECT_EQ(v->VelCalendar1.GetDateScheduleNum(c.year, c.month, c.day), 0) << at.toStdString();
     }
     EXPECT_EQ(dl::CmbSetFlag, 0);
+    // The step buttons tell which way they go.
+    const std::pair<int, const char*> tips[] = {{0, "지난달"}, {1, "다음달"}, {4, "1일전"}, {5, "1일후"}};
+    for (const auto& [button, tip] : tips)
+        EXPECT_EQ(v->vbtn[button]->property("ToolTipBodyText").toString(), QString::fromUtf8(tip)) << button;
 
     const std::pair<int, const char*> tags[] = {{0, "[오늘]"}, {-1, "[어제]"}, {1, "[내일]"}, {-5, "[5일 전]"}, {3, "[3일 후]"}};
     for (const auto& [offset, tag] : tags) {
@@ -172,9 +346,13 @@ TEST_F(HomeViewTest, DayNavigationKeepsBoxesAndCalendarTogether)
     QTest::mouseClick(v->vbtnToday, Qt::LeftButton);
     EXPECT_EQ(v->ChosenDay(), today());
     EXPECT_EQ(back(v->lblTNA), dl::ColorFromWin(14000540));
+    EXPECT_EQ(back(v->lblReview), dl::ColorFromWin(14000540));
+    EXPECT_EQ(back(v->lblReviewTitle2), dl::ColorFromWin(15389134));
     v->DaySelectFromOutside(day(1));
     EXPECT_EQ(back(v->lblTNA), dl::ColorFromWin(12632256));
     EXPECT_EQ(back(v->lblWFTitle), dl::ColorFromWin(14737632));
+    EXPECT_EQ(back(v->lblReview), dl::ColorFromWin(12632256));
+    EXPECT_EQ(back(v->lblReviewTitle2), dl::ColorFromWin(14737632));
 }
 
 // The year box and the month calendar as the user meets them: the year box
@@ -316,6 +494,66 @@ TEST_F(HomeViewTest, TickingTheLastOpenActionOffersToCompleteItsProject)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// A tick colours the row's title and date cell at once: done when ticked;
+// cleared, by the row's date against today, an undated row apart. The same
+// in each of the three lists.
+TEST_F(HomeViewTest, ATickColoursTheRowByItsDateOrAsDone)
+{
+    dl::Pref.ActClrToday = 65280;  // every colour apart
+    dl::Pref.ActClrNoTime = 8388736;
+    AddAct({1, "지난 일", day(-1)});
+    AddAct({2, "오늘 일", day(0)});
+    AddAct({3, "내일 일", day(1)});
+    AddAct({4, "언젠가 한 일", "", 1});
+    AddAct({5, "답장 기다림", day(1), 0, 0, 30});
+    AddAct({6, "지난 회의", day(-1), 0, 1, 17, 0, 0, "10:00"});
+    auto v = open();
+    const auto colours = [](const QTreeWidgetItem* row) {
+        return std::pair{row->foreground(kTitle).color(), row->foreground(kDate).color()};
+    };
+    const auto both = [](dl::WinColorNo c) { return std::pair{dl::ColorFromWin(c), dl::ColorFromWin(c)}; };
+    const struct {
+        QTreeWidget* list;
+        const char* key;
+        dl::WinColorNo cleared;
+    } rows[] = {
+        {v->lvNA, "ID1", dl::Pref.ActClrPast}, {v->lvNA, "ID2", dl::Pref.ActClrToday},
+        {v->lvNA, "ID3", dl::Pref.ActClrFur},  {v->lvWF, "ID5", dl::Pref.ActClrFur},
+        {v->lvTNA, "ID6", dl::Pref.ActClrPast},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.key);
+        tick(dl::FindRowByKey(r.list, r.key), true);
+        EXPECT_EQ(colours(dl::FindRowByKey(r.list, r.key)), both(dl::Pref.ActClrDone));
+        tick(dl::FindRowByKey(r.list, r.key), false);
+        EXPECT_EQ(colours(dl::FindRowByKey(r.list, r.key)), both(r.cleared));
+    }
+    tick(dl::FindRowByKey(v->lvNA, "ID4"), false);
+    EXPECT_EQ(colours(dl::FindRowByKey(v->lvNA, "ID4")), both(dl::Pref.ActClrNoTime));
+}
+
+// A tick that cannot be stored (its action is gone) is told with the
+// error's number, the name of its own list's handler and the error's text.
+TEST_F(HomeViewTest, ATickThatCannotBeStoredNamesItsListsHandler)
+{
+    AddAct({1, "회의", day(0), 0, 1, 17, 0, 0, "10:00"});
+    AddAct({2, "할 일", day(0)});
+    AddAct({3, "답장 기다림", day(0), 0, 0, 30});
+    auto v = open();
+    dl::DB().Execute("DELETE FROM TNextActionTable");
+    const std::pair<QTreeWidget*, QString> lists[] = {{v->lvTNA, "frmHome.lvTNA_ItemCheck"},
+                                                      {v->lvNA, "frmHome.lvNA_ItemCheck"},
+                                                      {v->lvWF, "frmHome.lvWF_ItemCheck"}};
+    for (const auto& [list, handler] : lists) {
+        SCOPED_TRACE(handler.toStdString());
+        dl::MsgBoxScript boxes;
+        tick(list->topLevelItem(0), true);
+        ASSERT_EQ(boxes.count(), 1);
+        const QRegularExpression form("^\\d+: " + QRegularExpression::escape(handler) + ": \\S");
+        EXPECT_TRUE(form.match(boxes.last().text).hasMatch()) << boxes.last().text.toStdString();
+    }
+}
+
 TEST_F(HomeViewTest, TickingAnUndatedActionDatesItAndRebuildsTheList)
 {
     AddAct({1, "언제든", ""});
@@ -368,6 +606,53 @@ TEST_F(HomeViewTest, DeleteAsksAndRemovesTheRowEverywhere)
     }
     EXPECT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"NCS8"}));
     EXPECT_EQ(Field("SELECT COUNT(*) FROM TCalInfoTable"), 0);
+}
+
+// Delete, and the menus' delete entries, take the selected row of their own
+// day list only: the project, review and project-action lists delete nothing,
+// and the waiting-for menu's entry deletes the waiting-for row, not the next
+// action selected beside it. After Delete the project panel shows the
+// project of the row then selected.
+TEST_F(HomeViewTest, DeleteTakesOnlyTheRowOfItsOwnDayList)
+{
+    AddPrj(1, "하나");
+    AddPrj(2, "둘");
+    AddAct({1, "가", day(0), 0, 0, 17, 1});
+    AddAct({2, "나", day(0), 0, 0, 17, 2});
+    AddAct({3, "답장", day(0), 0, 0, 30});
+    AddReview(1, "다시 보기", day(0));
+    auto v = open();
+    QTest::mouseClick(v->lvNA->viewport(), Qt::LeftButton, {},
+                      v->lvNA->visualItemRect(dl::FindRowByKey(v->lvNA, "ID1")).center());
+    ASSERT_EQ(Text(v->vlblPrj), "[진행중] 하나");
+    {
+        dl::MsgBoxScript boxes{dl::vbYes};
+        for (QTreeWidget* list : {v->lvPrj, v->lvReview, v->lvActByPrj}) {
+            select(list, "ID1");
+            QTest::keyClick(list, Qt::Key_Delete);
+        }
+        EXPECT_EQ(boxes.count(), 0);
+    }
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable"), 3);
+
+    select(v->lvNA, "ID1");
+    {
+        dl::MsgBoxScript boxes{dl::vbYes};
+        QTest::keyClick(v->lvNA, Qt::Key_Delete);
+    }
+    ASSERT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID2"}));
+    EXPECT_EQ(Text(v->vlblPrj), "[진행중] 둘");
+
+    select(v->lvNA, "ID2");
+    rightClick(v->lvWF, "ID3");
+    {
+        dl::MsgBoxScript boxes{dl::vbYes};
+        action(v->mnuTWFPop, "mnuTWF_Del")->trigger();
+    }
+    v->mnuTWFPop->close();
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 3"), 0);
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 2"), 1);
+    EXPECT_EQ(dl::test::RowKeys(v->lvWF), QStringList());
 }
 
 TEST_F(HomeViewTest, ContextMenuEntriesFollowTheSelectedRow)
@@ -443,6 +728,71 @@ TEST_F(HomeViewTest, ContextMenuEntriesFollowTheSelectedRow)
     EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 2 AND NaStartDueDate = ?1", {day(-2)}), 1);
 }
 
+// "모든 지난 미완료항목 오늘날짜로 변경" of the timed list is offered when any
+// row is an open action dated before today, whatever row stands first; it
+// dates those today and leaves a ticked one where it was.
+TEST_F(HomeViewTest, TheTimedListsMoveAllLooksAtEveryRowAndLeavesTheTicked)
+{
+    AddSday(8, "기념일", "05-15");
+    AddAct({1, "어제 회의", day(-1), 0, 1, 17, 0, 0, "10:00"});
+    AddAct({2, "그제 회의", day(-2), 0, 1, 17, 0, 0, "09:00"});
+    auto v = open();
+    ASSERT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"NCS8", "ID2", "ID1"}));
+    tick(dl::FindRowByKey(v->lvTNA, "ID2"), true);
+    rightClick(v->lvTNA, "ID1");
+    QAction* all = action(v->mnuTTNAPop, "mnuTTNA_AllMoveToToday");
+    EXPECT_TRUE(all->isEnabled());
+    all->trigger();
+    v->mnuTTNAPop->close();
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 1 AND NaStartDueDate = ?1", {day(0)}), 1);
+    EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 2 AND NaStartDueDate = ?1", {day(-2)}), 1);
+}
+
+// The six menus with their entries in order; an empty project list's menu
+// offers only "프로젝트 추가...".
+TEST_F(HomeViewTest, MenusHoldTheirEntriesInOrder)
+{
+    auto v = open();
+    const auto captions = [](const QMenu* m) {
+        QStringList out;
+        for (const QAction* a : m->actions())
+            out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return out;
+    };
+    const QStringList dayTail = {"-", "프로젝트로 변경...", "-", "연계된 연락처 조회...", "연계된 프로젝트로 이동", "-",
+                                 "선택항목 오늘날짜로 변경", "모든 지난 미완료항목 오늘날짜로 변경"};
+    EXPECT_EQ(captions(v->mnuTTNAPop),
+              QStringList({"시간이 있는 다음행동 추가...", "달력정보 추가...", "선택항목 수정...", "선택항목 삭제..."}) + dayTail);
+    EXPECT_EQ(captions(v->mnuTNAPop), QStringList({"다음행동 추가...", "선택항목 수정...", "선택항목 삭제"}) + dayTail);
+    EXPECT_EQ(captions(v->mnuTWFPop), QStringList({"대기항목 추가...", "선택항목 수정...", "선택항목 삭제"}) + dayTail);
+    EXPECT_EQ(captions(v->mnuTPRJPop), QStringList({"다음행동 추가...", "프로젝트 추가...", "-", "해당 프로젝트로 이동"}));
+    EXPECT_EQ(captions(v->mnuTReviewPop), QStringList({"추후확인 항목 추가...", "-", "항목처리 화면으로 이동"}));
+    EXPECT_EQ(captions(v->mnuTPrjDetailPop), QStringList({"다음행동 추가..."}));
+
+    rightClick(v->lvPrj);
+    EXPECT_FALSE(action(v->mnuTPRJPop, "mnuTPRJ_AddAct")->isEnabled());
+    EXPECT_TRUE(action(v->mnuTPRJPop, "mnuTPRJ_Add")->isEnabled());
+    EXPECT_FALSE(action(v->mnuTPRJPop, "mnuTPRJ_GoToPrj")->isEnabled());
+    v->mnuTPRJPop->close();
+}
+
+// A right click on a row of a day list shows that row's project in the
+// panel before the menu pops up.
+TEST_F(HomeViewTest, ARightClickShowsTheRowsProjectBeforeTheMenu)
+{
+    AddPrj(1, "하나");
+    AddPrj(2, "둘");
+    AddAct({1, "가", day(0), 0, 0, 17, 1});
+    AddAct({2, "나", day(0), 0, 0, 17, 2});
+    auto v = open();
+    QTest::mouseClick(v->lvNA->viewport(), Qt::LeftButton, {},
+                      v->lvNA->visualItemRect(dl::FindRowByKey(v->lvNA, "ID1")).center());
+    ASSERT_EQ(Text(v->vlblPrj), "[진행중] 하나");
+    rightClick(v->lvNA, "ID2");
+    EXPECT_EQ(Text(v->vlblPrj), "[진행중] 둘");
+    v->mnuTNAPop->close();
+}
+
 TEST_F(HomeViewTest, ProjectPanelShowsTheSelectedActionsProject)
 {
     AddPrj(1, "집수리", "대기중");
@@ -461,9 +811,12 @@ TEST_F(HomeViewTest, ProjectPanelShowsTheSelectedActionsProject)
     EXPECT_EQ(v->lvActByPrj->topLevelItem(0)->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrDone));
     EXPECT_EQ(v->lvActByPrj->currentItem(), v->lvActByPrj->topLevelItem(1));
     EXPECT_EQ(v->lvActByPrj->topLevelItem(1)->foreground(0).color(), dl::ColorFromWin(16711680));
+    EXPECT_EQ(v->lvActByPrj->palette().color(QPalette::Base), dl::ColorFromWin(13565951));
 
     select(v->lvNA, "ID3");
     QTest::keyClick(v->lvNA, Qt::Key_Down);  // the release of the key follows the selection
+    ASSERT_EQ(dl::RowKey(v->lvNA->currentItem()), "ID2");
+    EXPECT_EQ(v->lvActByPrj->currentItem(), dl::FindRowByKey(v->lvActByPrj, "ID2"));
     select(v->lvNA, "ID3");
     v->lvNA_Click();
     EXPECT_EQ(Text(v->vlblPrj), "");
@@ -471,6 +824,80 @@ TEST_F(HomeViewTest, ProjectPanelShowsTheSelectedActionsProject)
     select(v->lvTNA, "CI4");
     v->lvTNA_Click();
     EXPECT_EQ(v->PrjLabelTag(), "");
+}
+
+// Another day chosen (a day button, a month or year step, or a month the
+// user picks in the month box) empties the project panel, whose label takes
+// the colour of another day's titles; the lists follow the new day.
+TEST_F(HomeViewTest, AnotherDayChosenEmptiesTheProjectPanel)
+{
+    AddPrj(1, "집수리");
+    AddAct({1, "타일", day(0), 0, 0, 17, 1});
+    AddAct({2, "도배", "2024-07-15", 0, 0, 17, 1});
+    auto v = open();
+    struct Step {
+        const char* what;
+        std::function<void()> choose;
+        QDate day;
+    };
+    const Step steps[] = {
+        {"next day", [&] { QTest::mouseClick(v->vbtn[5], Qt::LeftButton); }, {2024, 5, 16}},
+        {"next month", [&] { QTest::mouseClick(v->vbtn[1], Qt::LeftButton); }, {2024, 6, 15}},
+        {"next year", [&] { QTest::mouseClick(v->vbtn[2], Qt::LeftButton); }, {2025, 5, 15}},
+        {"July in the month box",
+         [&] {
+             const int july = v->cmbMonth->findText("07");
+             v->cmbMonth->setCurrentIndex(july);
+             emit v->cmbMonth->activated(july);
+         },
+         {2024, 7, 15}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        QTest::mouseClick(v->vbtnToday, Qt::LeftButton);
+        QTest::mouseClick(v->lvNA->viewport(), Qt::LeftButton, {},
+                          v->lvNA->visualItemRect(dl::FindRowByKey(v->lvNA, "ID1")).center());
+        ASSERT_EQ(Text(v->vlblPrj), "[진행중] 집수리");
+        EXPECT_EQ(v->vlblPrj->property("BackColor").toInt(), 15389134);
+        s.choose();
+        EXPECT_EQ(v->ChosenDay(), s.day);
+        EXPECT_EQ(Text(v->vlblPrj), "");
+        EXPECT_EQ(v->PrjLabelTag(), "");
+        EXPECT_EQ(v->lvActByPrj->topLevelItemCount(), 0);
+        EXPECT_EQ(v->vlblPrj->property("BackColor").toInt(), 14737632);
+    }
+    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID2"}));
+}
+
+// The project panel lists the project's actions undated first, then by
+// date and the manual order before the time; each with the icon of its kind
+// and its date as yy-mm-dd.
+TEST_F(HomeViewTest, ProjectPanelListsByDateThenOrderWithIconsAndDates)
+{
+    AddPrj(1, "집수리");
+    AddAct({1, "자재 주문", day(1), 0, 0, 17, 1});
+    AddAct({2, "견적 대기", day(0), 0, 0, 30, 1, 0, {}, 0, 3});
+    AddAct({3, "현장 확인", day(0), 0, 1, 17, 1, 0, "09:00", 0, 2});
+    AddAct({4, "업체 통화", day(0), 0, 1, 17, 1, 0, "08:00", 0, 4});
+    AddAct({5, "언젠가", "", 0, 0, 17, 1});
+    AddAct({6, "비밀 일", day(0), 0, 0, 17, 1, 0, {}, 1});  // hidden with the private items
+    dl::PrivateView = 3;
+    auto v = open();
+    QTest::mouseClick(v->lvNA->viewport(), Qt::LeftButton, {},
+                      v->lvNA->visualItemRect(dl::FindRowByKey(v->lvNA, "ID1")).center());
+    EXPECT_EQ(dl::test::RowKeys(v->lvActByPrj), QStringList({"ID5", "ID3", "ID2", "ID4", "ID1"}));
+    const struct {
+        const char* key;
+        const char* icon;
+        const char* date;
+    } rows[] = {{"ID5", "icoAction2", ""}, {"ID3", "icoTAction2", "24-05-15"}, {"ID2", "icoWAction2", "24-05-15"},
+                {"ID1", "icoAction2", "24-05-16"}};
+    for (const auto& r : rows) {
+        const QTreeWidgetItem* row = dl::FindRowByKey(v->lvActByPrj, r.key);
+        ASSERT_NE(row, nullptr) << r.key;
+        EXPECT_EQ(CellIcon(row, 0), r.icon) << r.key;
+        EXPECT_EQ(row->text(1), r.date) << r.key;
+    }
 }
 
 TEST_F(HomeViewTest, ProjectPanelEmptiesWhenItsPrivateProjectIsHidden)
@@ -538,16 +965,23 @@ TEST_F(HomeViewTest, ContextFilterRestoresItsStoredChoiceAndNarrowsTheLists)
     EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID1"}));
     EXPECT_EQ(CellIcon(v->lvNA->topLevelItem(0), 0), "icoTel");
     EXPECT_EQ(dl::CmbSetFlag, 0);
+    // "범주편집..." goes back to the choice the view started on when no editor answers.
+    const int edit = v->cmbAt->count() - 1;
+    v->cmbAt->setCurrentIndex(edit);
+    emit v->cmbAt->activated(edit);
+    EXPECT_EQ(v->cmbAt->currentText(), "@전화");
 
     v->cmbAt->setCurrentIndex(0);
     emit v->cmbAt->activated(0);
     EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID1", "ID2"}));
     EXPECT_EQ(v->cmbAt->toolTip(), "모두");
     // "범주편집..." goes back to the choice before when no editor answers.
-    const int edit = v->cmbAt->count() - 1;
     v->cmbAt->setCurrentIndex(edit);
     emit v->cmbAt->activated(edit);
     EXPECT_EQ(v->cmbAt->currentText(), "모두");
+    // The end of the run stores the choice under the view's own key.
+    dl::SaveComboSettings();
+    EXPECT_EQ(dl::ReadINI("CMBSET", "DAt", "x"), "0");
 }
 
 TEST_F(HomeViewTest, F10ShowsTheReviewViewWhateverTheModifiers)
