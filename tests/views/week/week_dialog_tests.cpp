@@ -2,6 +2,7 @@
 
 #include "MsgBox.h"
 #include "ProjectsEdit.h"
+#include "frmSelectTime.h"
 #include "WeekDialogs.h"
 #include "WeekWindows.h"
 #include "Windows.h"
@@ -13,6 +14,7 @@
 #include "WinColor.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -47,6 +49,36 @@ TEST_F(CalInfoWindow, TimePickersFollowAnOptionToggledByAssistiveTechnology)
         EXPECT_EQ(w.dtpTimeTo->isEnabled(), timed);
         EXPECT_EQ(w.vbtnTime->Enabled(), timed);
     }
+}
+
+// The time button hands the window's start and end times to the time
+// picker, whose OK writes the two chosen times back, each into its own
+// picker; the subject box has the focus when the window opens and again
+// once the time picker has closed.
+TEST_F(CalInfoWindow, TheTimePickerTakesAndGivesBothTimesAndTheSubjectKeepsTheFocus)
+{
+    PopMode = 0;
+    frmCalInfoPop w;
+    ASSERT_TRUE(w.Load());
+    w.show();
+    auto inSubject = [&w] { return w.focusWidget() && (w.focusWidget() == w.vtxtSubject || w.vtxtSubject->isAncestorOf(w.focusWidget())); };
+    EXPECT_TRUE(inSubject());
+    w.optTime[0]->click();
+    w.dtpTimeFrom->setTime(QTime(13, 0));
+    w.dtpTimeTo->setTime(QTime(14, 30));
+    QString handed;
+    Windows::OnNextModal([&handed](QDialog* d) {
+        auto* pick = static_cast<frmSelectTime*>(d);
+        handed = pick->mTimeFrom + "-" + pick->mTimeTo;
+        pick->dtpTimeFrom->setTime(QTime(8, 15));
+        pick->dtpTimeTo->setTime(QTime(11, 45));
+        pick->vBtnOk_Click();
+    });
+    QTest::mouseClick(w.vbtnTime, Qt::LeftButton);
+    EXPECT_EQ(handed, "13:00-14:30");
+    EXPECT_EQ(w.dtpTimeFrom->time(), QTime(8, 15));
+    EXPECT_EQ(w.dtpTimeTo->time(), QTime(11, 45));
+    EXPECT_TRUE(inSubject());
 }
 
 TEST_F(CalInfoWindow, NewEntryTakesTheWeekDateAndFilterAndSaves)
