@@ -1,6 +1,7 @@
 #include "UpdateLists.h"
 #include "WeekFixture.h"
 
+#include "Ini.h"
 #include "ListRows.h"
 #include "MsgBox.h"
 #include "OpenRequest.h"
@@ -9,6 +10,7 @@
 #include "WinColor.h"
 #include "frmWeek.h"
 
+#include "VelButton.h"
 #include "VelCalendar.h"
 #include "VelLabel.h"
 #include "VelTextBox.h"
@@ -68,6 +70,47 @@ TEST_F(WeekView, LoadShowsTheWeekOfToday)
     EXPECT_EQ(w->lvWeek[0]->palette().color(QPalette::Base), ColorFromWin(15263231));
     EXPECT_EQ(w->lvWeek[6]->palette().color(QPalette::Base), ColorFromWin(16771558));
     EXPECT_EQ(ViewList("frmWeek", "lvWeek(4)"), w->lvWeek[4]);
+    EXPECT_EQ(w->vlblDate[0]->TextColor(), 255);
+    EXPECT_EQ(w->vlblDate[6]->TextColor(), 16711680);
+    EXPECT_EQ(w->ShpSelect->geometry(), w->shpBorder[4]->geometry());
+    EXPECT_EQ(w->VelCalendar1->GetDateScheduleNum(2008, 12, 18), 1);
+}
+
+// The filter offers "모두", the categories in name order, "범주없음" and
+// "범주편집..."; it starts on the category stored at the last exit, and on
+// "모두" for a stored "0", nothing or no number, the day lists filtered to it.
+TEST_F(WeekView, TheFilterStartsOnTheStoredCategory)
+{
+    action(1, "업무일", "2008-12-18", 0, "", 0, 0, 0, 1);  // category 1 "업무"
+    action(2, "기타일", "2008-12-18");
+    struct Case {
+        const char* stored;
+        const char* shown;
+        QStringList keys;
+    } cases[] = {
+        {"1", "업무", {"ID1"}},
+        {"0", "모두", {"ID1", "ID2"}},
+        {"", "모두", {"ID1", "ID2"}},
+        {"x", "모두", {"ID1", "ID2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        WriteINI("CMBSET", "WCat", QString::fromLatin1(c.stored));
+        auto w = open();
+        QStringList entries;
+        for (int i = 0; i < w->cmbCat->count(); ++i)
+            entries << w->cmbCat->itemText(i);
+        EXPECT_EQ(entries, QStringList({"모두", "개인", "업무", "범주없음", "범주편집..."}));
+        EXPECT_EQ(w->cmbCat->currentText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(keys(w->lvWeek[4]), c.keys);
+    }
+    // The user's choice in the box filters the lists at once.
+    auto w = open();
+    w->cmbCat->setFocus();
+    QTest::keyClick(w->cmbCat, Qt::Key_Down);
+    QTest::keyClick(w->cmbCat, Qt::Key_Down);
+    ASSERT_EQ(w->cmbCat->currentText(), "업무");
+    EXPECT_EQ(keys(w->lvWeek[4]), QStringList({"ID1"}));
 }
 
 TEST_F(WeekView, NavigationKeysMoveTheWeek)
@@ -84,6 +127,8 @@ TEST_F(WeekView, NavigationKeysMoveTheWeek)
         {Qt::Key_Left, Qt::AltModifier, "2008-12-21", "2008", "12"},
         {Qt::Key_Left, Qt::AltModifier | Qt::ShiftModifier, "2008-12-21", "2008", "12"},  // nothing
         {Qt::Key_Up, Qt::AltModifier, "2008-12-14", "2008", "12"},      // back to today
+        {Qt::Key_Right, Qt::AltModifier, "2008-12-21", "2008", "12"},
+        {Qt::Key_Down, Qt::AltModifier, "2008-12-14", "2008", "12"},    // back to today too
     };
     for (const Step& s : steps) {
         QTest::keyClick(w->lvWeek[2], s.key, s.mods);
@@ -100,6 +145,89 @@ TEST_F(WeekView, NavigationKeysMoveTheWeek)
     w->vbtn_Click(0);
     EXPECT_EQ(w->SelectedDate(), "2008-02-29");
     EXPECT_EQ(w->ListDate(5), "2008-02-29");
+}
+
+namespace {
+
+// The headers drawn yellow, as "mm/dd" texts.
+QStringList yellowHeaders(const frmWeek& w)
+{
+    QStringList out;
+    for (int i = 0; i < 7; ++i)
+        if (w.vlblDate[i]->BackColor() == 65535)
+            out << w.vlblDate[i]->Text().left(5);
+    return out;
+}
+
+} // namespace
+
+// Each navigation button, clicked, moves the calendar, the year box, the
+// month box and the week to its day: the month steps across the turn of the
+// year, the week steps keep the weekday. The red frame stands around the
+// day's list, only the header of today is yellow, and the calendar marks
+// today alone.
+TEST_F(WeekView, NavigationButtonsMoveTheCalendarAndTheWeek)
+{
+    auto w = open();
+    struct Step {
+        VelButton* button;
+        const char* day;  // the day shown afterwards
+        const char* sunday;
+        int list;         // its weekday's list
+        QStringList yellow;
+    } steps[] = {
+        {w->vbtn[1], "2009-01-18", "2009-01-18", 0, {}},          // "▶" in December
+        {w->vbtn[0], "2008-12-18", "2008-12-14", 4, {"12/18"}},   // "◀" in January
+        {w->vbtn[2], "2009-12-18", "2009-12-13", 5, {}},          // "▲"
+        {w->vbtn[3], "2008-12-18", "2008-12-14", 4, {"12/18"}},   // "▼"
+        {w->vbtn[5], "2008-12-25", "2008-12-21", 4, {}},          // ">"
+        {w->vbtn[4], "2008-12-18", "2008-12-14", 4, {"12/18"}},   // "<"
+        {w->vbtn[0], "2008-11-18", "2008-11-16", 2, {}},          // "◀"
+        {w->vbtnToday, "2008-12-18", "2008-12-14", 4, {"12/18"}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.day);
+        QTest::mouseClick(s.button, Qt::LeftButton);
+        const QDate day = QDate::fromString(QString::fromLatin1(s.day), "yyyy-MM-dd");
+        EXPECT_EQ(w->SelectedDate(), s.day);
+        EXPECT_EQ(w->ListDate(0), s.sunday);
+        EXPECT_EQ(w->vtxtYear->Text(), day.toString("yyyy"));
+        EXPECT_EQ(w->cmbMonth->currentText(), day.toString("MM"));
+        EXPECT_EQ(w->VelCalendar1->SelDate(), day.day());
+        EXPECT_EQ(w->ShpSelect->geometry(), w->shpBorder[s.list]->geometry());
+        EXPECT_EQ(yellowHeaders(*w), s.yellow);
+        EXPECT_EQ(w->VelCalendar1->GetDateScheduleNum(2008, 12, 18), 1);
+        if (day != QDate(2008, 12, 18)) {
+            EXPECT_EQ(w->VelCalendar1->GetDateScheduleNum(static_cast<qint16>(day.year()), day.month(), day.day()), 0);
+        }
+    }
+}
+
+// A month chosen in the month box shows the week of that month's day; a
+// day clicked in the calendar shows its week; a click on a cell that holds
+// no day selects the 1st in the calendar and changes nothing else.
+TEST_F(WeekView, TheMonthBoxAndTheCalendarShowTheChosenDaysWeek)
+{
+    action(1, "이십사일", "2008-12-24");
+    auto w = open();
+    w->cmbMonth->setFocus();
+    QTest::keyClick(w->cmbMonth, Qt::Key_Up);  // November
+    EXPECT_EQ(w->SelectedDate(), "2008-11-18");
+    EXPECT_EQ(w->ListDate(0), "2008-11-16");
+    EXPECT_EQ(w->VelCalendar1->Month(), 11);
+    w->vbtnToday_Click();
+
+    QTest::mouseClick(w->VelCalendar1, Qt::LeftButton, {}, w->VelCalendar1->cellRect(3, 4).center());  // the 24th
+    EXPECT_EQ(w->SelectedDate(), "2008-12-24");
+    EXPECT_EQ(w->ListDate(0), "2008-12-21");
+    EXPECT_EQ(keys(w->lvWeek[3]), QStringList({"ID1"}));
+    EXPECT_EQ(w->lblDayBanner->text(), "2008년 12월 24일 수요일");
+
+    QTest::mouseClick(w->VelCalendar1, Qt::LeftButton, {}, w->VelCalendar1->cellRect(0, 1).center());  // no day
+    EXPECT_EQ(w->VelCalendar1->SelDate(), 1);
+    EXPECT_EQ(w->SelectedDate(), "2008-12-24");
+    EXPECT_EQ(w->ListDate(0), "2008-12-21");
+    EXPECT_EQ(w->lblDayBanner->text(), "2008년 12월 24일 수요일");
 }
 
 // The contacts of the week cannot be read: each day list is still emptied
