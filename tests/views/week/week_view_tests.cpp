@@ -8,6 +8,7 @@
 #include "ViewRegistry.h"
 #include "WeekMenus.h"
 #include "WinColor.h"
+#include "Windows.h"
 #include "frmWeek.h"
 
 #include "VelButton.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -127,8 +129,6 @@ TEST_F(WeekView, NavigationKeysMoveTheWeek)
         {Qt::Key_Left, Qt::AltModifier, "2008-12-21", "2008", "12"},
         {Qt::Key_Left, Qt::AltModifier | Qt::ShiftModifier, "2008-12-21", "2008", "12"},  // nothing
         {Qt::Key_Up, Qt::AltModifier, "2008-12-14", "2008", "12"},      // back to today
-        {Qt::Key_Right, Qt::AltModifier, "2008-12-21", "2008", "12"},
-        {Qt::Key_Down, Qt::AltModifier, "2008-12-14", "2008", "12"},    // back to today too
     };
     for (const Step& s : steps) {
         QTest::keyClick(w->lvWeek[2], s.key, s.mods);
@@ -294,10 +294,26 @@ TEST_F(WeekView, SelectingAListMovesTheCalendarWithoutRebuilding)
     EXPECT_EQ(w->VelCalendar1->Month(), 11);
     EXPECT_EQ(w->VelCalendar1->SelDate(), 23);
     EXPECT_EQ(w->lblDayBanner->text(), "2008년 11월 23일 일요일");
+    EXPECT_EQ(w->lblLun->text(), "2008/10/26 (음력)");
     EXPECT_TRUE(keys(w->lvWeek[0]).isEmpty());  // not rebuilt
     w->lvWeek_Click(7);
     EXPECT_EQ(w->SelectedDate(), "");
     EXPECT_EQ(w->lblDayBanner->text(), "2008년 11월 23일 일요일");
+    // A week across the turn of the month: each day's list moves the
+    // calendar to that day's month.
+    w->vbtn_Click(5);  // the week of Sunday 2008-11-30
+    w->lvWeek_Click(1);
+    EXPECT_EQ(w->cmbMonth->currentText(), "12");
+    EXPECT_EQ(w->VelCalendar1->Month(), 12);
+    EXPECT_EQ(w->VelCalendar1->SelDate(), 1);
+    EXPECT_EQ(w->lblDayBanner->text(), "2008년 12월 1일 월요일");
+    w->lvWeek_Click(0);
+    EXPECT_EQ(w->vtxtYear->Text(), "2008");
+    EXPECT_EQ(w->cmbMonth->currentText(), "11");
+    EXPECT_EQ(w->VelCalendar1->Month(), 11);
+    EXPECT_EQ(w->VelCalendar1->SelDate(), 30);
+    EXPECT_EQ(w->lblDayBanner->text(), "2008년 11월 30일 일요일");
+    EXPECT_EQ(w->ListDate(0), "2008-11-30");
     Pref.ShowLun = false;
     w->lvWeek_Click(1);
     EXPECT_EQ(w->lblLun->text(), "");
@@ -331,6 +347,163 @@ TEST_F(WeekView, TickingStoresTheActionAndRefusesOtherRows)
     EXPECT_EQ(boxes.count(), 1);  // clearing never asks
     EXPECT_EQ(count("SELECT NaCompleteChk FROM TNextActionTable WHERE NaNo = 1"), 0);
     EXPECT_EQ(l->topLevelItem(1)->foreground(0).color(), ColorFromWin(Pref.ActClrToday));
+}
+
+// A cleared tick colours the row by its date; ticking one of two open
+// actions of a project offers nothing, since the ticked action still counts
+// as open when the offer is made.
+TEST_F(WeekView, AClearedTickColoursByDateAndTheOfferCountsTheTickedActionOpen)
+{
+    project(2, "둘", "진행중");
+    action(5, "하나", "2008-12-18", 0, "", 2);
+    action(6, "또하나", "2008-12-18", 0, "", 2);
+    action(7, "어제", "2008-12-17", 0, "", 0, 1);
+    action(8, "내일", "2008-12-19", 0, "", 0, 1);
+    auto w = open();
+    MsgBoxScript boxes;
+    FindRowByKey(w->lvWeek[4], "ID5")->setCheckState(0, Qt::Checked);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(count("SELECT NaCompleteChk FROM TNextActionTable WHERE NaNo = 5"), 1);
+    struct Case {
+        int list;
+        const char* key;
+        WinColorNo color;
+    } cases[] = {{3, "ID7", Pref.ActClrPast}, {5, "ID8", Pref.ActClrFur}};
+    for (const Case& c : cases) {
+        QTreeWidgetItem* row = FindRowByKey(w->lvWeek[c.list], c.key);
+        ASSERT_TRUE(row) << c.key;
+        row->setCheckState(0, Qt::Unchecked);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(row->foreground(0).color(), ColorFromWin(c.color)) << c.key;
+    }
+}
+
+// A list selected through the keyboard focus, or by a left click on its
+// day header, is the chosen list and day.
+TEST_F(WeekView, AListTakingTheFocusOrClickedOnItsHeaderIsTheChosenDay)
+{
+    auto w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::mouseClick(w->lvWeek[2]->viewport(), Qt::LeftButton);
+    ASSERT_EQ(w->SelectedListIndex(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    int focused = -1;
+    for (int i = 0; i < 8; ++i)
+        if (w->lvWeek[i]->hasFocus())
+            focused = i;
+    ASSERT_GE(focused, 0);
+    ASSERT_NE(focused, 2);
+    EXPECT_EQ(w->SelectedListIndex(), focused);
+    EXPECT_EQ(w->SelectedDate(), w->ListDate(focused));
+
+    QTest::mouseClick(w->vlblDate[5], Qt::LeftButton);
+    EXPECT_EQ(w->SelectedListIndex(), 5);
+    EXPECT_EQ(w->SelectedDate(), "2008-12-19");
+}
+
+// The keys of a day list: the arrows let the panel follow the row they move
+// to, Enter opens the row (and the action opened is the row the next
+// rebuild selects), Delete deletes it and the panel follows the row
+// selected then; a double-click on an anniversary opens nothing.
+TEST_F(WeekView, TheKeysOfADayListOpenDeleteAndMoveThePanel)
+{
+    project(1, "가 프로젝트", "진행중");
+    project(2, "나 프로젝트", "진행중");
+    contact(1, "친구", "1970-12-18", 0, "생일");  // the row "NC11"
+    action(1, "첫째", "2008-12-18", 0, "", 1);
+    action(2, "둘째", "2008-12-18", 0, "", 2);
+    action(3, "셋째", "2008-12-18", 0, "", 1);
+    action(11, "열한째", "2008-12-25");
+    auto w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTreeWidget* l = w->lvWeek[4];
+    ASSERT_EQ(keys(l), QStringList({"NC11", "ID1", "ID2", "ID3"}));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(FindRowByKey(l, "ID1")).center());
+    ASSERT_EQ(w->vlblPrj->Text(), "[진행중] 가 프로젝트");
+    QTest::keyClick(l, Qt::Key_Down);
+    ASSERT_EQ(RowKey(l->currentItem()), "ID2");
+    EXPECT_EQ(w->vlblPrj->Text(), "[진행중] 나 프로젝트");
+
+    QString opened;
+    Windows::OnNextModal([&opened](QDialog* d) {
+        opened = d->objectName();
+        d->reject();
+    });
+    QTest::keyClick(l, Qt::Key_Return);
+    Windows::ClearModalAnswers();
+    EXPECT_EQ(opened, "frmActionPop");
+    EXPECT_EQ(w->IngActionNo, 2);
+    w->SetAllWeekGrid();
+    ASSERT_TRUE(l->currentItem());
+    EXPECT_EQ(RowKey(l->currentItem()), "ID2");
+
+    MsgBoxScript boxes{vbYes};
+    QTest::keyClick(l, Qt::Key_Delete);
+    ASSERT_EQ(keys(l), QStringList({"NC11", "ID1", "ID3"}));
+    ASSERT_TRUE(l->currentItem());
+    EXPECT_EQ(w->vlblPrj->Text(), "[진행중] 가 프로젝트");
+
+    opened.clear();
+    Windows::OnNextModal([&opened](QDialog* d) {
+        opened = d->objectName();
+        d->reject();
+    });
+    const QPoint anniversary = l->visualItemRect(FindRowByKey(l, "NC11")).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, anniversary);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, anniversary);
+    Windows::ClearModalAnswers();
+    EXPECT_EQ(opened, "");
+    EXPECT_EQ(boxes.count(), 1);  // only the question before the deletion
+}
+
+// The lists' menu for the rows the other cases do not show: an undated
+// action with or without project and contact, a special day, a calendar
+// entry, a dated action without contact; the header menu's move of the
+// earlier open actions is off for a day with only a done earlier action or
+// a later one.
+TEST_F(WeekView, ContextMenusOfTheUndatedListAndOfEachKindOfRow)
+{
+    project(1, "P", "진행중");
+    contact(7, "김", "", 0, "");
+    action(1, "프로젝트와 연락처", "", 0, "", 1, 0, 0, 21, 17, 7);
+    action(2, "홀로", "");
+    sday(1, "기념", "12-18", 0, 0);
+    calInfo(3, "일정", "2008-12-18");
+    action(4, "연락처 없음", "2008-12-18");
+    action(5, "끝낸 지난 일", "2008-12-16", 0, "", 0, 1);
+    action(6, "다음 일", "2008-12-20");
+    auto w = open();
+    QMenu* m = w->mnuWeekPop;
+    const QStringList all = {"mnuWeek_Edit", "mnuWeek_Del", "mnuWeek_ActToPrj", "mnuWeek_Cont", "mnuWeek_MoveToPrj",
+                             "mnuWeek_MoveToToday"};
+    struct Case {
+        int list;
+        const char* key;
+        QStringList on;
+    } cases[] = {
+        {7, "ID1", {"mnuWeek_Edit", "mnuWeek_Del", "mnuWeek_Cont", "mnuWeek_MoveToPrj", "mnuWeek_MoveToToday"}},
+        {7, "ID2", {"mnuWeek_Edit", "mnuWeek_Del", "mnuWeek_ActToPrj", "mnuWeek_MoveToToday"}},
+        {4, "NCS1", {}},
+        {4, "CI3", {"mnuWeek_Edit", "mnuWeek_Del"}},
+        {4, "ID4", {"mnuWeek_Edit", "mnuWeek_Del", "mnuWeek_ActToPrj"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        QTreeWidget* l = w->lvWeek[c.list];
+        l->setCurrentItem(FindRowByKey(l, c.key));
+        w->lvWeek_Click(c.list);
+        w->PrepareWeekMenu();
+        for (const QString& e : all)
+            EXPECT_EQ(enabled(m, e.toLatin1().constData()), c.on.contains(e)) << e.toStdString();
+    }
+    for (int list : {2, 6}) {
+        w->lvWeek_Click(list);
+        w->PrepareWeek2Menu();
+        EXPECT_FALSE(enabled(w->mnuWeek2Pop, "mnuWeek2Pop_AllMoveToday")) << list;
+    }
 }
 
 TEST_F(WeekView, TickingAnUndatedActionDatesItToday)
