@@ -5,6 +5,7 @@
 
 #include "DayRulesFixture.h"
 
+#include "Ini.h"
 #include "frmActionPop.h"
 #include "WeekDialogs.h"
 
@@ -148,4 +149,34 @@ TEST_F(WeekRules, WeekCommandsOpenTheirWindowsOnTheChosenDayAndRecord)
             EXPECT_EQ(currentKey(list("frmProject", c.listAfter)), QString::fromLatin1(c.keyAfter));
         }
     }
+}
+
+// The week's filter starts on the category stored at the last exit; its
+// "범주편집..." opens the category window, which, closed, puts that
+// category back in the filter.
+TEST_F(WeekRules, TheStoredFilterComesBackAfterTheCategoryWindow)
+{
+    action(1, "업무 보고", day(0));
+    action(2, "장보기", day(0));
+    execOnDataFile("UPDATE TNextActionTable SET NaCat = 1 WHERE NaNo = 1");  // "업무"
+    dl::WriteINI("CMBSET", "WCat", "1");
+    start();
+    showTab(kTabWeek);
+    auto* filter = main->findChild<QWidget*>("frmWeek")->findChild<QComboBox*>("cmbCat");
+    ASSERT_TRUE(filter);
+    ASSERT_EQ(filter->currentText(), "업무");
+    QTreeWidget* wednesday = list("frmWeek", "lvWeek(3)");
+    ASSERT_EQ(dl::test::RowKeys(wednesday), QStringList{"ID1"});
+    QString opened;
+    dl::Windows::OnNextModal([&opened](QDialog* dlg) {
+        opened = dlg->objectName();
+        dlg->close();
+    });
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_End);  // "범주편집..."
+    settle();
+    dl::Windows::ClearModalAnswers();
+    EXPECT_EQ(opened, "frmCat2");
+    EXPECT_EQ(filter->currentText(), "업무");
+    EXPECT_EQ(dl::test::RowKeys(wednesday), QStringList{"ID1"});
 }
