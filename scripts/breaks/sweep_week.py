@@ -220,6 +220,11 @@ BREAKS = [
          find="""    o.prjShow = Pref.WPrjShow;""",
          into="""    o.prjShow = true;""",
          tests=W),
+    dict(rule="The project tag before an action's title in the week's lists is as long as its preference says",
+         file="views/week/WeekStore.cpp",
+         find="""    o.prjShowNo = Pref.WPrjShowNo;""",
+         into="""    o.prjShowNo = 10;""",
+         tests=W),
     dict(rule="A waiting-for action in the undated list shows the plain action icon, in a day list the waiting icon",
          file="views/week/WeekStore.cpp",
          find="""else if (place == kPlaceWaiting && dayList)""",
@@ -603,7 +608,8 @@ BREAKS = [
          file="views/week/WeekDialogs.cpp",
          find="""    if (d.isValid())
         DTPicker1->setDate(d);""",
-         into="",
+         into="""    if (!d.isValid())
+        DTPicker1->setDate(d);""",
          tests=W),
     dict(rule="An edited timed calendar entry shows its end time in the end picker",
          file="views/week/WeekDialogs.cpp",
@@ -615,10 +621,12 @@ BREAKS = [
          find="""                         dtpTimeTo->time().toString(QStringLiteral("HH:mm")), this);""",
          into="""                         dtpTimeFrom->time().toString(QStringLiteral("HH:mm")), this);""",
          tests=W + ["projects_edit_tests"]),
-    dict(rule="The time picker's OK puts the chosen end time into the calendar entry's end picker",
+    dict(rule="The time picker's OK puts the chosen start and end times each into its own picker of the calendar entry",
          file="views/week/WeekDialogs.cpp",
-         find="""        dtpTimeTo->setTime(to);""",
-         into="""        dtpTimeTo->setTime(from);""",
+         find="""        dtpTimeFrom->setTime(from);
+        dtpTimeTo->setTime(to);""",
+         into="""        dtpTimeFrom->setTime(to);
+        dtpTimeTo->setTime(from);""",
          tests=W + ["projects_edit_tests"]),
     dict(rule="A calendar entry made from an inbox item drops the item's row from the inbox list",
          file="views/week/WeekDialogs.cpp",

@@ -132,6 +132,85 @@ TEST_F(CalInfoWindow, NewEntryTakesTheWeekDateAndFilterAndSaves)
     EXPECT_EQ(week->lvWeek[5]->topLevelItemCount(), 1);
 }
 
+// A new entry's defaults by the view in front: the home view gives its
+// calendar's date, any view but the week and the home view today; the
+// category is "범주없음" in both, the time 09:00 to 10:00, shown by the
+// clock preference. The box offers the names and "범주없음" only.
+TEST_F(CalInfoWindow, ANewEntryTakesItsDefaultsFromTheViewInFront)
+{
+    DB().Execute("INSERT INTO TLookUpTable (LkNo, LkCatID, LkCatName) VALUES (500, 'NA', '시험범주')");
+    auto week = std::make_unique<frmWeek>();
+    week->cmbCat->setCurrentText("시험범주");
+    week->cmbCat_Click();
+    week->lvWeek_Click(5);  // Friday 2008-12-19
+    QObject home;
+    RegisterViewText(&home, "frmHome", "SelDate", [] { return QStringLiteral("2008-12-24"); });
+    struct Case {
+        int view;
+        bool time24;
+        QDate date;
+        const char* format;
+    } cases[] = {
+        {kViewHome, false, QDate(2008, 12, 24), "AP hh:mm"},
+        {kViewAction, true, QDate(2008, 12, 18), "HH:mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        CurView = c.view;
+        Pref.Time24 = c.time24;
+        PopMode = 0;
+        frmCalInfoPop w;
+        ASSERT_TRUE(w.Load());
+        QStringList entries;
+        for (int i = 0; i < w.cmbCat->count(); ++i)
+            entries << w.cmbCat->itemText(i);
+        EXPECT_EQ(entries, QStringList({"개인", "시험범주", "업무", "범주없음"}));
+        EXPECT_EQ(w.DTPicker1->date(), c.date);
+        EXPECT_EQ(w.cmbCat->currentText(), "범주없음");
+        EXPECT_EQ(w.dtpTimeFrom->time(), QTime(9, 0));
+        EXPECT_EQ(w.dtpTimeTo->time(), QTime(10, 0));
+        EXPECT_EQ(w.dtpTimeFrom->displayFormat(), c.format);
+        EXPECT_EQ(w.dtpTimeTo->displayFormat(), c.format);
+    }
+}
+
+// An entry opened for editing shows its own category, date and times, and
+// a save without changes writes them back as they were; "신규 (&A)" then
+// turns the window into a new entry: delete is off, and the save adds an
+// entry and leaves the edited one.
+TEST_F(CalInfoWindow, AnEditKeepsItsFieldsAndNewTurnsItIntoANewEntry)
+{
+    DB().Execute("INSERT INTO TCalInfoTable (CiNo, CiTitle, CiMemo, CiCat, CiStartDate, CiTimedChk, CiStartTime, "
+                 "CiEndTime, CiPrivateChk) VALUES (3, '회의', '', 1, '2008-12-01', 1, '08:00', '09:30', 0)");
+    const QString unchanged = "SELECT COUNT(*) FROM TCalInfoTable WHERE CiNo = 3 AND CiTitle = '회의' AND CiCat = 1 "
+                              "AND CiStartDate = '2008-12-01' AND CiStartTime = '08:00' AND CiEndTime = '09:30'";
+    {
+        PopMode = 1;
+        frmCalInfoPop w;
+        w.IngInfoID = 3;
+        ASSERT_TRUE(w.Load());
+        EXPECT_EQ(w.cmbCat->currentText(), "업무");
+        EXPECT_EQ(w.DTPicker1->date(), QDate(2008, 12, 1));
+        EXPECT_EQ(w.dtpTimeTo->time(), QTime(9, 30));
+        w.vbtn_Click(0);
+        EXPECT_EQ(count(unchanged), 1);
+    }
+    PopMode = 1;
+    frmCalInfoPop w;
+    w.IngInfoID = 3;
+    ASSERT_TRUE(w.Load());
+    w.show();
+    MsgBoxScript boxes{vbYes};
+    QTest::keyClick(w.vtxtSubject, Qt::Key_A, Qt::AltModifier);  // "신규 (&A)"
+    EXPECT_FALSE(w.vbtn[3]->Enabled());
+    QTest::keyClick(w.vtxtSubject, Qt::Key_D, Qt::AltModifier);  // nothing: delete is off
+    EXPECT_EQ(boxes.count(), 0);
+    w.vtxtSubject->SetText("새 일정");
+    w.vbtn_Click(0);
+    EXPECT_EQ(count(unchanged), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TCalInfoTable WHERE CiTitle = '새 일정' AND CiNo <> 3"), 1);
+}
+
 TEST_F(CalInfoWindow, UntimedSaveClearsTimesAndEditWritesByKey)
 {
     DB().Execute("INSERT INTO TCalInfoTable (CiNo, CiTitle, CiMemo, CiCat, CiStartDate, CiTimedChk, CiStartTime, "

@@ -115,6 +115,25 @@ TEST_F(WeekView, TheFilterStartsOnTheStoredCategory)
     EXPECT_EQ(keys(w->lvWeek[4]), QStringList({"ID1"}));
 }
 
+// The project tag before an action's title follows its two preferences.
+TEST_F(WeekView, TheProjectTagFollowsItsPreferences)
+{
+    project(1, "집안일정리", "진행중");
+    action(1, "청소", "2008-12-18", 0, "", 1);
+    struct Case {
+        bool show;
+        int length;
+        const char* title;
+    } cases[] = {{true, 2, "[집안일정..] 청소"}, {false, 2, "청소"}};
+    for (const Case& c : cases) {
+        Pref.WPrjShow = c.show;
+        Pref.WPrjShowNo = c.length;
+        auto w = open();
+        ASSERT_EQ(keys(w->lvWeek[4]), QStringList({"ID1"}));
+        EXPECT_EQ(w->lvWeek[4]->topLevelItem(0)->text(0), QString::fromUtf8(c.title));
+    }
+}
+
 TEST_F(WeekView, NavigationKeysMoveTheWeek)
 {
     auto w = open();
