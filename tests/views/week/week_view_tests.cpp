@@ -116,6 +116,54 @@ TEST_F(WeekView, TheFilterStartsOnTheStoredCategory)
 }
 
 // The project tag before an action's title follows its two preferences.
+// What a row shows besides its text: special days and calendar entries in
+// their colours, actions by their dates (done ones ticked, in the done
+// colour), the memo, contact and project marks; the date, contact and
+// project numbers stay in hidden columns.
+TEST_F(WeekView, TheRowsShowTheirTicksColoursAndMarks)
+{
+    project(1, "P", "진행중");
+    contact(7, "김", "", 0, "");
+    sday(1, "기념", "12-18", 0, 0);
+    calInfo(2, "일정", "2008-12-18");
+    action(3, "할 일", "2008-12-18", 0, "", 1, 0, 0, 21, 17, 7);
+    DB().Execute("UPDATE TNextActionTable SET NaMemo = '메모' WHERE NaNo = 3");
+    action(4, "끝낸 일", "2008-12-18", 0, "", 0, 1);
+    action(5, "지난 일", "2008-12-17");
+    action(6, "다음 일", "2008-12-19");
+    auto w = open();
+    struct Case {
+        int list;
+        const char* key;
+        WinColorNo color;
+        bool ticked;
+    } cases[] = {
+        {4, "NCS1", Pref.SDayClr, false},  {4, "CI2", Pref.CInfoClr, false}, {4, "ID4", Pref.ActClrDone, true},
+        {3, "ID5", Pref.ActClrPast, false}, {5, "ID6", Pref.ActClrFur, false},
+    };
+    for (const Case& c : cases) {
+        const QTreeWidgetItem* row = FindRowByKey(w->lvWeek[c.list], c.key);
+        ASSERT_TRUE(row) << c.key;
+        EXPECT_EQ(row->foreground(0).color(), ColorFromWin(c.color)) << c.key;
+        EXPECT_EQ(row->checkState(0) == Qt::Checked, c.ticked) << c.key;
+    }
+    const QTreeWidgetItem* marked = FindRowByKey(w->lvWeek[4], "ID3");
+    const QTreeWidgetItem* plain = FindRowByKey(w->lvWeek[4], "ID4");
+    for (int mark : {2, 4, 6}) {
+        EXPECT_FALSE(marked->icon(mark).isNull()) << mark;
+        EXPECT_TRUE(plain->icon(mark).isNull()) << mark;
+    }
+    const QTreeWidget* l = w->lvWeek[4];
+    QStringList headers, hidden;
+    for (int i = 0; i < l->columnCount(); ++i) {
+        headers << l->headerItem()->text(i);
+        if (l->isColumnHidden(i))
+            hidden << l->headerItem()->text(i);
+    }
+    EXPECT_EQ(headers, QStringList({"Subject", "Date", "M", "ContNo", "C", "PrjNo", "P"}));
+    EXPECT_EQ(hidden, QStringList({"Date", "ContNo", "PrjNo"}));
+}
+
 TEST_F(WeekView, TheProjectTagFollowsItsPreferences)
 {
     project(1, "집안일정리", "진행중");
