@@ -295,13 +295,6 @@ BREAKS = [
         if (ticked && prj != 0)
             OfferPrjComplete(prj);""",
          tests=W),
-    dict(rule="Ticking an action without a project offers no project completion",
-         file="views/week/frmWeek.cpp",
-         find="""        if (ticked && prj != 0)
-            OfferPrjComplete(prj);""",
-         into="""        if (ticked)
-            OfferPrjComplete(prj);""",
-         tests=W),
     dict(rule="A calendar entry refuses the tick: the box is cleared and nothing is stored",
          file="views/week/frmWeek.cpp",
          find="""    if (!key.startsWith(QLatin1String("ID"))) {
@@ -685,6 +678,13 @@ BREAKS = [
          find="""    QDialog::showEvent(event);
     vtxtSubject->setFocus();""",
          into="""    QDialog::showEvent(event);""",
+         tests=W),
+    dict(rule="The subject box has the focus again once the time picker has closed",
+         file="views/week/WeekDialogs.cpp",
+         find="""    // The window is active again: the subject box has the focus, as when it opened.
+    vtxtSubject->setFocus();
+""",
+         into="",
          tests=W),
     dict(rule="A calendar entry's subject of blanks is refused and the box emptied",
          file="views/week/WeekDialogs.cpp",

@@ -693,6 +693,33 @@ TEST_F(WeekView, TheLinkedContactOpensThroughTheContactCommandAfterThePassword)
     RegisterCommand("frmContPop_Edit", [] {});
 }
 
+// The panel lists the project's actions with their dates ("yy-mm-dd",
+// nothing for an undated one), selects the action chosen in the day list
+// and draws it blue even when it is done, draws the other done actions in
+// the done colour, and leaves out private actions while they are hidden.
+TEST_F(WeekView, ThePanelMarksTheChosenActionAndHidesPrivateOnes)
+{
+    project(1, "이사", "진행중");
+    action(1, "짐 싸기", "2008-12-18", 0, "", 1, 1);
+    action(2, "계약", "", 0, "", 1);
+    action(3, "청소", "2008-12-20", 0, "", 1, 1);
+    action(4, "비밀", "2008-12-19", 0, "", 1, 0, 1);
+    auto w = open();
+    w->lvWeek[4]->setCurrentItem(FindRowByKey(w->lvWeek[4], "ID1"));
+    w->lvWeek_Click(4);
+    QTreeWidget* panel = w->lvPrj;
+    ASSERT_EQ(keys(panel), QStringList({"ID2", "ID1", "ID4", "ID3"}));
+    ASSERT_TRUE(panel->currentItem());
+    EXPECT_EQ(RowKey(panel->currentItem()), "ID1");
+    EXPECT_EQ(FindRowByKey(panel, "ID1")->foreground(0).color(), ColorFromWin(16711680));
+    EXPECT_EQ(FindRowByKey(panel, "ID3")->foreground(0).color(), ColorFromWin(Pref.ActClrDone));
+    EXPECT_EQ(FindRowByKey(panel, "ID1")->text(1), "08-12-18");
+    EXPECT_EQ(FindRowByKey(panel, "ID2")->text(1), "");
+    PrivateView = 3;
+    w->SetLinkedPrjList();
+    EXPECT_EQ(keys(panel), QStringList({"ID2", "ID1", "ID3"}));
+}
+
 TEST_F(WeekView, ProjectPanelEmptiesWhenItsPrivateProjectIsHidden)
 {
     project(1, "비밀 P", "진행중", 1);
