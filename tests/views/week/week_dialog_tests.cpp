@@ -356,6 +356,97 @@ TEST_F(SpecialDays, ListAddEditAndDelete)
     EXPECT_EQ(count("SELECT COUNT(*) FROM TSpecialDayTable WHERE SdayNo = 1"), 0);
 }
 
+// A special day opened from the list shows its own date; saved with
+// another title and category it stays one record, in its new category,
+// and leaves the list of the old one. The list's category is where a new
+// special day starts. "신규 (&A)" in an edit puts the date back on
+// "01"-"01", turns delete off (Alt+D does nothing) and makes the save add
+// a special day, leaving the edited one as it was.
+TEST_F(SpecialDays, AnEditIsSavedInPlaceAndNewFromAnEditAddsOne)
+{
+    sday(1, "생일", "05-17", 0, 0, 8);  // "공휴일", the list's first category
+    frmSDay list;
+    ASSERT_EQ(list.cmbCat->currentText(), "공휴일");
+    ASSERT_EQ(list.lvList->topLevelItemCount(), 1);
+    list.lvList->setCurrentItem(list.lvList->topLevelItem(0));
+    Windows::OnNextModal([](QDialog* d) {
+        auto* w = static_cast<frmSDayPop*>(d);
+        EXPECT_EQ(w->cmbMonth->currentText(), "05");
+        EXPECT_EQ(w->cmbDay->currentText(), "17");
+        w->txtTitle->setText("생일 잔치");
+        w->cmbCat->setCurrentText("기념일");
+        w->vbtn_Click(0);
+    });
+    list.vbtn_Click(2);  // "수정(&C)"
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TSpecialDayTable"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TSpecialDayTable WHERE SdayNo = 1 AND SdayTitle = '생일 잔치' AND "
+                    "SdayDate = '05-17' AND SdayCat = 7"),
+              1);
+    EXPECT_EQ(list.lvList->topLevelItemCount(), 0);
+
+    // The user shows "기념일".
+    list.cmbCat->setCurrentText("기념일");
+    emit list.cmbCat->activated(list.cmbCat->currentIndex());
+    ASSERT_EQ(list.lvList->topLevelItemCount(), 1);
+    list.lvList->setCurrentItem(list.lvList->topLevelItem(0));
+    Windows::OnNextModal([](QDialog* d) {
+        auto* w = static_cast<frmSDayPop*>(d);
+        MsgBoxScript boxes{vbYes};
+        w->vbtn_Click(2);  // "신규 (&A)"
+        EXPECT_EQ(w->cmbMonth->currentText(), "01");
+        EXPECT_EQ(w->cmbDay->currentText(), "01");
+        EXPECT_EQ(w->cmbCat->currentText(), "기념일");
+        EXPECT_FALSE(w->vbtn[3]->Enabled());
+        QTest::keyClick(w->txtTitle, Qt::Key_D, Qt::AltModifier);
+        EXPECT_EQ(boxes.count(), 0);
+        w->txtTitle->setText("새 기념일");
+        w->vbtn_Click(0);
+    });
+    list.vbtn_Click(2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TSpecialDayTable WHERE SdayNo = 1 AND SdayTitle = '생일 잔치'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TSpecialDayTable WHERE SdayNo <> 1 AND SdayTitle = '새 기념일' AND "
+                    "SdayDate = '01-01' AND SdayCat = 7"),
+              1);
+    EXPECT_EQ(list.lvList->topLevelItemCount(), 2);
+
+    // A new special day starts in the list's category.
+    Windows::OnNextModal([](QDialog* d) {
+        EXPECT_EQ(static_cast<frmSDayPop*>(d)->cmbCat->currentText(), "기념일");
+        d->reject();
+    });
+    list.vbtn_Click(1);  // "추가(&A)"
+}
+
+// The special-day window opens with the focus in its title box; a title of
+// blanks is refused and the box emptied. Its delete asks first: No keeps
+// the record and the window, Yes deletes and the list follows.
+TEST_F(SpecialDays, TheWindowsTitleBoxAndItsDelete)
+{
+    sday(1, "제사", "03-10", 1, 0);
+    frmSDay list;
+    list.cmbCat->setCurrentText("범주없음");
+    list.cmbCat_Click();
+    ASSERT_EQ(list.lvList->topLevelItemCount(), 1);
+    list.lvList->setCurrentItem(list.lvList->topLevelItem(0));
+    Windows::OnNextModal([](QDialog* d) {
+        auto* w = static_cast<frmSDayPop*>(d);
+        EXPECT_EQ(w->focusWidget(), w->txtTitle);
+        MsgBoxScript boxes{vbOK, vbNo, vbYes};
+        w->txtTitle->setText("   ");
+        w->vbtn_Click(0);
+        EXPECT_EQ(w->txtTitle->text(), "");
+        w->vbtn_Click(3);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TSpecialDayTable"), 1);
+        w->vbtn_Click(3);
+        EXPECT_EQ(boxes.texts(),
+                  QStringList({"Subject를 입력하세요.", "해당 항목을 삭제하시겠습니까 ", "해당 항목을 삭제하시겠습니까 "}));
+    });
+    list.vbtn_Click(2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TSpecialDayTable"), 0);
+    EXPECT_EQ(list.lvList->topLevelItemCount(), 0);
+}
+
 TEST_F(SpecialDays, ClosingTheListRefreshesTheWeek)
 {
     auto week = std::make_unique<frmWeek>();
