@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QRadioButton>
 
 using namespace rules;
@@ -179,4 +180,33 @@ TEST_F(WeekRules, TheStoredFilterComesBackAfterTheCategoryWindow)
     EXPECT_EQ(opened, "frmCat2");
     EXPECT_EQ(filter->currentText(), "업무");
     EXPECT_EQ(dl::test::RowKeys(wednesday), QStringList{"ID1"});
+}
+
+// A special day added in the special-day list shows, once the list has
+// closed, in the home view's timed list and in the journal's list of the day.
+TEST_F(WeekRules, ClosingTheSpecialDayListShowsItsDaysInTheHomeViewAndTheJournal)
+{
+    start();
+    QTreeWidget* home = list("frmHome", "lvTNA");
+    QTreeWidget* journal = list("frmJournal", "lvAct");
+    ASSERT_TRUE(home && journal);
+    ASSERT_FALSE(dl::FindRowByKey(home, "NCS1"));
+    dl::Windows::OnNextModal([](QDialog* dlg) {
+        auto* days = qobject_cast<dl::frmSDay*>(dlg);
+        ASSERT_TRUE(days);
+        dl::Windows::OnNextModal([](QDialog* pop) {
+            auto* w = static_cast<dl::frmSDayPop*>(pop);
+            w->txtTitle->setText("개교기념일");
+            w->cmbMonth->setCurrentText("05");
+            w->cmbDay->setCurrentText("15");
+            w->vbtn_Click(0);
+        });
+        days->vbtn_Click(1);  // "추가(&A)"
+        days->vbtn_Click(0);  // "확인(&S)"
+    });
+    main->findChild<QAction*>("mnuTool_SDay")->trigger();
+    settle();
+    dl::Windows::ClearModalAnswers();
+    EXPECT_TRUE(dl::FindRowByKey(home, "NCS1"));
+    EXPECT_TRUE(dl::FindRowByKey(journal, "NCS1"));
 }
