@@ -7,6 +7,7 @@
 
 #include "Ini.h"
 #include "frmActionPop.h"
+#include "VelTextBox.h"
 #include "WeekDialogs.h"
 
 #include <QDateEdit>
@@ -209,4 +210,25 @@ TEST_F(WeekRules, ClosingTheSpecialDayListShowsItsDaysInTheHomeViewAndTheJournal
     dl::Windows::ClearModalAnswers();
     EXPECT_TRUE(dl::FindRowByKey(home, "NCS1"));
     EXPECT_TRUE(dl::FindRowByKey(journal, "NCS1"));
+}
+
+// A calendar entry saved from the Edit menu shows at once in the home
+// view's timed list and in the journal's list of the day.
+TEST_F(WeekRules, ACalendarEntrySavedShowsInTheHomeViewAndTheJournal)
+{
+    start();
+    QTreeWidget* home = list("frmHome", "lvTNA");
+    QTreeWidget* journal = list("frmJournal", "lvAct");
+    ASSERT_TRUE(home && journal);
+    dl::Windows::OnNextModal([](QDialog* dlg) {
+        auto* w = qobject_cast<dl::frmCalInfoPop*>(dlg);
+        ASSERT_TRUE(w);
+        w->vtxtSubject->SetText("치과");
+        w->vbtn_Click(0);
+    });
+    main->findChild<QAction*>("mnuEdit_New_Info")->trigger();
+    settle();
+    dl::Windows::ClearModalAnswers();
+    EXPECT_TRUE(dl::FindRowByKey(home, "CI1"));
+    EXPECT_TRUE(dl::FindRowByKey(journal, "CI1"));
 }
