@@ -571,6 +571,15 @@ TEST_F(WeekView, ContextMenusOfTheUndatedListAndOfEachKindOfRow)
         w->PrepareWeek2Menu();
         EXPECT_FALSE(enabled(w->mnuWeek2Pop, "mnuWeek2Pop_AllMoveToday")) << list;
     }
+    // "선택항목 삭제" deletes the chosen row after the question.
+    QTreeWidget* thursday = w->lvWeek[4];
+    thursday->setCurrentItem(FindRowByKey(thursday, "CI3"));
+    w->lvWeek_Click(4);
+    MsgBoxScript boxes{vbYes};
+    m->findChild<QAction*>("mnuWeek_Del")->trigger();
+    EXPECT_EQ(boxes.texts(), QStringList{"해당 항목을 삭제하시겠습니까 "});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TCalInfoTable"), 0);
+    EXPECT_FALSE(FindRowByKey(thursday, "CI3"));
 }
 
 TEST_F(WeekView, TickingAnUndatedActionDatesItToday)
