@@ -61,6 +61,11 @@ BREAKS = [
     SetAllWeekGrid();""",
          into="""    SetAllWeekGrid();""",
          tests=W),
+    dict(rule="The week's filter choice is what the exit stores for the next start",
+         file="views/week/frmWeek.cpp",
+         find="""RegisterComboText(QStringLiteral("WCat"), [self] { return self ? self->cmbCat->currentText() : QString(); });""",
+         into="""RegisterComboText(QStringLiteral("WCat"), [self] { return self ? QStringLiteral("모두") : QString(); });""",
+         tests=W + ["shell_tests"]),
     dict(rule="The week's calendar marks today, and only today, whatever day or month it shows",
          file="views/week/frmWeek.cpp",
          find="""VelCalendar1->AddSchedule(y, m, d, VelCalendar1->GetDateScheduleNum(y, m, d), QStringLiteral("1"));""",
@@ -251,6 +256,11 @@ BREAKS = [
          find="""    r.memo = !rs.Text("NaMemo").isEmpty();""",
          into="""    r.memo = false;""",
          tests=W),
+    dict(rule="A calendar entry with a memo shows the memo mark in the week's lists",
+         file="views/week/WeekStore.cpp",
+         find="""        r.memo = !rs.Text("CiMemo").isEmpty();""",
+         into="""        r.memo = false;""",
+         tests=W),
     dict(rule="The week's lists keep the date, contact and project numbers in hidden columns",
          file="views/week/frmWeek.cpp",
          find="""SetColumnTw(list, 1, QStringLiteral("Date"), 0);""",
@@ -402,6 +412,18 @@ BREAKS = [
         return;
     lvWeek_Click(index);""",
          tests=W),
+    dict(rule="The right button on a day header pops the header menu",
+         file="views/week/frmWeek.cpp",
+         find="""    if (button != 2)
+        return;""",
+         into="""    if (button != 1)
+        return;""",
+         tests=W),
+    dict(rule="\"연계된 프로젝트로 이동\" shows the project of the chosen action, with the action selected",
+         file="views/week/WeekMenus.cpp",
+         find="""PrjSelectFromOutside(row->text(5).toInt(), KeyNumber(RowKey(row)));""",
+         into="""PrjSelectFromOutside(row->text(3).toInt(), KeyNumber(RowKey(row)));""",
+         tests=W),
     dict(rule="The header menu offers \"모든 미완료항목 오늘날짜로 변경\" only when the day holds an open action dated before today",
          file="views/week/WeekMenus.cpp",
          find="""enable(m, "mnuWeek2Pop_AllMoveToday", day && week::HasOpenEarlierRow(lvWeek[index], Today()));""",
@@ -516,6 +538,15 @@ BREAKS = [
         ActionPopArgs a;""",
          into="""    try {
         ActionPopArgs a;""",
+         tests=W),
+    dict(rule="Choosing a calendar entry empties the panel, also when an action carries its number",
+         file="views/week/frmWeek.cpp",
+         find="""    if (!key.startsWith(QLatin1String("ID")))
+        return;
+    const qint32 n = KeyNumber(key);
+    SetTag(lvPrj, QString::number(n));""",
+         into="""    const qint32 n = KeyNumber(key);
+    SetTag(lvPrj, QString::number(n));""",
          tests=W),
     dict(rule="Selecting an action of a project shows that project in the panel",
          file="views/week/frmWeek.cpp",

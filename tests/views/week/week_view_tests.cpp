@@ -128,6 +128,7 @@ TEST_F(WeekView, TheRowsShowTheirTicksColoursAndMarks)
     calInfo(2, "일정", "2008-12-18");
     action(3, "할 일", "2008-12-18", 0, "", 1, 0, 0, 21, 17, 7);
     DB().Execute("UPDATE TNextActionTable SET NaMemo = '메모' WHERE NaNo = 3");
+    DB().Execute("UPDATE TCalInfoTable SET CiMemo = '메모' WHERE CiNo = 2");
     action(4, "끝낸 일", "2008-12-18", 0, "", 0, 1);
     action(5, "지난 일", "2008-12-17");
     action(6, "다음 일", "2008-12-19");
@@ -153,6 +154,7 @@ TEST_F(WeekView, TheRowsShowTheirTicksColoursAndMarks)
         EXPECT_FALSE(marked->icon(mark).isNull()) << mark;
         EXPECT_TRUE(plain->icon(mark).isNull()) << mark;
     }
+    EXPECT_FALSE(FindRowByKey(w->lvWeek[4], "CI2")->icon(2).isNull());
     const QTreeWidget* l = w->lvWeek[4];
     QStringList headers, hidden;
     for (int i = 0; i < l->columnCount(); ++i) {
@@ -727,6 +729,14 @@ TEST_F(WeekView, ThePanelMarksTheChosenActionAndHidesPrivateOnes)
     PrivateView = 3;
     w->SetLinkedPrjList();
     EXPECT_EQ(keys(panel), QStringList({"ID2", "ID1", "ID3"}));
+    // A calendar entry chosen empties the panel, though an action of the
+    // project carries its number.
+    calInfo(1, "일정", "2008-12-18");
+    w->SetAllWeekGrid();
+    w->lvWeek[4]->setCurrentItem(FindRowByKey(w->lvWeek[4], "CI1"));
+    w->lvWeek_Click(4);
+    EXPECT_EQ(w->vlblPrj->Text(), "");
+    EXPECT_EQ(w->lvPrj->topLevelItemCount(), 0);
 }
 
 TEST_F(WeekView, ProjectPanelEmptiesWhenItsPrivateProjectIsHidden)
