@@ -6,6 +6,7 @@
 #include "DayRulesFixture.h"
 
 #include "Ini.h"
+#include "Preferences.h"
 #include "frmActionPop.h"
 #include "VelTextBox.h"
 #include "WeekDialogs.h"
@@ -181,6 +182,12 @@ TEST_F(WeekRules, TheStoredFilterComesBackAfterTheCategoryWindow)
     EXPECT_EQ(opened, "frmCat2");
     EXPECT_EQ(filter->currentText(), "업무");
     EXPECT_EQ(dl::test::RowKeys(wednesday), QStringList{"ID1"});
+    // The exit stores the choice the user makes for the next start.
+    QTest::keyClick(filter, Qt::Key_Home);
+    QTest::keyClick(filter, Qt::Key_Down);
+    ASSERT_EQ(filter->currentText(), "개인");
+    dl::SaveComboSettings();
+    EXPECT_EQ(dl::ReadINI("CMBSET", "WCat", ""), "2");
 }
 
 // A special day added in the special-day list shows, once the list has
@@ -231,4 +238,20 @@ TEST_F(WeekRules, ACalendarEntrySavedShowsInTheHomeViewAndTheJournal)
     dl::Windows::ClearModalAnswers();
     EXPECT_TRUE(dl::FindRowByKey(home, "CI1"));
     EXPECT_TRUE(dl::FindRowByKey(journal, "CI1"));
+}
+
+// "Go" with an empty project panel (an action without project chosen)
+// leaves the week view in front.
+TEST_F(WeekRules, GoWithAnEmptyPanelStaysInTheWeekView)
+{
+    action(1, "장보기", day(0));
+    start();
+    showTab(kTabWeek);
+    QTreeWidget* wednesday = list("frmWeek", "lvWeek(3)");
+    QTest::mouseClick(wednesday->viewport(), Qt::LeftButton, {}, rowCentre(wednesday, "ID1"));
+    settle();
+    QWidget* week = main->findChild<QWidget*>("frmWeek");
+    ASSERT_EQ(week->findChild<QWidget*>("vlblPrj")->property("Text").toString(), "");
+    release(week->findChild<QWidget*>("vbtnGo"), Qt::LeftButton);
+    EXPECT_EQ(dl::CurView, dl::kViewWeek);
 }
