@@ -9,6 +9,7 @@
 #include "WeekMenus.h"
 #include "WinColor.h"
 #include "Windows.h"
+#include "frmActionPop.h"
 #include "frmWeek.h"
 
 #include "VelButton.h"
@@ -726,6 +727,17 @@ TEST_F(WeekView, ThePanelMarksTheChosenActionAndHidesPrivateOnes)
     EXPECT_EQ(FindRowByKey(panel, "ID3")->foreground(0).color(), ColorFromWin(Pref.ActClrDone));
     EXPECT_EQ(FindRowByKey(panel, "ID1")->text(1), "08-12-18");
     EXPECT_EQ(FindRowByKey(panel, "ID2")->text(1), "");
+    // A double-click in the panel opens that row's action.
+    qint32 opened = -1;
+    Windows::OnNextModal([&opened](QDialog* d) {
+        opened = static_cast<frmActionPop*>(d)->IngActionID;
+        d->reject();
+    });
+    const QPoint at = panel->visualItemRect(FindRowByKey(panel, "ID3")).center();
+    QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(panel->viewport(), Qt::LeftButton, {}, at);
+    Windows::ClearModalAnswers();
+    EXPECT_EQ(opened, 3);
     PrivateView = 3;
     w->SetLinkedPrjList();
     EXPECT_EQ(keys(panel), QStringList({"ID2", "ID1", "ID3"}));
