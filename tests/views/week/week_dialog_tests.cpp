@@ -30,6 +30,18 @@ using namespace dl;
 
 class CalInfoWindow : public WeekFixture {};
 
+// The windows' captions, as the user reads them.
+TEST_F(CalInfoWindow, TheWindowsBearTheirCaptions)
+{
+    frmCalInfoPop info;
+    frmSDay list;
+    frmSDayPop day(&list);
+    EXPECT_EQ(info.windowTitle(), "캘린더정보 신규/수정");
+    EXPECT_EQ(info.lblBanner->text(), "캘린더 정보");
+    EXPECT_EQ(list.windowTitle(), "기념일 관리");
+    EXPECT_EQ(day.windowTitle(), "기념일 신규/수정");
+}
+
 // A screen reader switches the time option through its toggle action (no
 // click): the time pickers follow it all the same.
 TEST_F(CalInfoWindow, TimePickersFollowAnOptionToggledByAssistiveTechnology)
