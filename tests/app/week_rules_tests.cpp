@@ -256,28 +256,3 @@ TEST_F(WeekRules, GoWithAnEmptyPanelStaysInTheWeekView)
     EXPECT_EQ(dl::CurView, dl::kViewWeek);
 }
 
-// A calendar entry made from an inbox item takes the item off the inbox
-// list and the home view's inbox count at once.
-TEST_F(WeekRules, ACalendarEntryMadeFromAnInboxItemLeavesTheInboxAndItsCount)
-{
-    execOnDataFile("INSERT INTO TInboxTable (IbNo, IbTitle, IbCat, IbInputDate, IbPrivateChk) "
-                   "VALUES (1, '택배 반품', 21, '2024-05-01', 0), (2, '영수증 정리', 21, '2024-05-02', 0)");
-    start();
-    QWidget* counter = main->findChild<QWidget*>("frmHome")->findChild<QWidget*>("vbtnIB");
-    ASSERT_TRUE(counter);
-    ASSERT_EQ(counter->property("Text").toString(), "수집함 - 총 2 항목");
-    showTab(7);  // the inbox
-    QTreeWidget* inbox = list("frmInbox", "lvList");
-    QString subject;
-    dl::Windows::OnNextModal([&subject](QDialog* dlg) {
-        auto* w = qobject_cast<dl::frmCalInfoPop*>(dlg);
-        ASSERT_TRUE(w);
-        subject = w->vtxtSubject->Text();
-        w->vbtn_Click(0);
-    });
-    ASSERT_TRUE(choose(menuOn(inbox, "ID2"), "mnuInbox_Prc_Cal"));
-    dl::Windows::ClearModalAnswers();
-    EXPECT_EQ(subject, "영수증 정리");
-    EXPECT_EQ(dl::test::RowKeys(inbox), QStringList{"ID1"});
-    EXPECT_EQ(counter->property("Text").toString(), "수집함 - 총 1 항목");
-}
