@@ -5,12 +5,16 @@
 
 #include "DayRulesFixture.h"
 
+#include "Ini.h"
+#include "Preferences.h"
 #include "frmActionPop.h"
+#include "VelTextBox.h"
 #include "WeekDialogs.h"
 
 #include <QDateEdit>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QRadioButton>
 
 using namespace rules;
@@ -150,3 +154,106 @@ TEST_F(WeekRules, WeekCommandsOpenTheirWindowsOnTheChosenDayAndRecord)
         }
     }
 }
+
+// The week's filter starts on the category stored at the last exit; its
+// "범주편집..." opens the category window, which, closed, puts that
+// category back in the filter.
+TEST_F(WeekRules, TheStoredFilterComesBackAfterTheCategoryWindow)
+{
+    action(1, "업무 보고", day(0));
+    action(2, "장보기", day(0));
+    execOnDataFile("UPDATE TNextActionTable SET NaCat = 1 WHERE NaNo = 1");  // "업무"
+    dl::WriteINI("CMBSET", "WCat", "1");
+    start();
+    showTab(kTabWeek);
+    auto* filter = main->findChild<QWidget*>("frmWeek")->findChild<QComboBox*>("cmbCat");
+    ASSERT_TRUE(filter);
+    ASSERT_EQ(filter->currentText(), "업무");
+    QTreeWidget* wednesday = list("frmWeek", "lvWeek(3)");
+    ASSERT_EQ(dl::test::RowKeys(wednesday), QStringList{"ID1"});
+    QString opened;
+    dl::Windows::OnNextModal([&opened](QDialog* dlg) {
+        opened = dlg->objectName();
+        dlg->close();
+    });
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_End);  // "범주편집..."
+    settle();
+    dl::Windows::ClearModalAnswers();
+    EXPECT_EQ(opened, "frmCat2");
+    EXPECT_EQ(filter->currentText(), "업무");
+    EXPECT_EQ(dl::test::RowKeys(wednesday), QStringList{"ID1"});
+    // The exit stores the choice the user makes for the next start.
+    QTest::keyClick(filter, Qt::Key_Home);
+    QTest::keyClick(filter, Qt::Key_Down);
+    ASSERT_EQ(filter->currentText(), "개인");
+    dl::SaveComboSettings();
+    EXPECT_EQ(dl::ReadINI("CMBSET", "WCat", ""), "2");
+}
+
+// A special day added in the special-day list shows, once the list has
+// closed, in the home view's timed list and in the journal's list of the day.
+TEST_F(WeekRules, ClosingTheSpecialDayListShowsItsDaysInTheHomeViewAndTheJournal)
+{
+    start();
+    QTreeWidget* home = list("frmHome", "lvTNA");
+    QTreeWidget* journal = list("frmJournal", "lvAct");
+    ASSERT_TRUE(home && journal);
+    ASSERT_FALSE(dl::FindRowByKey(home, "NCS1"));
+    dl::Windows::OnNextModal([](QDialog* dlg) {
+        auto* days = qobject_cast<dl::frmSDay*>(dlg);
+        ASSERT_TRUE(days);
+        dl::Windows::OnNextModal([](QDialog* pop) {
+            auto* w = static_cast<dl::frmSDayPop*>(pop);
+            w->txtTitle->setText("개교기념일");
+            w->cmbMonth->setCurrentText("05");
+            w->cmbDay->setCurrentText("15");
+            w->vbtn_Click(0);
+        });
+        days->vbtn_Click(1);  // "추가(&A)"
+        days->vbtn_Click(0);  // "확인(&S)"
+    });
+    main->findChild<QAction*>("mnuTool_SDay")->trigger();
+    settle();
+    dl::Windows::ClearModalAnswers();
+    EXPECT_TRUE(dl::FindRowByKey(home, "NCS1"));
+    EXPECT_TRUE(dl::FindRowByKey(journal, "NCS1"));
+}
+
+// A calendar entry saved from the Edit menu shows at once in the home
+// view's timed list and in the journal's list of the day.
+TEST_F(WeekRules, ACalendarEntrySavedShowsInTheHomeViewAndTheJournal)
+{
+    start();
+    QTreeWidget* home = list("frmHome", "lvTNA");
+    QTreeWidget* journal = list("frmJournal", "lvAct");
+    ASSERT_TRUE(home && journal);
+    dl::Windows::OnNextModal([](QDialog* dlg) {
+        auto* w = qobject_cast<dl::frmCalInfoPop*>(dlg);
+        ASSERT_TRUE(w);
+        w->vtxtSubject->SetText("치과");
+        w->vbtn_Click(0);
+    });
+    main->findChild<QAction*>("mnuEdit_New_Info")->trigger();
+    settle();
+    dl::Windows::ClearModalAnswers();
+    EXPECT_TRUE(dl::FindRowByKey(home, "CI1"));
+    EXPECT_TRUE(dl::FindRowByKey(journal, "CI1"));
+}
+
+// "Go" with an empty project panel (an action without project chosen)
+// leaves the week view in front.
+TEST_F(WeekRules, GoWithAnEmptyPanelStaysInTheWeekView)
+{
+    action(1, "장보기", day(0));
+    start();
+    showTab(kTabWeek);
+    QTreeWidget* wednesday = list("frmWeek", "lvWeek(3)");
+    QTest::mouseClick(wednesday->viewport(), Qt::LeftButton, {}, rowCentre(wednesday, "ID1"));
+    settle();
+    QWidget* week = main->findChild<QWidget*>("frmWeek");
+    ASSERT_EQ(week->findChild<QWidget*>("vlblPrj")->property("Text").toString(), "");
+    release(week->findChild<QWidget*>("vbtnGo"), Qt::LeftButton);
+    EXPECT_EQ(dl::CurView, dl::kViewWeek);
+}
+

@@ -332,6 +332,8 @@ void frmCalInfoPop::vbtnTime_Click()
     } catch (const DlError& e) {
         ReportErrorStop(e);
     }
+    // The window is active again: the subject box has the focus, as when it opened.
+    vtxtSubject->setFocus();
 }
 
 void frmCalInfoPop::PopSave()

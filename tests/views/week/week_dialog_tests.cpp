@@ -2,6 +2,7 @@
 
 #include "MsgBox.h"
 #include "ProjectsEdit.h"
+#include "frmSelectTime.h"
 #include "WeekDialogs.h"
 #include "WeekWindows.h"
 #include "Windows.h"
@@ -13,6 +14,7 @@
 #include "WinColor.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -27,6 +29,18 @@
 using namespace dl;
 
 class CalInfoWindow : public WeekFixture {};
+
+// The windows' captions, as the user reads them.
+TEST_F(CalInfoWindow, TheWindowsBearTheirCaptions)
+{
+    frmCalInfoPop info;
+    frmSDay list;
+    frmSDayPop day(&list);
+    EXPECT_EQ(info.windowTitle(), "캘린더정보 신규/수정");
+    EXPECT_EQ(info.lblBanner->text(), "캘린더 정보");
+    EXPECT_EQ(list.windowTitle(), "기념일 관리");
+    EXPECT_EQ(day.windowTitle(), "기념일 신규/수정");
+}
 
 // A screen reader switches the time option through its toggle action (no
 // click): the time pickers follow it all the same.
@@ -47,6 +61,36 @@ TEST_F(CalInfoWindow, TimePickersFollowAnOptionToggledByAssistiveTechnology)
         EXPECT_EQ(w.dtpTimeTo->isEnabled(), timed);
         EXPECT_EQ(w.vbtnTime->Enabled(), timed);
     }
+}
+
+// The time button hands the window's start and end times to the time
+// picker, whose OK writes the two chosen times back, each into its own
+// picker; the subject box has the focus when the window opens and again
+// once the time picker has closed.
+TEST_F(CalInfoWindow, TheTimePickerTakesAndGivesBothTimesAndTheSubjectKeepsTheFocus)
+{
+    PopMode = 0;
+    frmCalInfoPop w;
+    ASSERT_TRUE(w.Load());
+    w.show();
+    auto inSubject = [&w] { return w.focusWidget() && (w.focusWidget() == w.vtxtSubject || w.vtxtSubject->isAncestorOf(w.focusWidget())); };
+    EXPECT_TRUE(inSubject());
+    w.optTime[0]->click();
+    w.dtpTimeFrom->setTime(QTime(13, 0));
+    w.dtpTimeTo->setTime(QTime(14, 30));
+    QString handed;
+    Windows::OnNextModal([&handed](QDialog* d) {
+        auto* pick = static_cast<frmSelectTime*>(d);
+        handed = pick->mTimeFrom + "-" + pick->mTimeTo;
+        pick->dtpTimeFrom->setTime(QTime(8, 15));
+        pick->dtpTimeTo->setTime(QTime(11, 45));
+        pick->vBtnOk_Click();
+    });
+    QTest::mouseClick(w.vbtnTime, Qt::LeftButton);
+    EXPECT_EQ(handed, "13:00-14:30");
+    EXPECT_EQ(w.dtpTimeFrom->time(), QTime(8, 15));
+    EXPECT_EQ(w.dtpTimeTo->time(), QTime(11, 45));
+    EXPECT_TRUE(inSubject());
 }
 
 TEST_F(CalInfoWindow, NewEntryTakesTheWeekDateAndFilterAndSaves)
@@ -98,6 +142,85 @@ TEST_F(CalInfoWindow, NewEntryTakesTheWeekDateAndFilterAndSaves)
     EXPECT_EQ(w.result(), QDialog::Accepted);
     // The week view rebuilt its lists.
     EXPECT_EQ(week->lvWeek[5]->topLevelItemCount(), 1);
+}
+
+// A new entry's defaults by the view in front: the home view gives its
+// calendar's date, any view but the week and the home view today; the
+// category is "범주없음" in both, the time 09:00 to 10:00, shown by the
+// clock preference. The box offers the names and "범주없음" only.
+TEST_F(CalInfoWindow, ANewEntryTakesItsDefaultsFromTheViewInFront)
+{
+    DB().Execute("INSERT INTO TLookUpTable (LkNo, LkCatID, LkCatName) VALUES (500, 'NA', '시험범주')");
+    auto week = std::make_unique<frmWeek>();
+    week->cmbCat->setCurrentText("시험범주");
+    week->cmbCat_Click();
+    week->lvWeek_Click(5);  // Friday 2008-12-19
+    QObject home;
+    RegisterViewText(&home, "frmHome", "SelDate", [] { return QStringLiteral("2008-12-24"); });
+    struct Case {
+        int view;
+        bool time24;
+        QDate date;
+        const char* format;
+    } cases[] = {
+        {kViewHome, false, QDate(2008, 12, 24), "AP hh:mm"},
+        {kViewAction, true, QDate(2008, 12, 18), "HH:mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        CurView = c.view;
+        Pref.Time24 = c.time24;
+        PopMode = 0;
+        frmCalInfoPop w;
+        ASSERT_TRUE(w.Load());
+        QStringList entries;
+        for (int i = 0; i < w.cmbCat->count(); ++i)
+            entries << w.cmbCat->itemText(i);
+        EXPECT_EQ(entries, QStringList({"개인", "시험범주", "업무", "범주없음"}));
+        EXPECT_EQ(w.DTPicker1->date(), c.date);
+        EXPECT_EQ(w.cmbCat->currentText(), "범주없음");
+        EXPECT_EQ(w.dtpTimeFrom->time(), QTime(9, 0));
+        EXPECT_EQ(w.dtpTimeTo->time(), QTime(10, 0));
+        EXPECT_EQ(w.dtpTimeFrom->displayFormat(), c.format);
+        EXPECT_EQ(w.dtpTimeTo->displayFormat(), c.format);
+    }
+}
+
+// An entry opened for editing shows its own category, date and times, and
+// a save without changes writes them back as they were; "신규 (&A)" then
+// turns the window into a new entry: delete is off, and the save adds an
+// entry and leaves the edited one.
+TEST_F(CalInfoWindow, AnEditKeepsItsFieldsAndNewTurnsItIntoANewEntry)
+{
+    DB().Execute("INSERT INTO TCalInfoTable (CiNo, CiTitle, CiMemo, CiCat, CiStartDate, CiTimedChk, CiStartTime, "
+                 "CiEndTime, CiPrivateChk) VALUES (3, '회의', '', 1, '2008-12-01', 1, '08:00', '09:30', 0)");
+    const QString unchanged = "SELECT COUNT(*) FROM TCalInfoTable WHERE CiNo = 3 AND CiTitle = '회의' AND CiCat = 1 "
+                              "AND CiStartDate = '2008-12-01' AND CiStartTime = '08:00' AND CiEndTime = '09:30'";
+    {
+        PopMode = 1;
+        frmCalInfoPop w;
+        w.IngInfoID = 3;
+        ASSERT_TRUE(w.Load());
+        EXPECT_EQ(w.cmbCat->currentText(), "업무");
+        EXPECT_EQ(w.DTPicker1->date(), QDate(2008, 12, 1));
+        EXPECT_EQ(w.dtpTimeTo->time(), QTime(9, 30));
+        w.vbtn_Click(0);
+        EXPECT_EQ(count(unchanged), 1);
+    }
+    PopMode = 1;
+    frmCalInfoPop w;
+    w.IngInfoID = 3;
+    ASSERT_TRUE(w.Load());
+    w.show();
+    MsgBoxScript boxes{vbYes};
+    QTest::keyClick(w.vtxtSubject, Qt::Key_A, Qt::AltModifier);  // "신규 (&A)"
+    EXPECT_FALSE(w.vbtn[3]->Enabled());
+    QTest::keyClick(w.vtxtSubject, Qt::Key_D, Qt::AltModifier);  // nothing: delete is off
+    EXPECT_EQ(boxes.count(), 0);
+    w.vtxtSubject->SetText("새 일정");
+    w.vbtn_Click(0);
+    EXPECT_EQ(count(unchanged), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TCalInfoTable WHERE CiTitle = '새 일정' AND CiNo <> 3"), 1);
 }
 
 TEST_F(CalInfoWindow, UntimedSaveClearsTimesAndEditWritesByKey)
@@ -243,6 +366,97 @@ TEST_F(SpecialDays, ListAddEditAndDelete)
     EXPECT_EQ(boxes.calls()[1].title, "입력확인");
     EXPECT_EQ(list.lvList->topLevelItemCount(), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TSpecialDayTable WHERE SdayNo = 1"), 0);
+}
+
+// A special day opened from the list shows its own date; saved with
+// another title and category it stays one record, in its new category,
+// and leaves the list of the old one. The list's category is where a new
+// special day starts. "신규 (&A)" in an edit puts the date back on
+// "01"-"01", turns delete off (Alt+D does nothing) and makes the save add
+// a special day, leaving the edited one as it was.
+TEST_F(SpecialDays, AnEditIsSavedInPlaceAndNewFromAnEditAddsOne)
+{
+    sday(1, "생일", "05-17", 0, 0, 8);  // "공휴일", the list's first category
+    frmSDay list;
+    ASSERT_EQ(list.cmbCat->currentText(), "공휴일");
+    ASSERT_EQ(list.lvList->topLevelItemCount(), 1);
+    list.lvList->setCurrentItem(list.lvList->topLevelItem(0));
+    Windows::OnNextModal([](QDialog* d) {
+        auto* w = static_cast<frmSDayPop*>(d);
+        EXPECT_EQ(w->cmbMonth->currentText(), "05");
+        EXPECT_EQ(w->cmbDay->currentText(), "17");
+        w->txtTitle->setText("생일 잔치");
+        w->cmbCat->setCurrentText("기념일");
+        w->vbtn_Click(0);
+    });
+    list.vbtn_Click(2);  // "수정(&C)"
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TSpecialDayTable"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TSpecialDayTable WHERE SdayNo = 1 AND SdayTitle = '생일 잔치' AND "
+                    "SdayDate = '05-17' AND SdayCat = 7"),
+              1);
+    EXPECT_EQ(list.lvList->topLevelItemCount(), 0);
+
+    // The user shows "기념일".
+    list.cmbCat->setCurrentText("기념일");
+    emit list.cmbCat->activated(list.cmbCat->currentIndex());
+    ASSERT_EQ(list.lvList->topLevelItemCount(), 1);
+    list.lvList->setCurrentItem(list.lvList->topLevelItem(0));
+    Windows::OnNextModal([](QDialog* d) {
+        auto* w = static_cast<frmSDayPop*>(d);
+        MsgBoxScript boxes{vbYes};
+        w->vbtn_Click(2);  // "신규 (&A)"
+        EXPECT_EQ(w->cmbMonth->currentText(), "01");
+        EXPECT_EQ(w->cmbDay->currentText(), "01");
+        EXPECT_EQ(w->cmbCat->currentText(), "기념일");
+        EXPECT_FALSE(w->vbtn[3]->Enabled());
+        QTest::keyClick(w->txtTitle, Qt::Key_D, Qt::AltModifier);
+        EXPECT_EQ(boxes.count(), 0);
+        w->txtTitle->setText("새 기념일");
+        w->vbtn_Click(0);
+    });
+    list.vbtn_Click(2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TSpecialDayTable WHERE SdayNo = 1 AND SdayTitle = '생일 잔치'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TSpecialDayTable WHERE SdayNo <> 1 AND SdayTitle = '새 기념일' AND "
+                    "SdayDate = '01-01' AND SdayCat = 7"),
+              1);
+    EXPECT_EQ(list.lvList->topLevelItemCount(), 2);
+
+    // A new special day starts in the list's category.
+    Windows::OnNextModal([](QDialog* d) {
+        EXPECT_EQ(static_cast<frmSDayPop*>(d)->cmbCat->currentText(), "기념일");
+        d->reject();
+    });
+    list.vbtn_Click(1);  // "추가(&A)"
+}
+
+// The special-day window opens with the focus in its title box; a title of
+// blanks is refused and the box emptied. Its delete asks first: No keeps
+// the record and the window, Yes deletes and the list follows.
+TEST_F(SpecialDays, TheWindowsTitleBoxAndItsDelete)
+{
+    sday(1, "제사", "03-10", 1, 0);
+    frmSDay list;
+    list.cmbCat->setCurrentText("범주없음");
+    list.cmbCat_Click();
+    ASSERT_EQ(list.lvList->topLevelItemCount(), 1);
+    list.lvList->setCurrentItem(list.lvList->topLevelItem(0));
+    Windows::OnNextModal([](QDialog* d) {
+        auto* w = static_cast<frmSDayPop*>(d);
+        EXPECT_EQ(w->focusWidget(), w->txtTitle);
+        MsgBoxScript boxes{vbOK, vbNo, vbYes};
+        w->txtTitle->setText("   ");
+        w->vbtn_Click(0);
+        EXPECT_EQ(w->txtTitle->text(), "");
+        w->vbtn_Click(3);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TSpecialDayTable"), 1);
+        w->vbtn_Click(3);
+        EXPECT_EQ(boxes.texts(),
+                  QStringList({"Subject를 입력하세요.", "해당 항목을 삭제하시겠습니까 ", "해당 항목을 삭제하시겠습니까 "}));
+    });
+    list.vbtn_Click(2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TSpecialDayTable"), 0);
+    EXPECT_EQ(list.lvList->topLevelItemCount(), 0);
 }
 
 TEST_F(SpecialDays, ClosingTheListRefreshesTheWeek)

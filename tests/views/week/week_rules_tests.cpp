@@ -113,6 +113,7 @@ TEST_F(WeekLayout, TheDesignSizeGivesTheWorkedPlacement)
         {"vlblPrj", w->vlblPrj, 10860, 3205, 3955, 420},
         {"vbtnGo", w->vbtnGo, 14820, 3205, 375, 420},
         {"lvPrj", w->lvPrj, 10860, 3640, 4335, 5165},
+        {"shpNo7", w->shpNo7, 10845, 3625, 4365, 5195},
         {"picBanner", w->picBanner, 0, 0, 15315, 495},
     };
     for (const Expect& e : expected) {
@@ -140,6 +141,7 @@ TEST_F(WeekLayout, TheDesignSizeGivesTheWorkedPlacement)
     EXPECT_NEAR(L(w->frmCal), 10860 + 1500, kPixel);
     EXPECT_NEAR(W(w->frmCal), 4335, kPixel);
     EXPECT_NEAR(H(w->lvPrj), 5165 + 1200, 2 * kPixel);
+    EXPECT_NEAR(W(w->picBanner), 15315 + 1500, 2 * kPixel);
 }
 
 // A calendar entry written in its window lands with every field the user

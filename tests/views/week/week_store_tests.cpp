@@ -45,6 +45,39 @@ TEST_F(WeekStore, DayRowsComeInKindOrder)
                                           "회의", "02:30 pm 전화", "보통"}));
     EXPECT_FALSE(f.holiday);
     EXPECT_EQ(f.rows[5].date, "2008-12-18");
+    EXPECT_EQ(f.rows[5].icon, "icoTAction2");
+    EXPECT_EQ(f.rows[6].icon, "icoAction2");
+}
+
+// Within each kind the rows keep their own order: ordinary special days
+// before holidays, each by title; anniversaries by the contact's display
+// name; calendar entries by title; timed actions by start time; the other
+// actions, and the undated ones, open before done and then by manual order.
+TEST_F(WeekStore, EachKindOfRowKeepsItsOwnOrder)
+{
+    sday(1, "가 공휴일", "12-18", 0, 1);
+    sday(2, "나 기념일", "12-18", 0, 0);
+    contact(7, "다라", "1971-12-18", 0, "생일");
+    contact(8, "가나", "1970-12-18", 0, "생일");
+    calInfo(3, "나 점심", "2008-12-18");
+    calInfo(4, "가 회의", "2008-12-18");
+    action(10, "늦은 약속", "2008-12-18", 1, "15:00");
+    action(11, "이른 약속", "2008-12-18", 1, "09:00");
+    action(12, "둘째", "2008-12-18");
+    action(13, "첫째", "2008-12-18");
+    action(14, "끝낸 일", "2008-12-18", 0, "", 0, 1);
+    action(20, "나중", "");
+    action(21, "먼저", "");
+    action(22, "끝낸 일", "", 0, "", 0, 1);
+    // The manual order runs against the numbers.
+    for (const auto& [no, order] : {std::pair{12, 2}, {13, 1}, {14, 0}, {20, 2}, {21, 1}, {22, 0}})
+        dl::DB().Execute("UPDATE TNextActionTable SET NaOrder = ?1 WHERE NaNo = ?2", {order, no});
+
+    const QDate day(2008, 12, 18);
+    const Anniversaries week(std::vector<QDate>{day});
+    EXPECT_EQ(keys(LoadDayRows(day, "모두", GridOptions::Current(), &week).rows),
+              QStringList({"NCS2", "NCS1", "NC18", "NC17", "CI4", "CI3", "ID11", "ID10", "ID13", "ID12", "ID14"}));
+    EXPECT_EQ(keys(LoadUndatedRows("모두")), QStringList({"ID21", "ID20", "ID22"}));
 }
 
 TEST_F(WeekStore, FiltersByCategoryPrivacyAndProjectsOnHold)
@@ -155,9 +188,11 @@ TEST_F(WeekStore, UndatedListHasOpenBeforeDoneAndNoDates)
     action(2, "열림", "");
     action(3, "전화", "", 0, "", 0, 0, 0, 21, 9);
     action(4, "날짜있음", "2008-12-18");
+    action(5, "기다림", "", 0, "", 0, 0, 0, 21, 30);  // @대기: the plain icon in this list
     const auto rows = LoadUndatedRows("모두");
-    EXPECT_EQ(keys(rows), QStringList({"ID2", "ID3", "ID1"}));
+    EXPECT_EQ(keys(rows), QStringList({"ID2", "ID3", "ID5", "ID1"}));
     EXPECT_EQ(rows[1].icon, "icoTel");
+    EXPECT_EQ(rows[2].icon, "icoAction2");
     EXPECT_TRUE(rows[0].date.isEmpty());
 }
 
@@ -168,10 +203,14 @@ TEST_F(WeekStore, ProjectPanelRowsAndCaption)
     action(2, "열린일", "2008-12-19", 0, "", 1, 0);
     action(3, "계약", "", 0, "", 1, 1);
     action(4, "비밀", "2008-12-21", 0, "", 1, 1, 1);
+    // One day: manual order before start time.
+    action(5, "오후", "2008-12-20", 1, "15:00", 1, 1);
+    action(6, "오전", "2008-12-20", 1, "09:00", 1, 1);
     std::vector<qint32> nos;
     for (const auto& r : LoadProjectActions(1, 3))
         nos.push_back(r.naNo);
-    EXPECT_EQ(nos, (std::vector<qint32>{3, 1}));
+    EXPECT_EQ(nos, (std::vector<qint32>{3, 1, 5, 6}));
+    EXPECT_EQ(LoadProjectActions(1, 3).at(2).icon, "icoTAction2");
     EXPECT_EQ(LoadProjectActions(1, 3).at(0).text, " 계약");
     EXPECT_EQ(ProjectCaption(1).value_or(""), "[보류중] 이사");
     EXPECT_FALSE(ProjectCaption(9).has_value());
@@ -249,6 +288,7 @@ TEST_F(WeekStore, AnniversariesReadForTheWeekGiveEachDayItsOwnRows)
     contact(8, "숨김", "1975-12-17", 0, "생일", "", 0, "", 0, 0);
     contact(9, "양력표시", "1990-11-17", 0, "생일");  // lunar 11-17 falls on 12-14, but it is solar
     contact(10, "다음주", "1990-12-25", 0, "생일");
+    contact(11, "둘째꺼짐", "1980-12-15", 0, "생일", "1985-12-16", 0, "결혼", 0, 1, 0);
     std::vector<QDate> days;
     for (int i = 0; i < 7; ++i)
         days.push_back(QDate(2008, 12, 14).addDays(i));
@@ -264,8 +304,8 @@ TEST_F(WeekStore, AnniversariesReadForTheWeekGiveEachDayItsOwnRows)
             EXPECT_EQ(texts(together.rows), texts(alone.rows)) << d.toString().toStdString();
             weekKeys << keys(together.rows);
         }
-        const QStringList expected = privateView == 3 ? QStringList{"NC16", "NC15", "NC45", "NC26"}
-                                                      : QStringList{"NC16", "NC17", "NC15", "NC45", "NC26"};
+        const QStringList expected = privateView == 3 ? QStringList{"NC16", "NC111", "NC15", "NC45", "NC26"}
+                                                      : QStringList{"NC16", "NC111", "NC17", "NC15", "NC45", "NC26"};
         EXPECT_EQ(weekKeys, expected) << privateView;
     }
 }
