@@ -4,6 +4,9 @@
 #include "CollectListView.h"
 #include "CollectWindows.h"
 #include "Ini.h"
+#include "ListColors.h"
+#include "ViewLayout.h"
+#include "Preferences.h"
 #include "ItemPop.h"
 #include "MemoPop.h"
 #include "MsgBox.h"
@@ -72,6 +75,20 @@ TEST_F(ListTest, ListShowsRowsCountTitleAndDetail)
     EXPECT_EQ(v->lblTitle->text(), " 수집함 ( 1 )");
     EXPECT_EQ(v->lblSubject->text(), "전화하기");
     EXPECT_EQ(v->txtMemo->toPlainText(), "메모 있음");
+}
+
+TEST_F(ListTest, ARebuildDrawsTheRowPatternAndGridLinesAsThePreferencesSay)
+{
+    addInbox(1, "가");
+    auto v = open(Kind::Inbox);
+    // (Turned off, the preference leaves a pattern drawn before: this runs off first.)
+    for (const bool on : {false, true}) {
+        dl::Pref.LvLineColor = on;
+        dl::Pref.LvGridLine = !on;
+        v->SetList();
+        EXPECT_EQ(dl::HasListStripe(v->lvList), on);
+        EXPECT_EQ(dl::ui::HasGridLines(v->lvList), !on);
+    }
 }
 
 TEST_F(ListTest, ARebuildKeepsTheItemShownCurrent)
@@ -175,6 +192,7 @@ TEST_F(ListTest, ColumnsOfTheThreeLists)
                           {Kind::Review, "Cat", 0, "입력일"}};
     for (const Case& c : cases) {
         auto v = open(c.kind);
+        ASSERT_EQ(v->lvList->topLevelItemCount(), 1);
         const QTreeWidgetItem* header = v->lvList->headerItem();
         EXPECT_EQ(header->text(1), c.category) << c.date;
         EXPECT_EQ(v->lvList->columnWidth(1) * 15, c.categoryWidthTw) << c.category;

@@ -78,7 +78,7 @@ TEST_F(MemoTest, FilterAndSortComeFromTheSettingsAndGoBackAtExit)
     auto v = open();
     EXPECT_EQ(v->cmbCat->currentText(), "아이디어");
     EXPECT_EQ(v->cmbSort->currentText(), "입력날짜");
-    EXPECT_EQ(rowTitles(v->lvList), QStringList{"가"});
+    ASSERT_EQ(rowTitles(v->lvList), QStringList{"가"});
     EXPECT_EQ(v->lvList->topLevelItem(0)->text(3), "아이디어");
     // The detail pane: the date as stored and the category.
     EXPECT_EQ(v->lblDate->text(), "2026-03-01");
@@ -135,6 +135,12 @@ TEST_F(MemoTest, SearchSortAndPrivateRows)
     EXPECT_EQ(v->txtSearch->text(), "");
     EXPECT_EQ(v->lblTitle->text(), " 메모 ( 2 )");
     EXPECT_NE(v->lvList->palette().color(QPalette::Text), QColor(0, 0, 192));
+    // Blanks alone are no search: every memo, in the list's own colours.
+    v->txtSearch->setText("  ");
+    QTest::keyClick(v->txtSearch, Qt::Key_Return);
+    EXPECT_EQ(v->lblTitle->text(), " 메모 ( 2 )");
+    EXPECT_NE(v->lvList->palette().color(QPalette::Text), QColor(0, 0, 192));
+    EXPECT_NE(v->txtSearch->palette().color(QPalette::Base), QColor(255, 255, 128));
 }
 
 TEST_F(MemoTest, SortByTitleOrByInputDate)
@@ -258,6 +264,7 @@ TEST_F(MemoTest, NewMemoWithAnotherViewInFrontTakesNoFilterAndLeavesThePadsRow)
     OpenPop(PopKind::Memo, PopArgs{});
     EXPECT_EQ(cat, "범주없음");
     EXPECT_EQ(rowTitles(v->lvList), (QStringList{"가", "나", "다"}));
+    ASSERT_TRUE(v->lvList->currentItem());
     EXPECT_EQ(v->lvList->currentItem()->text(0), "나");
     EXPECT_EQ(v->lblTitleD->text(), "나");
 }
@@ -269,6 +276,20 @@ TEST_F(MemoTest, DeleteFromListAndFromWindow)
     addMemo(3, "다", "c");
     auto v = open();
     v->lvList->setCurrentItem(v->lvList->topLevelItem(0));
+    // Enter opens the current memo; Delete asks.
+    QString opened;
+    answer([&](MemoPop* pop) {
+        opened = pop->vtxtTitle->Text();
+        pop->reject();
+    });
+    QTest::keyClick(v->lvList, Qt::Key_Return);
+    EXPECT_EQ(opened, "가");
+    {
+        dl::MsgBoxScript boxes{dl::vbNo};
+        QTest::keyClick(v->lvList, Qt::Key_Delete);
+        EXPECT_EQ(boxes.count(), 1);
+    }
+    EXPECT_EQ(count("TNoteTable"), 3);
     {
         dl::MsgBoxScript boxes{dl::vbYes};
         QTest::keyClick(v->lvList, Qt::Key_D, Qt::AltModifier);

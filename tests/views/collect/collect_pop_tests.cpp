@@ -194,6 +194,7 @@ TEST_F(PopTest, NewItemAddedWithAnotherViewInFrontLeavesTheListOnItsRow)
     });
     OpenPop(PopKind::Inbox, PopArgs{});
     EXPECT_EQ(rowTitles(view->lvList), (QStringList{"가", "나", "다"}));
+    ASSERT_TRUE(view->lvList->currentItem());
     EXPECT_EQ(view->lvList->currentItem()->text(0), "나");
     EXPECT_EQ(view->lblSubject->text(), "나");
 }
