@@ -261,6 +261,11 @@ BREAKS = [
          tests=["collect_tests"]),
 
     # ---- Item windows.
+    dict(rule="An item window lists the next-action categories",
+         file=POP,
+         find='ui::FillCategoryBox(cmbCat, QStringLiteral("NA"), {}, {kNoCat}, &CategoryNames);',
+         into='ui::FillCategoryBox(cmbCat, QStringLiteral("MO"), {}, {kNoCat}, &CategoryNames);',
+         tests=["collect_tests"]),
     dict(rule="A review-later item is saved with the review date of its review-date box",
          file=POP,
          find="d.ReviewDate = DTPicker2->date().toString(",

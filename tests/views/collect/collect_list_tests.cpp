@@ -128,6 +128,15 @@ TEST_F(ListTest, ARebuildKeepsTheItemShownCurrent)
     });
     key(v->lvList, Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(opened, "나 고침");
+    // So does a double click on a row.
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        opened = qobject_cast<ItemPop*>(dlg)->vtxtTitle->Text();
+        dlg->reject();
+    });
+    clickRow(0);
+    QTest::mouseDClick(v->lvList->viewport(), Qt::LeftButton, {},
+                       v->lvList->visualItemRect(v->lvList->topLevelItem(0)).center());
+    EXPECT_EQ(opened, "가");
 
     // Another filter keeps the item shown while it is listed, and falls back
     // to the first row when it is not.
@@ -229,11 +238,14 @@ TEST_F(ListTest, DeleteKeyAsksAndDeletesOnYesOnly)
         EXPECT_EQ(boxes.last().buttons(), dl::vbYesNo);
     }
     EXPECT_EQ(count("TInboxTable"), 2);
-    // "쓰레기" asks the same question.
-    {
+    // "쓰레기" and the context entry "수집항목 삭제" ask the same question.
+    for (const bool trash : {true, false}) {
         dl::MsgBoxScript boxes{dl::vbNo};
-        QTest::mouseClick(v->vbtnGo[0], Qt::LeftButton);
-        ASSERT_EQ(boxes.count(), 1);
+        if (trash)
+            QTest::mouseClick(v->vbtnGo[0], Qt::LeftButton);
+        else
+            action(v->mnuPop, "mnuInbox_Del")->trigger();
+        ASSERT_EQ(boxes.count(), 1) << trash;
         EXPECT_EQ(boxes.last().text, "해당 항목을 삭제하시겠습니까 ");
     }
     EXPECT_EQ(count("TInboxTable"), 2);
@@ -325,6 +337,15 @@ TEST_F(ListTest, ProcessButtonsHaveTheirTooltipsAndOnlyTheirIndexes)
               "다음행동(대기)순으로 작성");
     EXPECT_EQ(sm->vbtnGo[0], nullptr);
     EXPECT_EQ(sm->vbtnGo[5]->ToolTipTitleText(), "즉시 실행할 다음행동의 결정");
+    const std::pair<int, const char*> captions[] = {{0, "쓰레기"},    {1, "언젠가/어쩌면"}, {2, "추후확인"},
+                                                    {4, "Project수립"}, {5, "즉시 실행"},     {6, "연기"},
+                                                    {7, "위임"},        {8, "메모장"},        {9, "달력"}};
+    for (const auto& [index, caption] : captions) {
+        EXPECT_EQ(inbox->vbtnGo[index]->Text(), caption) << index;
+        if (index >= 4 && index <= 7) {
+            EXPECT_EQ(sm->vbtnGo[index]->Text(), caption) << index;
+        }
+    }
 
     addSM(1, "x");
     sm->SetList();

@@ -276,18 +276,30 @@ TEST_F(MemoTest, DeleteFromListAndFromWindow)
     addMemo(3, "다", "c");
     auto v = open();
     v->lvList->setCurrentItem(v->lvList->topLevelItem(0));
-    // Enter opens the current memo; Delete asks.
-    QString opened;
-    answer([&](MemoPop* pop) {
-        opened = pop->vtxtTitle->Text();
-        pop->reject();
-    });
-    QTest::keyClick(v->lvList, Qt::Key_Return);
-    EXPECT_EQ(opened, "가");
-    {
+    // Enter and a double click open the current memo; Delete and the
+    // context entry ask before they delete.
+    const QPoint first = v->lvList->visualItemRect(v->lvList->topLevelItem(0)).center();
+    for (const bool enter : {true, false}) {
+        QString opened;
+        answer([&](MemoPop* pop) {
+            opened = pop->vtxtTitle->Text();
+            pop->reject();
+        });
+        if (enter) {
+            QTest::keyClick(v->lvList, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(v->lvList->viewport(), Qt::LeftButton, {}, first);
+            QTest::mouseDClick(v->lvList->viewport(), Qt::LeftButton, {}, first);
+        }
+        EXPECT_EQ(opened, "가") << (enter ? "Enter" : "double click");
+    }
+    for (const bool key : {true, false}) {
         dl::MsgBoxScript boxes{dl::vbNo};
-        QTest::keyClick(v->lvList, Qt::Key_Delete);
-        EXPECT_EQ(boxes.count(), 1);
+        if (key)
+            QTest::keyClick(v->lvList, Qt::Key_Delete);
+        else
+            v->mnuMemo_Del->trigger();
+        EXPECT_EQ(boxes.count(), 1) << (key ? "Delete" : "메모 삭제");
     }
     EXPECT_EQ(count("TNoteTable"), 3);
     {
