@@ -261,6 +261,11 @@ BREAKS = [
          tests=["collect_tests"]),
 
     # ---- Item windows.
+    dict(rule="An editing window's Alt+A, Alt+D and Alt+S act only while their button is enabled",
+         file=POP,
+         find="        if (vbtn[index]->Enabled())\n            emit vbtn[index]->Click(static_cast<short>(index));",
+         into="        emit vbtn[index]->Click(static_cast<short>(index));",
+         tests=["collect_tests"]),
     dict(rule="An item window lists the next-action categories",
          file=POP,
          find='ui::FillCategoryBox(cmbCat, QStringLiteral("NA"), {}, {kNoCat}, &CategoryNames);',

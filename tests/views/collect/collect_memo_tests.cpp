@@ -291,6 +291,7 @@ TEST_F(MemoTest, DeleteFromListAndFromWindow)
             QTest::mouseClick(v->lvList->viewport(), Qt::LeftButton, {}, first);
             QTest::mouseDClick(v->lvList->viewport(), Qt::LeftButton, {}, first);
         }
+        dl::Windows::ClearModalAnswers();  // none left over when nothing opened
         EXPECT_EQ(opened, "가") << (enter ? "Enter" : "double click");
     }
     for (const bool key : {true, false}) {
