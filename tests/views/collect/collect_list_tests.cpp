@@ -4,7 +4,11 @@
 #include "CollectListView.h"
 #include "CollectWindows.h"
 #include "Ini.h"
+#include "ListColors.h"
+#include "ViewLayout.h"
+#include "Preferences.h"
 #include "ItemPop.h"
+#include "MemoPop.h"
 #include "MsgBox.h"
 #include "OpenRequest.h"
 #include "SharedState.h"
@@ -73,6 +77,20 @@ TEST_F(ListTest, ListShowsRowsCountTitleAndDetail)
     EXPECT_EQ(v->txtMemo->toPlainText(), "메모 있음");
 }
 
+TEST_F(ListTest, ARebuildDrawsTheRowPatternAndGridLinesAsThePreferencesSay)
+{
+    addInbox(1, "가");
+    auto v = open(Kind::Inbox);
+    // (Turned off, the preference leaves a pattern drawn before: this runs off first.)
+    for (const bool on : {false, true}) {
+        dl::Pref.LvLineColor = on;
+        dl::Pref.LvGridLine = !on;
+        v->SetList();
+        EXPECT_EQ(dl::HasListStripe(v->lvList), on);
+        EXPECT_EQ(dl::ui::HasGridLines(v->lvList), !on);
+    }
+}
+
 TEST_F(ListTest, ARebuildKeepsTheItemShownCurrent)
 {
     addInbox(1, "가", {}, 21, "2026-03-01");
@@ -102,6 +120,23 @@ TEST_F(ListTest, ARebuildKeepsTheItemShownCurrent)
     ASSERT_TRUE(v->lvList->currentItem());
     EXPECT_EQ(v->lvList->currentItem()->text(0), "나 고침");
     EXPECT_EQ(v->lblSubject->text(), "나 고침");
+    // Alt+C opens the current item as Enter does.
+    QString opened = "none";
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        opened = qobject_cast<ItemPop*>(dlg)->vtxtTitle->Text();
+        dlg->reject();
+    });
+    key(v->lvList, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(opened, "나 고침");
+    // So does a double click on a row.
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        opened = qobject_cast<ItemPop*>(dlg)->vtxtTitle->Text();
+        dlg->reject();
+    });
+    clickRow(0);
+    QTest::mouseDClick(v->lvList->viewport(), Qt::LeftButton, {},
+                       v->lvList->visualItemRect(v->lvList->topLevelItem(0)).center());
+    EXPECT_EQ(opened, "가");
 
     // Another filter keeps the item shown while it is listed, and falls back
     // to the first row when it is not.
@@ -120,7 +155,11 @@ TEST_F(ListTest, FilterFromSettingsAndChangedByTheUser)
 {
     addSM(1, "업무 항목", {}, 1);
     addSM(2, "없음 항목", {}, 21);
+    // Each list reads its own key.
     dl::WriteINI("CMBSET", "SCat", "1");
+    dl::WriteINI("CMBSET", "ICat", "2");
+    EXPECT_EQ(open(Kind::Inbox)->cmbCat->currentText(), "개인");
+    EXPECT_EQ(open(Kind::Review)->cmbCat->currentText(), "모두");
     auto v = open(Kind::SM);
     EXPECT_EQ(v->cmbCat->currentText(), "업무");
     EXPECT_EQ(rowTitles(v->lvList), QStringList{"업무 항목"});
@@ -144,6 +183,32 @@ TEST_F(ListTest, FilterFromSettingsAndChangedByTheUser)
     EXPECT_EQ(calls, QStringList{"frmCat2_NA"});
     EXPECT_EQ(v->catTag(), "범주없음");
     EXPECT_EQ(rowTitles(v->lvList), QStringList{"없음 항목"});
+}
+
+TEST_F(ListTest, ColumnsOfTheThreeLists)
+{
+    addInbox(1, "가", {}, 2);
+    addSM(1, "가", {}, 2);
+    addReview(1, "가", "2026-03-12", 2);
+    struct Case {
+        Kind kind;
+        const char* category;  // header of the category column
+        int categoryWidthTw;
+        const char* date;      // header of the input-date column
+    };
+    const Case cases[] = {{Kind::Inbox, "범주", 1200, "수집일"},
+                          {Kind::SM, "범주", 1200, "입력일"},
+                          {Kind::Review, "Cat", 0, "입력일"}};
+    for (const Case& c : cases) {
+        auto v = open(c.kind);
+        ASSERT_EQ(v->lvList->topLevelItemCount(), 1);
+        const QTreeWidgetItem* header = v->lvList->headerItem();
+        EXPECT_EQ(header->text(1), c.category) << c.date;
+        EXPECT_EQ(v->lvList->columnWidth(1) * 15, c.categoryWidthTw) << c.category;
+        EXPECT_EQ(header->text(4), c.date) << c.category;
+        // The hidden column of the review-later list still holds the name.
+        EXPECT_EQ(v->lvList->topLevelItem(0)->text(1), "개인") << c.category;
+    }
 }
 
 TEST_F(ListTest, BadStoredFilterShowsEverything)
@@ -173,6 +238,17 @@ TEST_F(ListTest, DeleteKeyAsksAndDeletesOnYesOnly)
         EXPECT_EQ(boxes.last().buttons(), dl::vbYesNo);
     }
     EXPECT_EQ(count("TInboxTable"), 2);
+    // "쓰레기" and the context entry "수집항목 삭제" ask the same question.
+    for (const bool trash : {true, false}) {
+        dl::MsgBoxScript boxes{dl::vbNo};
+        if (trash)
+            QTest::mouseClick(v->vbtnGo[0], Qt::LeftButton);
+        else
+            action(v->mnuPop, "mnuInbox_Del")->trigger();
+        ASSERT_EQ(boxes.count(), 1) << trash;
+        EXPECT_EQ(boxes.last().text, "해당 항목을 삭제하시겠습니까 ");
+    }
+    EXPECT_EQ(count("TInboxTable"), 2);
     {
         dl::MsgBoxScript boxes{dl::vbYes};
         key(v->lvList, Qt::Key_Delete);
@@ -196,6 +272,18 @@ TEST_F(ListTest, DeleteKeyAsksAndDeletesOnYesOnly)
         v->vbtnGo_Click(0);
         v->selDeleteNoMsg();
         EXPECT_EQ(boxes.count(), 0);
+    }
+}
+
+TEST_F(ListTest, AListInFrontHasTheFocusAndSetsTheViewInFront)
+{
+    const std::pair<Kind, int> cases[] = {
+        {Kind::Inbox, dl::kViewInbox}, {Kind::SM, dl::kViewSomeday}, {Kind::Review, dl::kViewReview}};
+    for (const auto& [kind, number] : cases) {
+        dl::CurView = dl::kViewHome;
+        auto v = open(kind);
+        EXPECT_EQ(dl::CurView, number);
+        EXPECT_EQ(v->focusWidget(), v->lvList) << number;
     }
 }
 
@@ -227,6 +315,7 @@ TEST_F(ListTest, ContextMenuEnablesEntriesByRows)
     EXPECT_TRUE(action(v->mnuPop, "mnuRV_Del")->isEnabled());
     EXPECT_EQ(v->lblSubject->text(), "나");
     EXPECT_EQ(v->lblReviewDate->text(), "2026-03-13");
+    EXPECT_EQ(v->lblInputDate->text(), "2026-03-01");
     EXPECT_EQ(v->lvList->topLevelItem(1)->text(5), "26-03-13");
     v->mnuPop->hide();
 
@@ -248,6 +337,15 @@ TEST_F(ListTest, ProcessButtonsHaveTheirTooltipsAndOnlyTheirIndexes)
               "다음행동(대기)순으로 작성");
     EXPECT_EQ(sm->vbtnGo[0], nullptr);
     EXPECT_EQ(sm->vbtnGo[5]->ToolTipTitleText(), "즉시 실행할 다음행동의 결정");
+    const std::pair<int, const char*> captions[] = {{0, "쓰레기"},    {1, "언젠가/어쩌면"}, {2, "추후확인"},
+                                                    {4, "Project수립"}, {5, "즉시 실행"},     {6, "연기"},
+                                                    {7, "위임"},        {8, "메모장"},        {9, "달력"}};
+    for (const auto& [index, caption] : captions) {
+        EXPECT_EQ(inbox->vbtnGo[index]->Text(), caption) << index;
+        if (index >= 4 && index <= 7) {
+            EXPECT_EQ(sm->vbtnGo[index]->Text(), caption) << index;
+        }
+    }
 
     addSM(1, "x");
     sm->SetList();
@@ -339,11 +437,16 @@ TEST_F(ListTest, ProcessingAfterMovingWithHomeEndOrPageKeysHandsOverTheRowMovedT
 
 TEST_F(ListTest, ProcessingClosedWithoutSavingLeavesTheItem)
 {
-    addInbox(1, "그대로");
+    addInbox(1, "그대로", {}, 2);
     auto v = open(Kind::Inbox);
-    dl::Windows::OnNextModal([](QDialog* dlg) { QTest::keyClick(dlg, Qt::Key_Escape); });
+    QString cat;
+    dl::Windows::OnNextModal([&](QDialog* dlg) {
+        cat = dlg->findChild<QComboBox*>("cmbCat")->currentText();
+        QTest::keyClick(dlg, Qt::Key_Escape);
+    });
     v->vbtnGo_Click(2);
     EXPECT_EQ(dl::Windows::ModalHistory(), QStringList{"frmReviewPop"});
+    EXPECT_EQ(cat, "개인");  // the item's category, not the window's own default
     EXPECT_EQ(count("TInboxTable"), 1);
     EXPECT_EQ(count("TFReviewTable"), 0);
     EXPECT_EQ(v->lblTitle->text(), " 수집함 ( 1 )");
@@ -351,12 +454,16 @@ TEST_F(ListTest, ProcessingClosedWithoutSavingLeavesTheItem)
 
 TEST_F(ListTest, ProcessingIntoAMemoAndACalendarEntry)
 {
-    addInbox(1, "메모로", "내용", 1);
+    addInbox(1, "메모로", "내용", 1, "2026-03-01", 1);
     addInbox(2, "달력으로", "날", 2, "2026-03-02");
     auto v = open(Kind::Inbox);
     dl::CurView = dl::kViewInbox;
     dl::Windows::OnNextModal([](QDialog* dlg) {
-        EXPECT_EQ(dlg->findChild<QComboBox*>("cmbCat")->currentText(), "범주없음");
+        auto* pop = qobject_cast<MemoPop*>(dlg);
+        ASSERT_TRUE(pop);
+        EXPECT_EQ(pop->cmbCat->currentText(), "범주없음");
+        EXPECT_TRUE(pop->vchkPrivate->Value());   // the item's private flag goes with it
+        EXPECT_FALSE(pop->vbtn[0]->Enabled());    // no "신규 (&A)" for a processed item
         QTest::keyClick(dlg, Qt::Key_S, Qt::AltModifier);
     });
     v->vbtnGo_Click(8);
@@ -365,6 +472,7 @@ TEST_F(ListTest, ProcessingIntoAMemoAndACalendarEntry)
     EXPECT_EQ(memo.Text("NtTitle"), "메모로");
     EXPECT_EQ(memo.Text("NtMemo"), "내용");
     EXPECT_EQ(memo.Long("NtCat"), 26);
+    EXPECT_EQ(memo.Long("NtPrivateChk"), 1);
     EXPECT_EQ(rowTitles(v->lvList), QStringList{"달력으로"});
 
     // The calendar-entry window: with the week module in the build it opens
@@ -474,4 +582,22 @@ TEST_F(ListTest, LayoutFollowsTheWindowSize)
     EXPECT_NEAR(v->fIng->geometry().bottom(), v->lvList->geometry().bottom(), 1);
     EXPECT_EQ(v->fDetail->x(), v->fIng->x());
     EXPECT_EQ(v->picBanner->width(), 976);
+    // The title column: the list's width less the other columns' 3315.
+    EXPECT_NEAR(v->lvList->columnWidth(0) * 15, v->lvList->width() * 15 - 3315, 15);
+
+    // The memo box ends 900 twips above the frame's bottom, 1200 in the
+    // review-later list with its two dates.
+    auto r = open(Kind::Review);
+    r->resize(14640 / 15, 7200 / 15);
+    QApplication::processEvents();
+    EXPECT_NEAR(v->txtMemo->height() * 15, v->fDetail->height() * 15 - 900, 15);
+    EXPECT_NEAR(r->txtMemo->height() * 15, r->fDetail->height() * 15 - 1200, 15);
+
+    // Below an inner height of 6565 twips the detail frame keeps 885 twips
+    // (and 6495 wide) while the arrow and the panel move up over it.
+    v->resize(14640 / 15, 6200 / 15);
+    QApplication::processEvents();
+    EXPECT_EQ(v->fDetail->height() * 15, 885);
+    EXPECT_EQ(v->fDetail->width() * 15, 6495);
+    EXPECT_LT(v->fIng->y(), v->fDetail->geometry().bottom());
 }

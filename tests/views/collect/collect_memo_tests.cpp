@@ -1,17 +1,22 @@
 #include "CollectFixture.h"
 
+#include "Clock.h"
 #include "CollectWindows.h"
+#include "Ini.h"
 #include "MemoPop.h"
 #include "MemoView.h"
 #include "MsgBox.h"
+#include "Preferences.h"
 #include "SharedState.h"
 #include "VelButton.h"
+#include "VelCheckButton.h"
 #include "VelTextBox.h"
 #include "ViewRegistry.h"
 #include "Windows.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -63,6 +68,35 @@ TEST_F(MemoTest, EmptyPadOffersOnlyAdd)
     EXPECT_TRUE(dl::Windows::ModalHistory().isEmpty());
 }
 
+TEST_F(MemoTest, FilterAndSortComeFromTheSettingsAndGoBackAtExit)
+{
+    dl::DB().Execute("INSERT INTO TLookUpTable (LkNo, LkCatID, LkCatName) VALUES (40, 'MO', '아이디어')");
+    addMemo(1, "가", "a", 40);
+    addMemo(2, "나", "b", 26);
+    dl::WriteINI("CMBSET", "MCat", "40");
+    dl::WriteINI("CMBSET", "MSort", "입력날짜");
+    auto v = open();
+    EXPECT_EQ(v->cmbCat->currentText(), "아이디어");
+    EXPECT_EQ(v->cmbSort->currentText(), "입력날짜");
+    ASSERT_EQ(rowTitles(v->lvList), QStringList{"가"});
+    EXPECT_EQ(v->lvList->topLevelItem(0)->text(3), "아이디어");
+    // The detail pane: the date as stored and the category.
+    EXPECT_EQ(v->lblDate->text(), "2026-03-01");
+    EXPECT_EQ(v->lblCat->text(), "아이디어");
+
+    // "범주편집..." opens the editor of the memo categories and keeps the filter.
+    v->cmbCat->setCurrentIndex(v->cmbCat->findText("범주편집..."));
+    emit v->cmbCat->activated(v->cmbCat->currentIndex());
+    EXPECT_EQ(calls, QStringList{"frmCat2_MO"});
+    EXPECT_EQ(v->catTag(), "아이디어");
+
+    v->cmbSort->setCurrentIndex(v->cmbSort->findText("제목"));
+    emit v->cmbSort->activated(v->cmbSort->currentIndex());
+    dl::SaveComboSettings();
+    EXPECT_EQ(dl::ReadINI("CMBSET", "MSort", ""), "제목");
+    EXPECT_EQ(dl::ReadINI("CMBSET", "MCat", ""), "40");
+}
+
 TEST_F(MemoTest, SearchSortAndPrivateRows)
 {
     addMemo(1, "장보기", "우유", 26, "2026-03-01");
@@ -82,6 +116,17 @@ TEST_F(MemoTest, SearchSortAndPrivateRows)
     QTest::keyClick(v->txtSearch, Qt::Key_Return);
     EXPECT_EQ(rowTitles(v->lvList), (QStringList{"가계부", "장보기"}));
     EXPECT_EQ(v->lvList->palette().color(QPalette::Text), QColor(0, 0, 192));
+    EXPECT_EQ(v->txtSearch->palette().color(QPalette::Base), QColor(255, 255, 128));
+    EXPECT_EQ(v->txtSearch->selectedText(), "우유");  // Enter selects the text searched
+    // A click into the box selects its whole text, as showing the pad does.
+    QTest::mouseClick(v->txtSearch, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(v->txtSearch->selectedText(), "우유");
+    v->txtSearch->deselect();
+    v->hide();
+    v->show();
+    EXPECT_EQ(v->focusWidget(), v->txtSearch);
+    EXPECT_EQ(v->txtSearch->selectedText(), "우유");
     dl::PrivateView = 3;
     v->vbtnFilter_Click();
     EXPECT_EQ(rowTitles(v->lvList), QStringList{"장보기"});
@@ -90,6 +135,12 @@ TEST_F(MemoTest, SearchSortAndPrivateRows)
     EXPECT_EQ(v->txtSearch->text(), "");
     EXPECT_EQ(v->lblTitle->text(), " 메모 ( 2 )");
     EXPECT_NE(v->lvList->palette().color(QPalette::Text), QColor(0, 0, 192));
+    // Blanks alone are no search: every memo, in the list's own colours.
+    v->txtSearch->setText("  ");
+    QTest::keyClick(v->txtSearch, Qt::Key_Return);
+    EXPECT_EQ(v->lblTitle->text(), " 메모 ( 2 )");
+    EXPECT_NE(v->lvList->palette().color(QPalette::Text), QColor(0, 0, 192));
+    EXPECT_NE(v->txtSearch->palette().color(QPalette::Base), QColor(255, 255, 128));
 }
 
 TEST_F(MemoTest, SortByTitleOrByInputDate)
@@ -122,18 +173,22 @@ TEST_F(MemoTest, SortByTitleOrByInputDate)
 
 TEST_F(MemoTest, AutomaticTitleAndRefusedContent)
 {
+    // Early in the morning, when the day in UTC is still yesterday.
+    dl::SetClockForTests(QDateTime(QDate(2026, 3, 10), QTime(7, 30)));
     auto v = open();
     dl::CurView = dl::kViewMemo;
     answer([](MemoPop* pop) {
         EXPECT_EQ(pop->windowTitle(), "메모장 신규/수정");
         pop->txtMemo->setPlainText("   ");
+        pop->vtxtTitle->SetFocus();
         {
             dl::MsgBoxScript boxes;
-            QTest::mouseClick(pop->vbtn[2], Qt::LeftButton);
+            QTest::keyClick(pop, Qt::Key_S, Qt::AltModifier);
             ASSERT_EQ(boxes.count(), 1);
             EXPECT_EQ(boxes.last().text, "내용을 입력하세요.");
         }
         EXPECT_EQ(pop->txtMemo->toPlainText(), "");
+        EXPECT_EQ(pop->focusWidget(), pop->txtMemo);
         pop->txtMemo->setPlainText("\n  낱말  \n끝  ");
         QTest::mouseClick(pop->vbtn[2], Qt::LeftButton);
     });
@@ -143,6 +198,7 @@ TEST_F(MemoTest, AutomaticTitleAndRefusedContent)
     EXPECT_EQ(rs.Text("NtTitle"), "낱말");
     EXPECT_EQ(rs.Text("NtMemo"), "\n  낱말  \n끝  ");
     EXPECT_EQ(rs.Long("NtCat"), 26);
+    EXPECT_EQ(rs.Text("NtDate"), "2026-03-10");
     EXPECT_EQ(rowTitles(v->lvList), QStringList{"낱말"});
     EXPECT_EQ(v->IngMemoNo, 1);
     EXPECT_EQ(v->txtMemo->toPlainText(), "\n  낱말  \n끝  ");
@@ -157,6 +213,62 @@ TEST_F(MemoTest, AutomaticTitleAndRefusedContent)
     EXPECT_EQ(dl::DB().OpenRecordset("SELECT NtTitle FROM TNoteTable WHERE NtNo = 2").Text("NtTitle"), "  ");
 }
 
+TEST_F(MemoTest, AnEditedMemoKeepsItsDateCategoryAndPrivateTick)
+{
+    dl::DB().Execute("INSERT INTO TLookUpTable (LkNo, LkCatID, LkCatName) VALUES (40, 'MO', '아이디어')");
+    addMemo(1, "비밀", "내용", 40, "2026-02-02", 1);
+    PopArgs args;
+    args.PopMode = 1;
+    args.IngID = 1;
+    answer([](MemoPop* pop) {
+        EXPECT_EQ(pop->DTPicker1->date(), QDate(2026, 2, 2));
+        EXPECT_EQ(pop->cmbCat->currentText(), "아이디어");
+        EXPECT_TRUE(pop->vchkPrivate->Value());
+        pop->txtMemo->setPlainText("고친 내용");
+        QTest::keyClick(pop, Qt::Key_S, Qt::AltModifier);
+    });
+    OpenPop(PopKind::Memo, args);
+    const auto rs = dl::DB().OpenRecordset("SELECT * FROM TNoteTable WHERE NtNo = 1");
+    EXPECT_EQ(rs.Text("NtMemo"), "고친 내용");
+    EXPECT_EQ(rs.Text("NtDate"), "2026-02-02");
+    EXPECT_EQ(rs.Long("NtCat"), 40);
+    EXPECT_EQ(rs.Long("NtPrivateChk"), 1);
+
+    // "신규 (&A)" starts a new memo without the tick.
+    answer([](MemoPop* pop) {
+        QTest::keyClick(pop, Qt::Key_A, Qt::AltModifier);
+        EXPECT_FALSE(pop->vchkPrivate->Value());
+        pop->reject();
+    });
+    OpenPop(PopKind::Memo, args);
+}
+
+TEST_F(MemoTest, NewMemoWithAnotherViewInFrontTakesNoFilterAndLeavesThePadsRow)
+{
+    dl::DB().Execute("INSERT INTO TLookUpTable (LkNo, LkCatID, LkCatName) VALUES (40, 'MO', '아이디어')");
+    addMemo(1, "가", "a", 40);
+    addMemo(2, "나", "b", 40);
+    auto v = open();
+    v->cmbCat->setCurrentIndex(v->cmbCat->findText("아이디어"));
+    emit v->cmbCat->activated(v->cmbCat->currentIndex());
+    v->lvList->setCurrentItem(v->lvList->topLevelItem(1));
+    ASSERT_EQ(v->lblTitleD->text(), "나");
+    dl::CurView = dl::kViewHome;
+    QString cat;
+    answer([&](MemoPop* pop) {
+        cat = pop->cmbCat->currentText();
+        pop->cmbCat->setCurrentIndex(pop->cmbCat->findText("아이디어"));
+        pop->txtMemo->setPlainText("다");
+        QTest::keyClick(pop, Qt::Key_S, Qt::AltModifier);
+    });
+    OpenPop(PopKind::Memo, PopArgs{});
+    EXPECT_EQ(cat, "범주없음");
+    EXPECT_EQ(rowTitles(v->lvList), (QStringList{"가", "나", "다"}));
+    ASSERT_TRUE(v->lvList->currentItem());
+    EXPECT_EQ(v->lvList->currentItem()->text(0), "나");
+    EXPECT_EQ(v->lblTitleD->text(), "나");
+}
+
 TEST_F(MemoTest, DeleteFromListAndFromWindow)
 {
     addMemo(1, "가", "a");
@@ -164,6 +276,33 @@ TEST_F(MemoTest, DeleteFromListAndFromWindow)
     addMemo(3, "다", "c");
     auto v = open();
     v->lvList->setCurrentItem(v->lvList->topLevelItem(0));
+    // Enter and a double click open the current memo; Delete and the
+    // context entry ask before they delete.
+    const QPoint first = v->lvList->visualItemRect(v->lvList->topLevelItem(0)).center();
+    for (const bool enter : {true, false}) {
+        QString opened;
+        answer([&](MemoPop* pop) {
+            opened = pop->vtxtTitle->Text();
+            pop->reject();
+        });
+        if (enter) {
+            QTest::keyClick(v->lvList, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(v->lvList->viewport(), Qt::LeftButton, {}, first);
+            QTest::mouseDClick(v->lvList->viewport(), Qt::LeftButton, {}, first);
+        }
+        dl::Windows::ClearModalAnswers();  // none left over when nothing opened
+        EXPECT_EQ(opened, "가") << (enter ? "Enter" : "double click");
+    }
+    for (const bool key : {true, false}) {
+        dl::MsgBoxScript boxes{dl::vbNo};
+        if (key)
+            QTest::keyClick(v->lvList, Qt::Key_Delete);
+        else
+            v->mnuMemo_Del->trigger();
+        EXPECT_EQ(boxes.count(), 1) << (key ? "Delete" : "메모 삭제");
+    }
+    EXPECT_EQ(count("TNoteTable"), 3);
     {
         dl::MsgBoxScript boxes{dl::vbYes};
         QTest::keyClick(v->lvList, Qt::Key_D, Qt::AltModifier);
@@ -176,8 +315,10 @@ TEST_F(MemoTest, DeleteFromListAndFromWindow)
         dl::MsgBoxScript boxes{dl::vbYes};
         QTest::keyClick(pop, Qt::Key_D, Qt::AltModifier);
     });
-    v->vbtnGo_Click(1);
+    v->txtSearch->setFocus();
+    QTest::keyClick(v->txtSearch, Qt::Key_C, Qt::AltModifier);  // edit, wherever the focus is
     EXPECT_EQ(rowTitles(v->lvList), QStringList{"다"});
+    EXPECT_EQ(v->focusWidget(), v->lvList);  // the list takes the focus after the delete
     EXPECT_EQ(count("TNoteTable"), 1);
     EXPECT_EQ(v->lblTitle->text(), " 메모 ( 1 )");
 }
@@ -223,7 +364,11 @@ TEST_F(MemoTest, LayoutAndSplitter)
     EXPECT_NEAR(tw(v->txtSearch->y()), 6395, 30);
     EXPECT_NEAR(tw(v->fDetail->x()), 7115, 15);
     EXPECT_NEAR(tw(v->fDetail->width()), 7455, 15);
+    EXPECT_NEAR(tw(v->fDetail->height()), 5840, 15);
+    EXPECT_NEAR(tw(v->txtMemo->height()), 5840 - 1300, 15);
     EXPECT_NEAR(tw(v->lblMove->x()), 7035, 15);
+    EXPECT_EQ(tw(v->lblMove->y()), 600);
+    EXPECT_NEAR(tw(v->lblMove->height()), 5690, 15);
     EXPECT_NEAR(tw(v->lvList->columnWidth(0)), 4050, 15);
 
     // A drag lays the window out at each move: the bar, the border, the
@@ -262,6 +407,14 @@ TEST_F(MemoTest, LayoutAndSplitter)
     EXPECT_NEAR(tw(v->lblMove->x()), barLeft + 1000, 15);
     v->lblMove_MouseMove(30 + 500);  // no drag under way
     EXPECT_NEAR(tw(v->fDetail->width()), detailW - 1000, 15);
+    // To the left likewise: a move that would leave the list too narrow
+    // moves nothing.
+    const double list = tw(v->lblTitle->width());
+    v->lblMove_MouseDown(30);
+    v->lblMove_MouseMove(30 - list);
+    EXPECT_EQ(tw(v->lblTitle->width()), list);
+    EXPECT_NEAR(tw(v->fDetail->width()), detailW - 1000, 15);
+    v->lblMove_MouseUp(30 - list);
 }
 
 // The list's menu acts on the memo right-clicked: "메모 수정..." opens it,

@@ -1,5 +1,6 @@
 #include "CollectFixture.h"
 
+#include "Clock.h"
 #include "CollectListView.h"
 #include "CollectWindows.h"
 #include "ItemPop.h"
@@ -27,6 +28,12 @@ namespace {
 
 class PopTest : public CollectFixture {
 protected:
+    // Whether the focus is in the box (a box of the family focuses its own edit).
+    static bool focusIn(const QDialog* dlg, const QWidget* box)
+    {
+        const QWidget* f = dlg->focusWidget();
+        return f && (f == box || box->isAncestorOf(f));
+    }
     // Opens the window through the command or view; `act` runs while it is in front.
     void answer(std::function<void(ItemPop*)> act)
     {
@@ -42,6 +49,8 @@ protected:
 
 TEST_F(PopTest, NewInboxItemFromTheMenuIsTrimmedAndFiledWithoutCategory)
 {
+    // Early in the morning, when the day in UTC is still yesterday.
+    dl::SetClockForTests(QDateTime(QDate(2026, 3, 10), QTime(7, 30)));
     dl::RegisterCollectViews();
     answer([](ItemPop* pop) {
         EXPECT_EQ(pop->windowTitle(), "수집함(Inbox) 신규/ 수정");
@@ -71,12 +80,14 @@ TEST_F(PopTest, BlankSubjectIsRefusedAndTheWindowStays)
     bool stillOpen = false;
     answer([&](ItemPop* pop) {
         pop->vtxtTitle->SetText("   ");
+        pop->txtMemo->setFocus();
         dl::MsgBoxScript boxes;
         QTest::keyClick(pop, Qt::Key_S, Qt::AltModifier);
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, "Subject를 입력하세요.");
         EXPECT_EQ(boxes.last().title, dl::AppTitle());
         EXPECT_EQ(pop->vtxtTitle->Text(), "");
+        EXPECT_TRUE(focusIn(pop, pop->vtxtTitle));
         stillOpen = pop->isVisible();
         pop->reject();
     });
@@ -147,6 +158,87 @@ TEST_F(PopTest, NewItemTakesTheListFilterOnlyWhileTheListIsInFront)
     }
 }
 
+TEST_F(PopTest, EachWindowHasItsCaptionAndBannerAndOpensOnTheSubject)
+{
+    struct Case {
+        PopKind kind;
+        const char* caption;
+        const char* banner;
+    };
+    const Case cases[] = {{PopKind::Inbox, "수집함(Inbox) 신규/ 수정", "수집함 (Inbox)"},
+                          {PopKind::SM, "언젠가/어쩌면 신규/수정", "언젠가/ 어쩌면"},
+                          {PopKind::Review, "추후확인항목 신규/수정", "추후 확인"}};
+    for (const Case& c : cases) {
+        answer([&](ItemPop* pop) {
+            EXPECT_EQ(pop->windowTitle(), c.caption);
+            EXPECT_EQ(pop->lblDayBanner->text(), c.banner);
+            EXPECT_TRUE(focusIn(pop, pop->vtxtTitle)) << c.caption;
+            pop->reject();
+        });
+        OpenPop(c.kind, PopArgs{});
+    }
+}
+
+TEST_F(PopTest, NewItemAddedWithAnotherViewInFrontLeavesTheListOnItsRow)
+{
+    addInbox(1, "가", {}, 21, "2026-03-01");
+    addInbox(2, "나", {}, 21, "2026-03-02");
+    auto view = std::make_unique<CollectListView>(Kind::Inbox);
+    view->show();
+    view->lvList->setCurrentItem(view->lvList->topLevelItem(1));
+    ASSERT_EQ(view->lblSubject->text(), "나");
+    dl::CurView = dl::kViewHome;
+    answer([](ItemPop* pop) {
+        pop->vtxtTitle->SetText("다");
+        QTest::keyClick(pop, Qt::Key_S, Qt::AltModifier);
+    });
+    OpenPop(PopKind::Inbox, PopArgs{});
+    EXPECT_EQ(rowTitles(view->lvList), (QStringList{"가", "나", "다"}));
+    ASSERT_TRUE(view->lvList->currentItem());
+    EXPECT_EQ(view->lvList->currentItem()->text(0), "나");
+    EXPECT_EQ(view->lblSubject->text(), "나");
+}
+
+TEST_F(PopTest, AnEditedReviewItemKeepsItsTwoDates)
+{
+    addReview(6, "검토", "2026-04-01", 2, "2026-02-15");
+    PopArgs args;
+    args.PopMode = 1;
+    args.IngID = 6;
+    answer([](ItemPop* pop) {
+        EXPECT_EQ(pop->DTPicker1->date(), QDate(2026, 2, 15));
+        EXPECT_EQ(pop->DTPicker2->date(), QDate(2026, 4, 1));
+        pop->DTPicker2->setDate(QDate(2026, 5, 5));
+        QTest::keyClick(pop, Qt::Key_S, Qt::AltModifier);
+    });
+    OpenPop(PopKind::Review, args);
+    const auto rs = dl::DB().OpenRecordset("SELECT * FROM TFReviewTable WHERE FrNo = 6");
+    EXPECT_EQ(rs.Text("FrInputDate"), "2026-02-15");
+    EXPECT_EQ(rs.Text("FrReviewDate"), "2026-05-05");
+}
+
+TEST_F(PopTest, NewClearsThePrivateTickInTheInboxAndReviewLaterWindows)
+{
+    // (The someday/maybe window keeps it: EditDeleteAndNewInTheEditingWindow.)
+    addInbox(1, "비밀", {}, 21, "2026-03-01", 1);
+    addReview(1, "비밀", "2026-03-20", 21, "2026-03-01", 1);
+    for (PopKind kind : {PopKind::Inbox, PopKind::Review}) {
+        PopArgs args;
+        args.PopMode = 1;
+        args.IngID = 1;
+        bool before = false, after = true;
+        answer([&](ItemPop* pop) {
+            before = pop->vchkPrivate->Value();
+            QTest::keyClick(pop, Qt::Key_A, Qt::AltModifier);
+            after = pop->vchkPrivate->Value();
+            pop->reject();
+        });
+        OpenPop(kind, args);
+        EXPECT_TRUE(before) << int(kind);
+        EXPECT_FALSE(after) << int(kind);
+    }
+}
+
 TEST_F(PopTest, QuickReviewDatesCountDaysFromTheDateOfEntry)
 {
     struct Case {
@@ -203,6 +295,8 @@ TEST_F(PopTest, EditDeleteAndNewInTheEditingWindow)
     EXPECT_EQ(count("TSmTable"), 1);
     EXPECT_EQ(rowTitles(view->lvList), QStringList{"새것"});
     EXPECT_EQ(view->lblTitle->text(), " 언젠가/어쩌면 ( 1 )");
+    // The save and the delete each renewed the home view's someday/maybe counter.
+    EXPECT_EQ(calls, (QStringList{"frmHome.SetSMList", "frmHome.SetSMList"}));
 }
 
 TEST_F(PopTest, SavingAnItemDeletedMeanwhileIsReportedAndWritesNothing)
@@ -248,14 +342,30 @@ TEST_F(PopTest, EditingWindowsOpenCentredOnTheMainWindow)
 
 TEST_F(PopTest, OtherWindowsOpenARecordByItsNumber)
 {
+    addInbox(5, "수집 항목");
     addSM(5, "찾은 항목", "", 2);
+    addReview(5, "검토 항목", "2026-03-20");
+    addMemo(5, "메모 항목", "내용");
     dl::RegisterCollectViews();
-    QString title;
-    answer([&](ItemPop* pop) {
-        title = pop->vtxtTitle->Text();
-        EXPECT_TRUE(pop->vbtn[1]->Enabled());
-        pop->reject();
-    });
-    ASSERT_TRUE(dl::RunOpenRequest("frmSMPop_Open", {{"PopMode", 1}, {"IngSMID", 5}}));
-    EXPECT_EQ(title, "찾은 항목");
+    struct Case {
+        const char* command;
+        const char* member;
+        const char* title;
+    };
+    const Case cases[] = {{"frmInboxPop_Open", "IngInboxID", "수집 항목"},
+                          {"frmSMPop_Open", "IngSMID", "찾은 항목"},
+                          {"frmReviewPop_Open", "IngReviewID", "검토 항목"},
+                          {"frmMemoPop_Open", "IngMemoID", "메모 항목"}};
+    for (const Case& c : cases) {
+        QString title;
+        bool canDelete = false;
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            title = dlg->findChild<vel::VelTextBox*>("vtxtTitle")->Text();
+            canDelete = dlg->findChild<VelButton*>("vbtn(1)")->Enabled();
+            dlg->reject();
+        });
+        ASSERT_TRUE(dl::RunOpenRequest(c.command, {{"PopMode", 1}, {c.member, 5}}));
+        EXPECT_EQ(title, c.title) << c.command;
+        EXPECT_TRUE(canDelete) << c.command;  // opened in edit mode
+    }
 }

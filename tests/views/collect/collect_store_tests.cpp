@@ -56,6 +56,13 @@ TEST_F(CollectFixture, ItemsComeInListOrderFilteredAndWithoutHiddenPrivates)
     ASSERT_EQ(noCat.size(), 1u);
     EXPECT_EQ(noCat[0].No, 2);
 
+    // Someday/maybe items by input date alone, whatever their titles.
+    addSM(1, "가", {}, 21, "2026-03-05");
+    addSM(2, "나", {}, 21, "2026-03-01");
+    const auto sm = LoadItems(Kind::SM, -1, false);
+    ASSERT_EQ(sm.size(), 2u);
+    EXPECT_EQ(sm[0].No, 2);
+
     addReview(5, "늦게", "2026-04-01", 1, "2026-01-01");
     addReview(6, "일찍", "2026-03-11", 1, "2026-02-01");
     const auto reviews = LoadItems(Kind::Review, -1, false);
