@@ -282,6 +282,40 @@ TEST_F(PrefTest, EachColourSampleSetsTheColourOfTheCaptionBesideIt)
         EXPECT_EQ(key(setting), QString::number(RGBColor(++n, 0, 0))) << caption;
 }
 
+// Each tab, clicked by its caption, shows its own page; the day boxes offer
+// 0 to 9 and the number of backups kept 10 to 90.
+TEST_F(PrefTest, TabsShowTheirPagesAndTheBoxesOfferTheirChoices)
+{
+    frmPref window;
+    window.show();
+    const std::pair<const char*, QWidget*> tabs[] = {
+        {"화면", window.vchkLvGridLine}, {"색상", window.lblPrjColor[0]},
+        {"보안", window.VelCheckButton1}, {"로컬백업", window.txtDir},
+    };
+    ASSERT_EQ(window.TabStrip1->count(), 4);
+    for (int i = 3; i >= 0; --i) {
+        const auto& [caption, onPage] = tabs[i];
+        SCOPED_TRACE(caption);
+        EXPECT_EQ(window.TabStrip1->tabText(i), QString::fromUtf8(caption));
+        QTest::mouseClick(window.TabStrip1, Qt::LeftButton, {}, window.TabStrip1->tabRect(i).center());
+        EXPECT_TRUE(onPage->isVisible());
+        for (const auto& [other, otherPage] : tabs)
+            if (otherPage != onPage) {
+                EXPECT_FALSE(otherPage->isVisible()) << other;
+            }
+    }
+    const auto entries = [](const QComboBox* box) {
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i);
+        return out;
+    };
+    const QStringList days{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    for (const QComboBox* box : {window.Combo1, window.Combo2, window.Combo3})
+        EXPECT_EQ(entries(box), days) << box->objectName().toStdString();
+    EXPECT_EQ(entries(window.Combo4), (QStringList{"10", "20", "30", "40", "50", "60", "70", "80", "90"}));
+}
+
 TEST_F(PrefTest, AClickInATextBoxSelectsItsWholeText)
 {
     frmPref window;
