@@ -357,10 +357,18 @@ void CategoryWindow::Option1_Click(int index)
     lvList->setFocus();
 }
 
+// Whether the row stands selected. Asked of the list's selection itself: a
+// row the rebuild selects again (quietly, without the list's signals) does
+// not carry the mark QTreeWidgetItem::isSelected() reads.
+bool CategoryWindow::rowSelected(const QTreeWidgetItem* row) const
+{
+    return row && lvList->selectedItems().contains(const_cast<QTreeWidgetItem*>(row));
+}
+
 qint32 CategoryWindow::selectedNo() const
 {
     const QTreeWidgetItem* row = lvList->currentItem();
-    if (!row || !row->isSelected())
+    if (!rowSelected(row))
         return 0;
     return KeyNumber(RowKey(row));
 }
@@ -387,7 +395,7 @@ void CategoryWindow::refreshOnOk()
 {
     if (perKind_ && IngCatID == QLatin1String("SD")) {
         const QTreeWidgetItem* row = lvList->currentItem();
-        RefreshSpecialDayFilter(row && row->isSelected() ? row->text(0) : QString());
+        RefreshSpecialDayFilter(rowSelected(row) ? row->text(0) : QString());
         return;
     }
     // The views' filters show the kinds the editor changes.

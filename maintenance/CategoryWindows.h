@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace dl::maint {
 
@@ -84,6 +85,7 @@ protected:
 
 private:
     void applyKindCaption();
+    bool rowSelected(const QTreeWidgetItem* row) const;
     qint32 selectedNo() const;
     void add();
     void rename();

@@ -143,12 +143,16 @@ TEST_F(WholeProgramTest, EveryCategoryFilterGoesBackWhenTheCategoryWindowIsClose
         const char* form;
         const char* combo;
         const char* list;  // a list that the filter fills; nullptr: none checked
+        const char* kind;  // the caption of the kind the window opens on
     };
+    const char* general = "기본 범주관리";
+    const char* contexts = "다음행동 @실행환경 범주관리";
     const Case cases[] = {
-        {"frmCont", "cmbCat", "lvList"}, {"frmInbox", "cmbCat", "lvList"}, {"frmSM", "cmbCat", nullptr},
-        {"frmReview", "cmbCat", nullptr}, {"frmMemo", "cmbCat", nullptr},  {"frmAction", "cmbCat", "lvList"},
-        {"frmAction", "cmbAt", "lvList"}, {"frmProject", "cmbCat", nullptr}, {"frmWeek", "cmbCat", nullptr},
-        {"frmHome", "cmbAt", nullptr},
+        {"frmCont", "cmbCat", "lvList", "연락처 범주관리"}, {"frmInbox", "cmbCat", "lvList", general},
+        {"frmSM", "cmbCat", nullptr, general},              {"frmReview", "cmbCat", nullptr, general},
+        {"frmMemo", "cmbCat", nullptr, "메모장 범주관리"}, {"frmAction", "cmbCat", "lvList", general},
+        {"frmAction", "cmbAt", "lvList", contexts},        {"frmProject", "cmbCat", nullptr, general},
+        {"frmWeek", "cmbCat", nullptr, general},           {"frmHome", "cmbAt", nullptr, contexts},
     };
     for (const Case& c : cases) {
         QWidget* view = dl::Windows::Find(c.form);
@@ -157,8 +161,9 @@ TEST_F(WholeProgramTest, EveryCategoryFilterGoesBackWhenTheCategoryWindowIsClose
         ASSERT_TRUE(box) << c.form << "/" << c.combo;
         const int edit = box->findText("범주편집...");
         ASSERT_GE(edit, 0) << c.form << "/" << c.combo;
-        // The user's filter: "범주없음" where the box has it, else "모두".
-        const int chosen = std::max(box->findText("범주없음"), 0);
+        // The user's filter: "범주없음" where the box has it, else the first context.
+        const int chosen = box->findText("범주없음") >= 0 ? box->findText("범주없음") : 1;
+        ASSERT_NE(box->itemText(chosen), "범주편집...") << c.form << "/" << c.combo;
         box->setCurrentIndex(chosen);
         emit box->activated(chosen);
         settle();
@@ -168,13 +173,13 @@ TEST_F(WholeProgramTest, EveryCategoryFilterGoesBackWhenTheCategoryWindowIsClose
 
         QString opened;
         dl::Windows::OnNextModal([&](QDialog* dlg) {
-            opened = dlg->objectName();
+            opened = dlg->objectName() + ":" + dlg->windowTitle();
             dlg->close();  // the title bar's close button
         });
         box->setCurrentIndex(edit);
         emit box->activated(edit);
         settle();
-        EXPECT_EQ(opened, "frmCat2") << c.form << "/" << c.combo;
+        EXPECT_EQ(opened, QStringLiteral("frmCat2:") + QString::fromUtf8(c.kind)) << c.form << "/" << c.combo;
         EXPECT_EQ(box->currentText(), before) << c.form << "/" << c.combo;
         if (list) {
             EXPECT_EQ(list->topLevelItemCount(), rows) << c.form << "/" << c.combo;

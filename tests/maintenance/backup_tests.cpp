@@ -9,6 +9,7 @@
 #include "DataFile.h"
 #include "DataInfoStore.h"
 #include "FileMode.h"
+#include "Ini.h"
 #include "Maintenance.h"
 #include "MaintControls.h"
 #include "MsgBox.h"
@@ -155,7 +156,11 @@ TEST_F(BackupTest, BackupCopiesTheDataFileAndPrunesOnlyItsOwnOldestCopies)
     EXPECT_TRUE(left.contains("ANOTE.gbk"));
     EXPECT_FALSE(left.contains("DL20000101000000.gbk"));
     EXPECT_TRUE(left.contains("DL20000101000001.gbk"));
-    EXPECT_EQ(window.lvList->topLevelItemCount(), 21);
+    ASSERT_EQ(window.lvList->topLevelItemCount(), 21);
+    // Oldest first, the new copy last.
+    EXPECT_EQ(window.lvList->topLevelItem(0)->text(0), QStringLiteral("ANOTE.gbk"));
+    EXPECT_EQ(window.lvList->topLevelItem(1)->text(0), QStringLiteral("DL20000101000001.gbk"));
+    EXPECT_EQ(window.lvList->topLevelItem(20)->text(0), kBackupName);
     EXPECT_FALSE(QFile::exists(backupDir() + kBackupName + ".part"));
 }
 
@@ -182,6 +187,71 @@ TEST_F(BackupTest, MissingFolderAskedNoKeepsTheWindowYesUsesTheBackupFolder)
     EXPECT_TRUE(MyDB && MyDB->IsOpen());
     EXPECT_EQ(FileMode(dir.file("backup")), 0700);
     EXPECT_EQ(FileMode(dir.file("backup/") + kBackupName), 0600);
+}
+
+// "..." chooses the folder of this backup only: the setting stays, and a
+// cancelled choice keeps the folder shown.
+TEST_F(BackupTest, AFolderChosenInTheWindowTakesThisBackupOnly)
+{
+    QDir().mkpath(backupDir());
+    const QString other = dir.file("elsewhere");
+    QDir().mkpath(other);
+    Pref.BackupDir = backupDir();
+    MsgBoxScript boxes;
+    frmDataBackup window;
+    window.show();
+    const FolderChooser previous = SetFolderChooser([](QWidget*, const QString&) { return QString(); });
+    click(window.Command2);
+    EXPECT_EQ(window.txtDir->text(), backupDir());
+    SetFolderChooser([other](QWidget*, const QString& title) {
+        EXPECT_EQ(title, QStringLiteral("백업할 폴더를 선택하세요."));
+        return other;
+    });
+    click(window.Command2);
+    SetFolderChooser(previous);
+    EXPECT_EQ(window.txtDir->text(), other + "/");
+    click(window.VelButton1);
+    EXPECT_EQ(ListGbkFiles(other), QStringList{kBackupName});
+    EXPECT_TRUE(ListGbkFiles(backupDir()).isEmpty());
+    EXPECT_EQ(Pref.BackupDir, backupDir());
+    EXPECT_TRUE(IniFile(IniPath()).value("1", "BackupDir").isEmpty());
+}
+
+// Whether the copy went into the backup folder or, after a Yes, into the
+// folder "backup" beside the program, in the window or at exit: the oldest
+// backups of that folder beyond the number kept go ("GBK" in capitals too).
+TEST_F(BackupTest, BackupsBeyondTheNumberKeptGoFromTheFolderThatTookTheCopy)
+{
+    const struct {
+        const char* name;
+        bool atExit;
+        bool folderMissing;
+    } cases[] = {
+        {"window, fallback folder", false, true},
+        {"exit, backup folder", true, false},
+        {"exit, fallback folder", true, true},
+    };
+    Pref.BackupNo = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString target = c.folderMissing ? dir.file("backup/") : backupDir();
+        QDir(target).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(target));
+        for (const char* old : {"DL20000101000000.GBK", "DL20000101000001.gbk", "DL20000101000002.gbk"})
+            touch(target + old);
+        Pref.BackupDir = c.folderMissing ? dir.file("gone/") : backupDir();
+        MsgBoxScript boxes{vbYes};
+        frmDataBackup window;
+        if (c.atExit) {
+            CloseDataFile();
+            window.BackupOnExit();
+            OpenDataFileOrThrow();
+        } else {
+            window.show();
+            click(window.VelButton1);
+        }
+        EXPECT_EQ(ListGbkFiles(target), (QStringList{"DL20000101000002.gbk", kBackupName}));
+    }
 }
 
 TEST_F(BackupTest, TheCopyJustMadeIsNeverPrunedAndHalfWrittenCopiesGo)
@@ -314,8 +384,9 @@ protected:
         CopyFileSafely(DataFilePath(), path);
         OpenDataFileOrThrow();
         exec("UPDATE DBInfoTable SET DBVer = '2.1', DBPass = '' WHERE DBNo = 1");
-        SetFileChooser([path](QWidget*, const QString& title, const QString&, const QString& filter) {
+        SetFileChooser([path](QWidget*, const QString& title, const QString& folder, const QString& filter) {
             EXPECT_EQ(title, QStringLiteral("백업파일 복구하기"));
+            EXPECT_EQ(folder, Pref.BackupDir);
             EXPECT_EQ(filter, QStringLiteral("Dayloom Backup File (*.gbk)"));
             return path;
         });
@@ -350,12 +421,20 @@ TEST_F(RestoreTest, RestoreBringsBackEveryRowOfTheBackup)
 {
     for (int i = 1; i <= 3; ++i)
         addInbox(i);
+    // The backup locks the journal every time and hides private items at start-up.
+    exec("UPDATE DBInfoTable SET JnalPassChk = 2, PrivateChk = 3 WHERE DBNo = 1");
     makeBackup();
+    exec("UPDATE DBInfoTable SET JnalPassChk = 0, PrivateChk = 1 WHERE DBNo = 1");
+    JnalPassChk = 0;
+    PrivateDefault = 1;
+    PrivateView = 1;
     addInbox(4);
     exec("DELETE FROM TInboxTable WHERE IbNo = 1");
     MsgBoxScript boxes{vbYes};
-    answerRestore("pw");
+    QString label4;
+    answerRestore("pw", &label4);
     RunCommand("mnuFile_DBRestore");
+    EXPECT_EQ(label4, QStringLiteral("Ver 2.1"));  // the version in use: no upgrade note
     ASSERT_EQ(boxes.calls().size(), 2u);
     EXPECT_EQ(boxes.calls()[0].text,
               QStringLiteral("데이터를 복구하면 현재데이터는 삭제되고, 복구할 데이터로 변경됩니다.\n계속하시겠습니까?"));
@@ -364,7 +443,10 @@ TEST_F(RestoreTest, RestoreBringsBackEveryRowOfTheBackup)
     EXPECT_EQ(number("SELECT count(*) FROM TInboxTable"), 3);
     EXPECT_EQ(number("SELECT count(*) FROM TInboxTable WHERE IbNo = 1"), 1);
     EXPECT_EQ(viewLoads, 1);
-    EXPECT_TRUE(CheckPassword("pw", DBPass));  // the shared copy follows the restored file
+    EXPECT_TRUE(CheckPassword("pw", DBPass));  // the shared copies follow the restored file
+    EXPECT_EQ(JnalPassChk, 2);
+    EXPECT_EQ(PrivateDefault, 3);
+    EXPECT_EQ(PrivateView, 1);  // this run's private items stay shown
     EXPECT_FALSE(ended);
     EXPECT_EQ(FileMode(DataFilePath()), 0600);
     EXPECT_FALSE(QFile::exists(RestoreTempPath()));
@@ -530,11 +612,16 @@ TEST_F(BackupTest, DataInformationShowsEachCountBesideItsCaption)
         exec("INSERT INTO TNoteTable (NtNo, NtTitle) VALUES (?1, 'm')", {no});
     exec("INSERT INTO TDayJournalTable (DjDate, DjMemo) VALUES ('2024-05-15', 'j')");
     exec("INSERT INTO TSmTable (SmNo, SmTitle) VALUES (1, 's'), (2, 's')");
+    exec("INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus) VALUES (1, 'p', '완료'), (2, 'p', '진행중'), "
+         "(3, 'p', '대기중')");
+    for (int no : {1, 2, 3, 4, 5})
+        addInbox(no);
     QStringList read;
     Windows::OnNextModal([&read](QDialog* d) {
         QList<QLabel*> labels = d->findChildren<QLabel*>();
-        for (const char* caption : {"다음행동:", "완료된 다음행동:", "미결된 다음행동:", "주소록:", "메모:",
-                                    "일일기록:", "언/어쩌면:", "추후확인:"}) {
+        for (const char* caption : {"다음행동:", "완료된 다음행동:", "미결된 다음행동:", "프로젝트:", "완료된 프로젝트:",
+                                    "진행중 프로젝트:", "주소록:", "메모:", "일일기록:", "수집함:", "언/어쩌면:",
+                                    "추후확인:"}) {
             // The value stands on the caption's line, the nearest label right of it.
             const QLabel* cap = nullptr;
             for (const QLabel* l : labels)
@@ -551,8 +638,12 @@ TEST_F(BackupTest, DataInformationShowsEachCountBesideItsCaption)
     });
     RunCommand("mnuFile_DataInfo");
     EXPECT_EQ(read, (QStringList{"다음행동:총 3 항목", "완료된 다음행동:총 2 항목", "미결된 다음행동:총 1 항목",
-                                 "주소록:총 1 항목", "메모:총 4 항목", "일일기록:총 1 항목", "언/어쩌면:총 2 항목",
-                                 "추후확인:총 0 항목"}));
+                                 "프로젝트:총 3 항목", "완료된 프로젝트:총 1 항목", "진행중 프로젝트:총 2 항목",
+                                 "주소록:총 1 항목", "메모:총 4 항목", "일일기록:총 1 항목", "수집함:총 5 항목",
+                                 "언/어쩌면:총 2 항목", "추후확인:총 0 항목"}));
+    // "확인" closes it as Esc does.
+    Windows::OnNextModal([](QDialog* d) { click(d->findChild<QWidget*>(QStringLiteral("vbtn(0)"))); });
+    RunCommand("mnuFile_DataInfo");
     EXPECT_EQ(Windows::UnansweredModals(), 0);
 }
 

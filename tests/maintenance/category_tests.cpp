@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 using namespace dl;
 using namespace dl::maint;
 
@@ -197,6 +199,7 @@ TEST_F(CategoryTest, AddingThroughTheWindowNumbersSelectsAndDropsApostrophes)
         QTest::keyClicks(dlg->Text1, "   ");
         click(dlg->vbtn[0]);  // blanks only: refused, the dialog stays
         ASSERT_TRUE(dlg->isVisible());
+        EXPECT_EQ(dlg->focusWidget(), dlg->Text1);  // for the name, not on the button clicked
         QTest::keyClicks(dlg->Text1, "Bob's");
         EXPECT_EQ(dlg->Text1->text(), QStringLiteral("Bobs"));
         QTest::keyClick(dlg->Text1, Qt::Key_Return);
@@ -257,6 +260,62 @@ TEST_F(CategoryTest, FixedContextsAreRefusedAndOtherRowsRenamedInPlace)
     EXPECT_EQ(text("SELECT LkCatName FROM TLookUpTable WHERE LkNo = 3"), QStringLiteral("@office"));
     EXPECT_EQ(number("SELECT NaPlace FROM TNextActionTable WHERE NaNo = 1"), 3);
     EXPECT_EQ(window.lvList->currentItem()->text(0), QStringLiteral("@office"));
+
+    // A context's delete offers to move its actions to "@어디서나".
+    QStringList options;
+    Windows::OnNextModal([&options](QDialog* d) {
+        auto* dlg = static_cast<CatDel*>(d);
+        EXPECT_EQ(dlg->windowTitle(), QStringLiteral("'@office' 범주 삭제"));
+        options << dlg->Option1[0]->text() << dlg->Option1[1]->text();
+        click(dlg->vbtn[1]);
+    });
+    // The row selected again after the rename is the one "삭제" acts on.
+    QTest::keyClick(window.lvList, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(options, (QStringList{"모든 항목을 '@어디서나'로 이동", "모든 항목 삭제"}));
+    EXPECT_TRUE(rowExists(3));
+}
+
+TEST_F(CategoryTest, TheWindowKeepsTheFocusOnItsListAndShowsTheKindsInTheirPlaces)
+{
+    CategoryWindow window(nullptr, false, "AP");
+    window.show();
+    EXPECT_EQ(window.focusWidget(), window.lvList);
+    std::vector<QRadioButton*> options(std::begin(window.Option1), std::end(window.Option1));
+    std::sort(options.begin(), options.end(), [](const QRadioButton* a, const QRadioButton* b) { return a->y() < b->y(); });
+    QStringList topToBottom;
+    for (const QRadioButton* o : options)
+        topToBottom << o->text();
+    EXPECT_EQ(topToBottom, (QStringList{"기본 범주", "다음행동 실행환경", "연락처 범주", "메모장 범주"}));
+
+    // The fixed contexts grey, the others in the list's own colour.
+    const QColor grey(128, 128, 128);
+    for (int i = 0; i < window.lvList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = window.lvList->topLevelItem(i);
+        const bool fixed = IsFixedCatRow(KeyNumber(RowKey(row)));
+        EXPECT_EQ(row->foreground(0).color() == grey, fixed) << row->text(0).toStdString();
+    }
+
+    // A kind chosen with the mouse: its list takes the focus.
+    click(window.Option1[2]);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("메모장 범주관리"));
+    EXPECT_EQ(window.focusWidget(), window.lvList);
+}
+
+// No row chosen, rename and delete do nothing: an empty kind, and a list
+// where nothing is selected.
+TEST_F(CategoryTest, RenameAndDeleteWithoutASelectedRowDoNothing)
+{
+    MsgBoxScript boxes;
+    for (const char* kind : {"MO", "NA"}) {
+        SCOPED_TRACE(kind);
+        CategoryWindow window(nullptr, false, kind);
+        window.show();
+        ASSERT_EQ(window.lvList->selectedItems().size(), 0);
+        click(window.vbtn[3]);
+        click(window.vbtn[2]);
+        EXPECT_TRUE(Windows::ModalHistory().isEmpty());
+        EXPECT_TRUE(boxes.calls().empty());
+    }
 }
 
 TEST_F(CategoryTest, DeletingThroughTheWindowAsksWithCountsAndMovesOnYes)
@@ -333,6 +392,110 @@ TEST_F(CategoryTest, SpecialDayEditorMovesOnlyAfterAskingAndDeletesWithoutAsking
     EXPECT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(number("SELECT count(*) FROM TSpecialDayTable WHERE SdayNo = 2"), 0);
     EXPECT_EQ(editor.lvList->topLevelItemCount(), 0);
+}
+
+// The special-day window as the per-kind editor reaches it: its category
+// filter (no "모두"), its list and the procedures it registers.
+class FakeDayWindow : public QWidget {
+public:
+    FakeDayWindow()
+    {
+        setObjectName("frmSDay");
+        box = new QComboBox(this);
+        box->setObjectName("cmbCat");
+        list = new QTreeWidget(this);
+        list->setObjectName("lvList");
+        RegisterViewList("frmSDay", "lvList", list);
+        RegisterViewProc("frmSDay", "SetCombo", [this] {
+            calls << QStringLiteral("SetCombo");
+            const QSignalBlocker block(box);
+            box->clear();
+            for (const CatRow& r : LoadCatRows("SD", true))
+                box->addItem(r.name);
+            box->addItem(QStringLiteral("범주없음"));
+            box->addItem(QStringLiteral("범주편집..."));
+        });
+        RegisterViewProc("frmSDay", "SetSDayList",
+                         [this] { calls << QStringLiteral("SetSDayList:") + box->currentText(); });
+    }
+    ~FakeDayWindow() override { UnregisterView("frmSDay"); }
+    QComboBox* box;
+    QTreeWidget* list;
+    QStringList calls;
+};
+
+// A category renamed in the special-day editor stands selected in its
+// list, and "확인" makes it the special-day window's filter.
+TEST_F(CategoryTest, ACategoryRenamedInTheSpecialDayEditorIsTheDayWindowsFilterAfterOk)
+{
+    FakeDayWindow days;
+    CategoryWindow editor(nullptr, true, "SD", QStringLiteral("기념일"));
+    editor.show();
+    select(editor.lvList, 8);
+    Windows::OnNextModal([](QDialog* d) {
+        auto* dlg = static_cast<CatNewReName*>(d);
+        dlg->Text1->setText(QStringLiteral("휴일모임"));
+        click(dlg->vbtn[0]);
+    });
+    QTest::keyClick(editor.lvList, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(text("SELECT LkCatName FROM TLookUpTable WHERE LkNo = 8"), QStringLiteral("휴일모임"));
+    QTest::keyClick(editor.lvList, Qt::Key_S, Qt::AltModifier);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(days.box->currentText(), QStringLiteral("휴일모임"));
+    EXPECT_EQ(days.calls, (QStringList{"SetCombo", "SetSDayList:휴일모임"}));
+}
+
+// The special-day editor: its own captions and message, No leaves a
+// category and its days as they were, an added row leaves the row chosen
+// last selected, and Esc closes it without touching the special-day window.
+TEST_F(CategoryTest, SpecialDayEditorsOwnTextsSelectionAndEsc)
+{
+    exec("INSERT INTO TSpecialDayTable (SdayNo, SdayTitle, SdayDate, SdayCat) VALUES (1, 'd1', '01-01', 7)");
+    FakeDayWindow days;
+    CategoryWindow editor(nullptr, true, "SD", QStringLiteral("기념일"));
+    editor.show();
+    select(editor.lvList, 7);
+    {
+        MsgBoxScript boxes{vbNo};
+        bool stayed = false;
+        Windows::OnNextModal([&stayed](QDialog* d) {
+            auto* dlg = static_cast<CatDel*>(d);
+            EXPECT_EQ(dlg->windowTitle(), QStringLiteral("'기념일' 범주 삭제"));
+            click(dlg->vbtn[0]);
+            stayed = dlg->isVisible();
+            click(dlg->vbtn[1]);
+        });
+        click(editor.vbtn[2]);
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(boxes.count(), 1);
+        EXPECT_EQ(number("SELECT SdayCat FROM TSpecialDayTable WHERE SdayNo = 1"), 7);
+        EXPECT_TRUE(rowExists(7));
+    }
+    QString renameCaption;
+    Windows::OnNextModal([&renameCaption](QDialog* d) {
+        renameCaption = d->windowTitle();
+        click(static_cast<CatNewReName*>(d)->vbtn[1]);
+    });
+    click(editor.vbtn[3]);
+    EXPECT_EQ(renameCaption, QStringLiteral("범주 수정"));
+
+    MsgBoxScript boxes;
+    Windows::OnNextModal([](QDialog* d) {
+        auto* dlg = static_cast<CatNewReName*>(d);
+        EXPECT_EQ(dlg->windowTitle(), QStringLiteral("새범주"));
+        click(dlg->vbtn[0]);  // no name
+        QTest::keyClicks(dlg->Text1, "friends");
+        click(dlg->vbtn[0]);
+    });
+    click(editor.vbtn[1]);
+    EXPECT_EQ(boxes.texts(), QStringList{"범주를 입력하세요."});
+    EXPECT_EQ(number("SELECT count(*) FROM TLookUpTable WHERE LkCatID = 'SD' AND LkCatName = 'friends'"), 1);
+    ASSERT_NE(editor.lvList->currentItem(), nullptr);
+    EXPECT_EQ(RowKey(editor.lvList->currentItem()), QStringLiteral("ID7"));
+
+    QTest::keyClick(editor.lvList, Qt::Key_Escape);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_TRUE(days.calls.isEmpty());
 }
 
 // A loaded view with a filter, reached only through what it registers.
@@ -436,6 +599,27 @@ TEST_F(CategoryTest, CommandsOpenTheWindowOnTheirKind)
     Windows::OnNextModal([&titles](QDialog* d) { titles << d->objectName() + ":" + d->windowTitle(); });
     EXPECT_TRUE(RunOpenRequest("frmCat", {{"IngCatID", "AP"}, {"IngCaption", "실행환경@"}}));
     EXPECT_EQ(titles, QStringList{"frmCat:실행환경@"});
+}
+
+// Alt+A presses "추가(&A)", Alt+S "확인(&S)", which brings the views up to date.
+TEST_F(CategoryTest, AltLettersPressTheirButtons)
+{
+    auto view = std::make_unique<FakeFilterView>();
+    {
+        CategoryWindow window(nullptr, false, "NA");
+        window.show();
+        QString opened;
+        Windows::OnNextModal([&opened](QDialog* d) {
+            opened = d->windowTitle();
+            click(static_cast<CatNewReName*>(d)->vbtn[1]);
+        });
+        QTest::keyClick(window.lvList, Qt::Key_A, Qt::AltModifier);
+        EXPECT_EQ(opened, QStringLiteral("새로운 분류 생성"));
+        QTest::keyClick(window.lvList, Qt::Key_S, Qt::AltModifier);
+        EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_EQ(view->rebuilds, 1);
+    Windows::Unload(view.release());
 }
 
 } // namespace
