@@ -439,6 +439,7 @@ TEST_F(ProjectViewTest, TheColourCommandsStartFromAndGoBackToTheStatusColour)
     EXPECT_EQ(prj(2)->text(3), "-1");
     EXPECT_EQ(WinFromColor(prj(2)->foreground(0).color()), Pref.PrjClrWait);
     EXPECT_EQ(WinFromColor(prj(2)->foreground(2).color()), Pref.PrjClrWait);
+}
 
 // Every way to open or delete reaches the selected record: the edit buttons,
 // Enter and Delete in either list, the Alt letters, a contact's double-click
