@@ -14,8 +14,9 @@ change to the source that breaks it:
 The breaks are made in a scratch copy of this checkout's source (as it
 stands, committed or not) with its own build folder, never in the checkout
 itself. For each break
-the named test programs are rebuilt and run; the rule is "caught" when at
-least one test fails, and the line names the tests that failed. The source
+the named test programs are rebuilt and run in their order, each stopping at
+its first failing test; the rule is "caught" when a test fails, and the line
+names the test that failed first (the programs after it are not run). The source
 is restored before the next break. Exit status 1 when a break builds and
 no test fails, or when a break cannot be made (its text is not found once,
 or the broken source does not build).
@@ -124,12 +125,14 @@ def check(b, copy, build_dir, jobs, env):
     try:
         with open(path, "w", encoding="utf-8") as f:
             f.write(source.replace(b["find"], b["into"]))
-        made = build(build_dir, b["tests"], jobs)
-        if made.returncode != 0:
-            return False, f"CANNOT {b['rule']}: the broken source does not build\n{made.stdout[-2000:]}"
+        # The test programs in their order, each built only when the ones
+        # before it caught nothing; a program stops at its first failure.
         caught = []
         for t in b["tests"]:
-            cmd = [os.path.join(build_dir, "bin", t)]
+            made = build(build_dir, [t], jobs)
+            if made.returncode != 0:
+                return False, f"CANNOT {b['rule']}: the broken source does not build\n{made.stdout[-2000:]}"
+            cmd = [os.path.join(build_dir, "bin", t), "--gtest_fail_fast"]
             if b.get("filter"):
                 cmd.append("--gtest_filter=" + b["filter"])
             try:
@@ -137,6 +140,8 @@ def check(b, copy, build_dir, jobs, env):
                 caught += failed_tests(r.stdout) or ([f"{t} (exit {r.returncode})"] if r.returncode else [])
             except subprocess.TimeoutExpired:
                 caught.append(f"{t} (no end in 900 s)")
+            if caught:
+                break
         if caught:
             return True, f"caught  {b['rule']} ({b['file']}) by {', '.join(caught)}"
         return False, f"MISSED  {b['rule']} ({b['file']}): every test passed"
