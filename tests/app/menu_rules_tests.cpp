@@ -67,6 +67,20 @@ protected:
         start();
         clickTab(3);
     }
+    // The project view's sort box, on the entry before "제목", takes the
+    // focus and the Down key: the user's choice of the title order.
+    static void sortProjectsByTitleWithTheKeyboard()
+    {
+        auto* box = view("frmProject")->findChild<QComboBox*>("cmbSort");
+        ASSERT_TRUE(box);
+        const int byTitle = box->findText("제목");
+        ASSERT_GT(byTitle, 0);
+        box->setCurrentIndex(byTitle - 1);  // by code: no handler runs
+        box->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        settle();
+        ASSERT_EQ(box->currentText(), "제목");
+    }
     static qint64 number(const QString& sql)
     {
         return dl::DB().OpenRecordset(sql).Field(0).toLongLong();
@@ -285,14 +299,7 @@ TEST_F(MenuRules, ChoosingTheProjectSortReordersTheHomeProjectList)
     QTreeWidget* home = dl::ViewList("frmHome", "lvPrj");
     ASSERT_EQ(dl::test::RowKeys(home), QStringList({"ID1", "ID2"}));
     clickTab(4);
-    auto* box = view("frmProject")->findChild<QComboBox*>("cmbSort");
-    const int byTitle = box->findText("제목");
-    ASSERT_GT(byTitle, 0);
-    box->setCurrentIndex(byTitle - 1);  // by code: no handler runs
-    box->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    settle();
-    ASSERT_EQ(box->currentText(), "제목");
+    sortProjectsByTitleWithTheKeyboard();
     EXPECT_EQ(dl::test::RowKeys(dl::ViewList("frmProject", "lvPrj")), QStringList({"ID2", "ID1"}));
     EXPECT_EQ(dl::test::RowKeys(home), QStringList({"ID2", "ID1"}));
 }
@@ -489,14 +496,7 @@ TEST_F(MenuRules, QuittingKeepsTheChosenSortAndTheJournalTextBeingTyped)
     addProject(1, "하수구 수리", 1);
     start();
     clickTab(4);
-    auto* box = view("frmProject")->findChild<QComboBox*>("cmbSort");
-    const int byTitle = box->findText("제목");
-    ASSERT_GT(byTitle, 0);
-    box->setCurrentIndex(byTitle - 1);  // by code: no handler runs
-    box->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    settle();
-    ASSERT_EQ(box->currentText(), "제목");
+    sortProjectsByTitleWithTheKeyboard();
 
     clickTab(7);
     QWidget* text = view("frmJournal")->findChild<QWidget*>("txtDJ");

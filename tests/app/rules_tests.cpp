@@ -84,6 +84,18 @@ protected:
         return l ? l->text() : QStringLiteral("<no label>");
     }
 
+    // An exchange file at `path` with one contact, "박민수".
+    static void writeOneContactFile(const QString& path)
+    {
+        QStringList row;
+        for (int i = 0; i < dl::contacts::kExchangeColumns; ++i)
+            row << QString();
+        row[0] = "박민수";
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dl::contacts::ExchangeFileBytes({row}));
+    }
+
     // Contact 1, "철수", whose first anniversary "생일" falls on today's
     // month and day; shown on the calendar views when `onCalendar` is 1.
     void addContactBornToday(int onCalendar)
@@ -349,16 +361,8 @@ TEST_F(Rules, ImportReplacingTheContactsClearsTheActionsContactInItsDetail)
                    "NaCompleteChk, NaDatedChk, NaStartDueDate, NaTimedChk, NaPrivateChk, NaOrder) VALUES "
                    "(1, '계약서 보내기', 0, 1, 21, 17, 0, 1, ?1, 0, 0, 1)",
                    {today});
-    QStringList row;
-    for (int i = 0; i < dl::contacts::kExchangeColumns; ++i)
-        row << QString();
-    row[0] = "박민수";
     const QString path = dir.file("contacts.csv");
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(dl::contacts::ExchangeFileBytes({row}));
-    }
+    writeOneContactFile(path);
     dl::contacts::SetFileChooser([&](const dl::contacts::FileRequest&, QWidget*) { return path; });
     start();
     show("mnuView_Action");
@@ -411,16 +415,8 @@ TEST_F(Rules, AnniversaryPutOnTheCalendarInTheContactWindowShowsOnTheHomeView)
 // are stored and the contacts view comes to the front, showing them.
 TEST_F(Rules, ContactsImportedFromTheFileMenuAreShownInTheContactsView)
 {
-    QStringList row;
-    for (int i = 0; i < dl::contacts::kExchangeColumns; ++i)
-        row << QString();
-    row[0] = "박민수";
     const QString path = dir.file("contacts.csv");
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(dl::contacts::ExchangeFileBytes({row}));
-    }
+    writeOneContactFile(path);
     dl::contacts::SetFileChooser([&](const dl::contacts::FileRequest&, QWidget*) { return path; });
     start();
     show("mnuView_Home");

@@ -61,6 +61,12 @@ protected:
         view->lvList->setFocus();
         view->lvList->setCurrentItem(row(n));
     }
+    // A right click on action n's row; the menu it opens, still shown.
+    QMenu* menuOn(qint32 n) const
+    {
+        QTest::mouseClick(view->lvList->viewport(), Qt::RightButton, {}, view->lvList->visualItemRect(row(n)).center());
+        return view->mnuActionPop;
+    }
     std::unique_ptr<ActionView> view;
 };
 
@@ -354,9 +360,7 @@ TEST_F(ActionViewTest, OpeningAndDeletingReachTheSelectedAction)
 TEST_F(ActionViewTest, ContextMenuEnablesByRowAndMovesAllPastRowsToToday)
 {
     load();
-    const QRect r = view->lvList->visualItemRect(row(1));
-    QTest::mouseClick(view->lvList->viewport(), Qt::RightButton, {}, r.center());
-    QMenu* menu = view->mnuActionPop;
+    QMenu* menu = menuOn(1);
     ASSERT_TRUE(menu->isVisible());
     auto entry = [menu](const char* name) { return menu->findChild<QAction*>(name); };
     EXPECT_TRUE(entry("mnuAction_MoveToPrj")->isEnabled());
@@ -442,9 +446,7 @@ TEST_F(ActionViewTest, TheWalkToTodaySelectsAgainTheRowItBeganOn)
 {
     load();
     ASSERT_EQ(keys().mid(0, 2), QStringList({"ID1", "ID3"}));
-    const QRect r = view->lvList->visualItemRect(row(3));
-    QTest::mouseClick(view->lvList->viewport(), Qt::RightButton, {}, r.center());
-    QMenu* menu = view->mnuActionPop;
+    QMenu* menu = menuOn(3);
     ASSERT_TRUE(menu->isVisible());
     menu->hide();
     CurView = kViewAction;
@@ -457,9 +459,7 @@ TEST_F(ActionViewTest, TheWalkToTodaySelectsAgainTheRowItBeganOn)
 TEST_F(ActionViewTest, AnActionMovedToTodayShowsItsNewDateAtOnce)
 {
     load();
-    const QRect r = view->lvList->visualItemRect(row(3));
-    QTest::mouseClick(view->lvList->viewport(), Qt::RightButton, {}, r.center());
-    QMenu* menu = view->mnuActionPop;
+    QMenu* menu = menuOn(3);
     ASSERT_TRUE(menu->isVisible());
     menu->hide();
     CurView = kViewAction;
