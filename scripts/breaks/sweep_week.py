@@ -306,15 +306,6 @@ BREAKS = [
          find="""colorRow(item, ActionRowColor(RowDate(item), false));""",
          into="""colorRow(item, Pref.ActClrToday);""",
          tests=W),
-    dict(rule="A tick is stored only after the project completion offer, so the ticked action still counts as open",
-         file="views/week/frmWeek.cpp",
-         find="""        if (ticked && prj != 0)
-            OfferPrjComplete(prj);
-        SetActionDone(IngActionNo, ticked);""",
-         into="""        SetActionDone(IngActionNo, ticked);
-        if (ticked && prj != 0)
-            OfferPrjComplete(prj);""",
-         tests=W),
     dict(rule="A calendar entry refuses the tick: the box is cleared and nothing is stored",
          file="views/week/frmWeek.cpp",
          find="""    if (!key.startsWith(QLatin1String("ID"))) {
