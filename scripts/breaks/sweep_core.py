@@ -597,11 +597,15 @@ template <class T>""",
     }
     try {
         SetActionDone(IngActionNo, ticked);
-    } catch (const DlError&) {
+    } catch (const DlError& e) {
+        ReportError(e);
+        DrawTickBack(lvAct, key, ticked, paint);
     }""",
          into="""    try {
         SetActionDone(IngActionNo, ticked);
-    } catch (const DlError&) {
+    } catch (const DlError& e) {
+        ReportError(e);
+        DrawTickBack(lvAct, key, ticked, paint);
     }
     if (ticked) {
         try {

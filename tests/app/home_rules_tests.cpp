@@ -450,11 +450,13 @@ TEST_F(HomeRules, ASavedActionsListTakesTheKeyboardWithTheActionSelected)
 }
 
 // A click on a cell of the month calendar that holds no day keeps the day
-// chosen before: its lists stay, and the next day step goes on from it.
-TEST_F(HomeRules, ACalendarCellWithoutADayKeepsTheChosenDay)
+// chosen before: its lists stay, and the next day step goes on from it; a
+// day clicked empties the project panel.
+TEST_F(HomeRules, ACalendarCellWithoutADayKeepsTheChosenDayAndADayEmptiesTheProjectPanel)
 {
+    project(4, "이사");
     action(6, "장보기", day(0));
-    action(7, "내일 할 일", day(1));
+    action(7, "내일 할 일", day(1), 0, 17, 4);
     start();
     showTab(kTabHome);
     QWidget* home = main->findChild<QWidget*>("frmHome");
@@ -469,6 +471,21 @@ TEST_F(HomeRules, ACalendarCellWithoutADayKeepsTheChosenDay)
     clickControl(home->findChild<QWidget*>("vbtn5"));  // ">"
     EXPECT_EQ(dl::ViewText("frmHome", "SelDate"), day(1));
     EXPECT_EQ(dl::test::RowKeys(list("frmHome", "lvNA")), QStringList{"ID7"});
+
+    // A day chosen on the calendar empties the project panel that the row
+    // clicked before had filled.
+    QTreeWidget* na = list("frmHome", "lvNA");
+    QTest::mouseClick(na->viewport(), Qt::LeftButton, {}, rowCentre(na, "ID7"));
+    settle();
+    QWidget* panel = home->findChild<QWidget*>("vlblPrj");
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(dl::ui::ControlText(panel), "[진행중] 이사");
+    ASSERT_EQ(list("frmHome", "lvActByPrj")->topLevelItemCount(), 1);
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, calendar->cellRect(1, 4).center());  // Monday the 20th
+    settle();
+    EXPECT_EQ(dl::ViewText("frmHome", "SelDate"), day(5));
+    EXPECT_EQ(dl::ui::ControlText(panel), "");
+    EXPECT_EQ(list("frmHome", "lvActByPrj")->topLevelItemCount(), 0);
 }
 
 // "범주편집..." of the home view's context filter opens the category window

@@ -124,7 +124,7 @@ TEST_F(ToolRules, ListLinesSavedInThePreferencesShowInTheListsAtOnce)
         }
         const QColor line = lineColour(actions);
         if (colour)
-            EXPECT_EQ(line, dl::ColorFromWin(dl::kListStripeColor));
+            EXPECT_EQ(line, QColor(234, 235, 247));  // the stripe colour
         else
             EXPECT_TRUE(!line.isValid() || line == actions->palette().color(QPalette::Base)) << line.name().toStdString();
     }
