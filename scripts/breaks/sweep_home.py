@@ -576,7 +576,7 @@ BREAKS = [
          tests=HOME, filter=NOT_OTHER_WINDOWS),
     dict(rule="A tick colours the row's date cell along with its title",
          file=V,
-         find="            row->setForeground(kDate, ColorFromWin(color));\n",
+         find="        r->setForeground(kDate, ColorFromWin(color));\n",
          into="",
          tests=HOME, filter=NOT_OTHER_WINDOWS),
     dict(rule="The row whose box was ticked becomes the selected row",

@@ -526,7 +526,9 @@ TEST_F(HomeRules, MovesInTheHomeListsReachTheOtherViewsAndKeepTheFocus)
     action(12, "짐 싸기", day(0), 0, 17, 1);
     action(13, "내일 할 일", day(1));
     start();
-    showTab(kTabHome);
+    // Every view filled before the moves, so that each must follow them.
+    for (int tab : {kTabProject, kTabWeek, kTabAction, kTabHome})
+        showTab(tab);
     QWidget* home = main->findChild<QWidget*>("frmHome");
     ASSERT_TRUE(home);
     const auto click = [](QTreeWidget* lv, const QString& key) {
@@ -570,6 +572,28 @@ TEST_F(HomeRules, MovesInTheHomeListsReachTheOtherViewsAndKeepTheFocus)
     for (const auto& o : others) {
         showTab(o.tab);
         EXPECT_EQ(dl::test::RowKeys(list(o.form, o.list)), o.keys) << o.form;
+    }
+}
+
+// Enter on a row of the home project list, with or without Shift or Ctrl,
+// shows that very project in the project view.
+TEST_F(HomeRules, EnterOnTheProjectListShowsThatProjectInTheProjectView)
+{
+    project(1, "이사");
+    project(2, "청소");
+    start();
+    for (const auto& [mods, key] : {std::pair{Qt::KeyboardModifiers{}, "ID2"}, std::pair{Qt::KeyboardModifiers{Qt::ShiftModifier}, "ID1"},
+                                    std::pair{Qt::KeyboardModifiers{Qt::ControlModifier}, "ID2"}}) {
+        SCOPED_TRACE(key);
+        showTab(kTabHome);
+        QTreeWidget* projects = list("frmHome", "lvPrj");
+        QTest::mouseClick(projects->viewport(), Qt::LeftButton, {}, rowCentre(projects, key));
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), projects);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, mods);
+        settle();
+        EXPECT_EQ(main->FrontView(), "frmProject");
+        EXPECT_EQ(currentKey(list("frmProject", "lvPrj")), key);
     }
 }
 

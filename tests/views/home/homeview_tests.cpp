@@ -124,6 +124,7 @@ TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
     EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID4"}));
     EXPECT_EQ(CellIcon(v->lvNA->topLevelItem(0), kTitle), "icoAction2");
     EXPECT_EQ(v->lvNA->topLevelItem(0)->text(kTitle), "장보기");  // no time in this list
+    EXPECT_EQ(v->lvNA->topLevelItem(0)->foreground(kTitle).color(), dl::ColorFromWin(dl::Pref.ActClrToday));
     EXPECT_EQ(v->lblNA->text(), " 다음행동 ( 1 )");
     EXPECT_EQ(dl::test::RowKeys(v->lvWF), QStringList({"ID5"}));  // not the private one
     EXPECT_EQ(v->lvWF->topLevelItem(0)->text(0), " 답장 기다림");
