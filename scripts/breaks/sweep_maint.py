@@ -290,11 +290,9 @@ BREAKS = [
         return box->toolTip();""",
          into="""""",
          tests=["maintenance_tests", "app_tests"], filter="CategoryTest.*:WholeProgramTest.*"),
-    dict(rule="Closing the category window puts the next-action view's context filter back on the context chosen before",
-         file="maintenance/CategoryRefresh.cpp",
-         find="""{"frmAction", "SetCombo2", "cmbAt", "cmbCat_Click"},""",
-         into="""{"frmAction", "SetCombo2", "cmbCat", "cmbCat_Click"},""",
-         tests=["maintenance_tests", "app_tests"], filter="CategoryTest.*:WholeProgramTest.*"),
+    # No row for the next-action view's entries in the shared filter refresh:
+    # that view refreshes its own filters (its RefreshCatCombos), and the
+    # test of the Tools menu's category window holds what the user meets.
     dict(rule="The next-action view's context filter opens the category window on the contexts",
          file="views/projects/ActionView.cpp",
          find="""        RunCommand(kind == QLatin1String("NA") ? QStringLiteral("frmCat2_NA") : QStringLiteral("frmCat2_AP"));""",

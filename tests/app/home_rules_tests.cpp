@@ -14,6 +14,8 @@
 #include "ViewControls.h"
 #include "VelTextBox.h"
 
+#include <functional>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QDialog>
@@ -687,8 +689,9 @@ TEST_F(HomeRules, APrivateContactOpensFromTheHomeListsOnlyAfterThePassword)
     EXPECT_EQ(opened, QStringList({"frmCFMPass", "frmContPop"}));
 }
 
-// A collected item deleted in its own view leaves the home view up to date:
-// the inbox counter counts one less, the review list loses the item.
+// A collected item deleted in its own view leaves the home view up to date
+// while that view is still in front: the inbox and someday/maybe counters
+// count one less, the review list loses the item.
 TEST_F(HomeRules, DeletionsInTheCollectionViewsReachTheHomeView)
 {
     execOnDataFile("INSERT INTO TInboxTable (IbNo, IbTitle, IbMemo, IbCat, IbInputDate, IbPrivateChk) "
@@ -696,17 +699,27 @@ TEST_F(HomeRules, DeletionsInTheCollectionViewsReachTheHomeView)
     execOnDataFile("INSERT INTO TFReviewTable (FrNo, FrTitle, FrMemo, FrCat, FrInputDate, FrReviewDate, FrPrivateChk) "
                    "VALUES (3, '보험 갱신', '', 21, '2024-05-01', ?1, 0)",
                    {day(0)});
+    execOnDataFile("INSERT INTO TSmTable (SmNo, SmTitle, SmMemo, SmCat, SmInputDate, SmPrivateChk) "
+                   "VALUES (4, '기타 배우기', '', 21, '2024-05-01', 0)");
     start();
     showTab(kTabHome);
-    QWidget* inboxButton = main->findChild<QWidget*>("frmHome")->findChild<QWidget*>("vbtnIB");
-    ASSERT_TRUE(inboxButton);
-    ASSERT_EQ(inboxButton->property("Text").toString(), "수집함 - 총 2 항목");
+    QWidget* home = main->findChild<QWidget*>("frmHome");
+    ASSERT_TRUE(home);
+    const auto counter = [home](const char* name) { return home->findChild<QWidget*>(name)->property("Text").toString(); };
+    ASSERT_EQ(counter("vbtnIB"), "수집함 - 총 2 항목");
+    ASSERT_EQ(counter("vbtnSM"), "언젠가/어쩌면 - 총 1 항목");
     ASSERT_EQ(dl::test::RowKeys(list("frmHome", "lvReview")), QStringList{"ID3"});
     const struct {
         int tab;
         const char* form;
         const char* key;
-    } cases[] = {{7, "frmInbox", "ID1"}, {kTabReview, "frmReview", "ID3"}};  // 7: the inbox tab
+        std::function<void()> check;
+    } cases[] = {
+        {7, "frmInbox", "ID1", [&] { EXPECT_EQ(counter("vbtnIB"), "수집함 - 총 1 항목"); }},  // 7: the inbox tab
+        {8, "frmSM", "ID4", [&] { EXPECT_EQ(counter("vbtnSM"), "언젠가/어쩌면 - 총 0 항목"); }},
+        {kTabReview, "frmReview", "ID3",
+         [&] { EXPECT_EQ(dl::test::RowKeys(list("frmHome", "lvReview")), QStringList()); }},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);
         showTab(c.tab);
@@ -717,9 +730,11 @@ TEST_F(HomeRules, DeletionsInTheCollectionViewsReachTheHomeView)
         QTest::keyClick(lv, Qt::Key_Delete);
         settle();
         ASSERT_EQ(dl::FindRowByKey(lv, c.key), nullptr);
+        c.check();
     }
     showTab(kTabHome);
-    EXPECT_EQ(inboxButton->property("Text").toString(), "수집함 - 총 1 항목");
+    EXPECT_EQ(counter("vbtnIB"), "수집함 - 총 1 항목");
+    EXPECT_EQ(counter("vbtnSM"), "언젠가/어쩌면 - 총 0 항목");
     EXPECT_EQ(dl::test::RowKeys(list("frmHome", "lvReview")), QStringList());
 }
 

@@ -13,6 +13,8 @@
 #include "Windows.h"
 #include "frmMain.h"
 #include "ProjectsEdit.h"
+#include "CategoryStore.h"
+#include "RowKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -183,6 +185,56 @@ TEST_F(WholeProgramTest, EveryCategoryFilterGoesBackWhenTheCategoryWindowIsClose
         EXPECT_EQ(box->currentText(), before) << c.form << "/" << c.combo;
         if (list) {
             EXPECT_EQ(list->topLevelItemCount(), rows) << c.form << "/" << c.combo;
+        }
+    }
+}
+
+// The category window opened from the Tools menu and closed: the home view's
+// and the next-action view's context filters keep the context chosen; a
+// context renamed there leaves the filters on "모두", and the lists show
+// every context's actions again.
+TEST_F(WholeProgramTest, TheContextFiltersFollowTheToolsMenusCategoryWindow)
+{
+    const QString today = dl::Today().toString("yyyy-MM-dd");
+    execOnDataFile("INSERT INTO TNextActionTable (NaNo, NaTitle, NaPrjLinkNo, NaContLinkNo, NaCat, NaPlace, "
+                   "NaCompleteChk, NaDatedChk, NaStartDueDate, NaTimedChk, NaPrivateChk, NaOrder) VALUES "
+                   "(101, '화분 물주기', 0, 0, 21, 9, 0, 1, ?1, 0, 0, 101), (102, '견적 받기', 0, 0, 21, 17, 0, 1, ?1, 0, 0, 102)",
+                   {today});
+    ASSERT_EQ(dl::Main(), dl::StartResult::Running);
+    const char* forms[] = {"frmHome", "frmAction"};
+    const char* lists[] = {"lvNA", "lvList"};
+    const char* shows[] = {"mnuView_Home", "mnuView_Action"};
+    QComboBox* boxes[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        dl::RunCommand(shows[i]);
+        settle();
+        QWidget* view = dl::Windows::Find(forms[i]);
+        ASSERT_TRUE(view) << forms[i];
+        boxes[i] = view->findChild<QComboBox*>("cmbAt");
+        ASSERT_TRUE(boxes[i]) << forms[i];
+        const int call = boxes[i]->findText("@전화");
+        ASSERT_GT(call, 0);
+        boxes[i]->setCurrentIndex(call);
+        emit boxes[i]->activated(call);
+        settle();
+        const QStringList rows = dl::test::RowKeys(dl::ViewList(forms[i], lists[i]));
+        ASSERT_TRUE(rows.contains("ID101") && !rows.contains("ID102")) << forms[i];
+    }
+    for (const char* renamed : {"", "@통화"}) {
+        dl::Windows::OnNextModal([renamed](QDialog* dlg) {
+            if (*renamed)
+                dl::maint::RenameCategory(9, QString::fromUtf8(renamed));
+            dlg->close();
+        });
+        dl::RunCommand("mnuTool_Cat");
+        settle();
+        EXPECT_EQ(dl::Windows::UnansweredModals(), 0);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(forms[i]);
+            EXPECT_EQ(boxes[i]->currentText(), *renamed ? "모두" : "@전화");
+            const QStringList rows = dl::test::RowKeys(dl::ViewList(forms[i], lists[i]));
+            EXPECT_TRUE(rows.contains("ID101"));
+            EXPECT_EQ(rows.contains("ID102"), *renamed != 0);
         }
     }
 }

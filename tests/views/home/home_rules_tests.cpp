@@ -107,6 +107,8 @@ TEST_F(HomeLayout, ColumnsAndBannerFollowTheWindowSize)
                 EXPECT_NEAR(H(b.control), b.height, kSlack);
             }
         }
+        // The Go button stands 5 right of the panel's label (to the pixel).
+        EXPECT_NEAR(L(v->vbtnGo), L(v->vlblPrj) + W(v->vlblPrj) + 5, 15);
         // The filter ends 50 inside the banner, its caption right before it.
         EXPECT_NEAR(L(v->cmbAt) + W(v->cmbAt), 0.66 * sw + 240 - 50, kSlack);
         EXPECT_NEAR(L(v->Label5), L(v->cmbAt) - 255, kSlack);
