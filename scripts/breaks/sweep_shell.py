@@ -525,11 +525,8 @@ void frmMain::mnuHelp_UpdateChk_Click()""",
         return s;
     }""",
          tests=HOME),
-    dict(rule="The home lists' walk to today moves actions only: a calendar entry never moves the action of its number",
-         file="views/home/HomeMenus.cpp",
-         find="""        if (RowKey(row).left(2) == QLatin1String("ID") && !date.isEmpty() && date < dayText(today) && !IsTicked(row))""",
-         into="""        if (!date.isEmpty() && date < dayText(today) && !IsTicked(row))""",
-         tests=HOME),
+    # No row for the walk's test of the row's kind: calendar entries carry no
+    # date in their rows, so the test of the date already leaves them out.
     dict(rule="The home lists' walk to today leaves ticked actions alone",
          file="views/home/HomeMenus.cpp",
          find="""&& !date.isEmpty() && date < dayText(today) && !IsTicked(row))""",

@@ -749,6 +749,38 @@ TEST_F(HomeViewTest, TheTimedListsMoveAllLooksAtEveryRowAndLeavesTheTicked)
     EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = 2 AND NaStartDueDate = ?1", {day(-2)}), 1);
 }
 
+// Each day list's delete entry deletes that list's own selected row, whatever
+// the other lists have selected.
+TEST_F(HomeViewTest, EachDayListsDeleteEntryDeletesItsOwnRow)
+{
+    AddAct({1, "회의", day(0), 0, 1, 17, 0, 0, "10:00"});
+    AddAct({4, "장보기", day(0)});
+    AddAct({5, "답장 기다림", day(0), 0, 0, 30});
+    auto v = open();
+    const struct {
+        QTreeWidget* list;
+        QMenu* menu;
+        const char* entry;
+        const char* key;
+    } cases[] = {{v->lvTNA, v->mnuTTNAPop, "mnuTTNA_Del", "ID1"},
+                 {v->lvWF, v->mnuTWFPop, "mnuTWF_Del", "ID5"},
+                 {v->lvNA, v->mnuTNAPop, "mnuTNA_Del", "ID4"}};
+    qint64 left = 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        for (const auto& other : cases)
+            if (other.list->topLevelItemCount() > 0)
+                other.list->setCurrentItem(other.list->topLevelItem(0));
+        rightClick(c.list, c.key);
+        c.menu->close();
+        dl::MsgBoxScript boxes{dl::vbYes};
+        action(c.menu, c.entry)->trigger();
+        EXPECT_EQ(boxes.count(), 1);
+        EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaNo = ?1", {QString(c.key).mid(2).toInt()}), 0);
+        EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable"), --left);
+    }
+}
+
 // The six menus with their entries in order; an empty project list's menu
 // offers only "프로젝트 추가...".
 TEST_F(HomeViewTest, MenusHoldTheirEntriesInOrder)
