@@ -623,13 +623,13 @@ void frmMain::mnuHelp_UpdateChk_Click()""",
         RefreshAllViews();""",
          into="""        MoveActionsToToday(PastOpenRowsToMove(view->lvList, Today()), Today());""",
          tests=ACTIONS),
-    dict(rule="An action moved to today from a home list shows today's date in the home lists at once",
+    dict(rule="An action moved to today from a home list shows today's date in every view",
          file="views/home/HomeMenus.cpp",
          find="""    RefreshAllViews();
     SelectItemInView(n);""",
          into="""    SelectItemInView(n);""",
          tests=HOME),
-    dict(rule="The home lists' walk to today shows the moved actions dated today at once",
+    dict(rule="The home lists' walk to today shows the moved actions dated today in every view",
          file="views/home/HomeMenus.cpp",
          find="""    RefreshAllViews();
     SelectItemInView(selected);""",
@@ -648,14 +648,14 @@ void frmMain::mnuHelp_UpdateChk_Click()""",
     entry(menu, "mnuPrj1_Del", QStringLiteral("프로젝트 삭제"), [view] { view->VelButton3_Click(); });""",
          into="""[view] { view->VelButton3_Click(); });
     entry(menu, "mnuPrj1_Del", QStringLiteral("프로젝트 삭제"), [view] { view->VelButton2_Click(); });""",
-         tests=ACTIONS),
+         tests=ACTIONS + ["app_rules_tests"]),
     dict(rule="\"다음행동 수정...\" of the project's action list edits the selected action and \"다음행동 삭제\" deletes it",
          file="views/projects/ProjectMenus.cpp",
          find="""[view] { view->VelButton5_Click(); });
     entry(menu, "mnuPrj2_Del", QStringLiteral("다음행동 삭제"), [view] { view->VelButton6_Click(); });""",
          into="""[view] { view->VelButton6_Click(); });
     entry(menu, "mnuPrj2_Del", QStringLiteral("다음행동 삭제"), [view] { view->VelButton5_Click(); });""",
-         tests=ACTIONS),
+         tests=ACTIONS + ["app_rules_tests"]),
     dict(rule="\"주소록 수정...\" of the contact list edits the selected contact and \"주소록 삭제\" deletes it",
          file="views/contacts/frmCont.cpp",
          find="""    mnuCont_Edit = mnuContPop->addAction(QStringLiteral("주소록 수정..."), this, [this] { VelButton2_Click(); });

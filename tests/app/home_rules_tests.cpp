@@ -599,6 +599,32 @@ TEST_F(HomeRules, EnterOnTheProjectListShowsThatProjectInTheProjectView)
     }
 }
 
+// An action moved to today from the home view, alone or with the walk of
+// every past open action, shows today's date in the next-action view filled
+// before, as soon as that view is in front.
+TEST_F(HomeRules, MovesToTodayFromTheHomeListShowInTheNextActionView)
+{
+    action(41, "어제 할 일", day(-1));
+    action(42, "그제 할 일", day(-2));
+    start();
+    for (int tab : {kTabAction, kTabHome})
+        showTab(tab);
+    QTreeWidget* actions = list("frmAction", "lvList");
+    const auto shownDate = [actions](const char* key) {
+        const QTreeWidgetItem* row = dl::FindRowByKey(actions, key);
+        return row ? row->text(1) : QStringLiteral("<no row>");
+    };
+    ASSERT_EQ(shownDate("ID41"), "24-05-14");
+    const std::pair<const char*, const char*> moves[] = {{"ID41", "mnuTNA_MoveToToday"}, {"ID42", "mnuTNA_AllMoveToToday"}};
+    for (const auto& [key, entry] : moves) {
+        SCOPED_TRACE(entry);
+        showTab(kTabHome);
+        ASSERT_TRUE(choose(menuOn(list("frmHome", "lvNA"), key), entry));
+        showTab(kTabAction);
+        EXPECT_EQ(shownDate(key), "24-05-15");
+    }
+}
+
 // "Go" with no project in the panel goes nowhere.
 TEST_F(HomeRules, GoWithoutAProjectInThePanelStaysHome)
 {

@@ -213,6 +213,51 @@ TEST_F(Rules, EveryEntryOfTheCollectionMenusOpensItsWindowOnTheRowClicked)
     EXPECT_EQ(boxes->count(), 0);
 }
 
+// The edit entries of the contact list's, the project list's and the
+// project's action list's menus open the editing window of the row clicked
+// (the delete entries beside them ask their question instead).
+TEST_F(Rules, TheEditEntriesOfTheContactAndProjectMenusOpenTheRowClicked)
+{
+    execOnDataFile("INSERT INTO TContactTable (ContNo, ContName, ContLook, ContCat, ContPrivateChk) "
+                   "VALUES (1, '김철수', '철수', 20, 0), (2, '이영희', '영희', 20, 0)");
+    execOnDataFile("INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus, PrjCat, PrjStartDate, PrjEndDate, "
+                   "PrjColor, PrjPrivateChk, PrjOrder) VALUES (1, '이사', '진행중', 21, '2026-12-01', '2026-12-31', -1, 0, 1), "
+                   "(2, '대청소', '진행중', 21, '2026-12-01', '2026-12-31', -1, 0, 2)");
+    execOnDataFile("INSERT INTO TNextActionTable (NaNo, NaTitle, NaPrjLinkNo, NaContLinkNo, NaCat, NaPlace, "
+                   "NaCompleteChk, NaDatedChk, NaStartDueDate, NaTimedChk, NaPrivateChk, NaOrder) VALUES "
+                   "(5, '창문 닦기', 2, 0, 21, 17, 0, 0, '', 0, 0, 5), (6, '바닥 청소', 2, 0, 21, 17, 0, 0, '', 0, 0, 6)");
+    start();
+    const struct {
+        const char* command;
+        const char* form;
+        const char* list;
+        const char* key;
+        const char* entry;
+        const char* window;
+        const char* subject;
+    } cases[] = {
+        {"mnuView_Cont", "frmCont", "lvList", "ID2", "mnuCont_Edit", "frmContPop", "이영희"},
+        {"mnuView_Prj", "frmProject", "lvPrj", "ID2", "mnuPrj1_Edit", "frmProjectPop", "대청소"},
+        {"mnuView_Prj", "frmProject", "lvAct", "ID6", "mnuPrj2_Edit", "frmActionPop", "바닥 청소"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        show(c.command);
+        clickRow(dl::ViewList(c.form, c.list), c.key, Qt::RightButton);
+        QString opened, subject;
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            opened = dlg->objectName();
+            subject = subjectShown(dlg);
+            dlg->reject();
+        });
+        choose(entry(c.form, c.entry));
+        dl::Windows::ClearModalAnswers();
+        EXPECT_EQ(opened.toStdString(), c.window);
+        EXPECT_EQ(subject.toStdString(), c.subject);
+    }
+    EXPECT_EQ(boxes->count(), 0);
+}
+
 // Deleting a contact with the contacts view's delete button takes its
 // anniversary off the home view's list of the day.
 TEST_F(Rules, ContactDeletedInTheContactsViewLeavesTheHomeViewsDay)

@@ -143,6 +143,7 @@ TEST_F(PrivateItemsTest, WrongPasswordKeepsTheWindowAndCancelChangesNothing)
         QTest::mouseClick(dlg->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
         EXPECT_TRUE(dlg->isVisible());
         EXPECT_EQ(box->selectedText(), "lion");
+        EXPECT_EQ(dlg->focusWidget(), box);  // back from the button, to type again
         QTest::mouseClick(dlg->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
     });
     main->MenuEntry("drpLock")->trigger();
