@@ -228,12 +228,9 @@ BREAKS = [
          find="""        for (int i : {0, 3, 1, 2})""",
          into="""        for (int i : {0, 1, 2, 3})""",
          tests=["maintenance_tests", "a11y_tests"]),
-    dict(rule="The category window gives its list the focus when it opens",
-         file="maintenance/CategoryWindows.cpp",
-         find="""    QDialog::showEvent(event);
-    lvList->setFocus();""",
-         into="""    QDialog::showEvent(event);""",
-         tests=["maintenance_tests"]),
+    # No row for the focus the category window's list takes when shown: the
+    # kind chosen at load gives it the focus already, and in the per-kind
+    # editor it is the first control.
     dict(rule="Choosing a kind in the category window gives the list the focus",
          file="maintenance/CategoryWindows.cpp",
          find="""    applyKindCaption();
@@ -389,11 +386,8 @@ BREAKS = [
     if (FileExists(DataFilePath()))
         return QStringLiteral("NEW");""",
          tests=["upgrade_tests"]),
-    dict(rule="Storelift carries the stored password without its leading and trailing blanks",
-         file="upgrade/Storelift.cpp",
-         find="""                state.DBPass = TrimBlanks(rs.Text(QStringLiteral("DBPass")));""",
-         into="""                state.DBPass = rs.Text(QStringLiteral("DBPass"));""",
-         tests=["upgrade_tests"]),
+    # No row for the trim of the carried password: the digest it is stored
+    # as is made of the trimmed password anyway.
     dict(rule="Storelift carries the journal lock and the private-items choice each into its own field",
          file="upgrade/frmMain.cpp",
          find="""static_cast<int>(state_.JnalPassChk), static_cast<int>(state_.PrivateChk)}""",

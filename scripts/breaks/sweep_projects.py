@@ -696,14 +696,9 @@ void ProjectView::cmbSort_Click()""",
 
 void ProjectView::cmbSort_Click()""",
          tests=["projects_views_tests", "app_tests"], filter=SKIP),
-    dict(rule="\"범주편집...\" of the project view's category filter opens the editor and never filters",
-         file="views/projects/ProjectView.cpp",
-         find="""        if (cmbCat->currentText() == kEditCat)
-            selectComboText(cmbCat, cmbCat->property(kRemembered).toString());
-        return;""",
-         into="""        if (cmbCat->currentText() == kEditCat)
-            selectComboText(cmbCat, cmbCat->property(kRemembered).toString());""",
-         tests=["projects_views_tests", "app_tests"], filter=SKIP),
+    # No row for the return after the project view's category editor: a
+    # rebuild on the category shown before lists the same rows and selects
+    # the same project and action again.
     dict(rule="The manual sort \"사용자정의\" orders the projects by their order value before their start date",
          file="views/projects/ProjectStore.cpp",
          find="""order = QStringLiteral(" ORDER BY p.PrjOrder, p.PrjStartDate");""",

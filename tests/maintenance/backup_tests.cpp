@@ -131,8 +131,9 @@ TEST_F(BackupTest, BackupNamesAndMomentsFollowTheFixedPlaces)
 TEST_F(BackupTest, BackupCopiesTheDataFileAndPrunesOnlyItsOwnOldestCopies)
 {
     QDir().mkpath(backupDir());
-    for (int i = 0; i < 20; ++i)
+    for (int i = 1; i < 20; ++i)
         touch(backupDir() + QStringLiteral("DL200001010000%1.gbk").arg(i, 2, 10, QLatin1Char('0')));
+    touch(backupDir() + "DL20000101000000.GBK");  // the oldest, its ending in capitals
     touch(backupDir() + "ANOTE.gbk");  // sorts first, but is not a backup of this program
     Pref.BackupDir = backupDir();
     Pref.BackupNo = 20;
@@ -154,7 +155,7 @@ TEST_F(BackupTest, BackupCopiesTheDataFileAndPrunesOnlyItsOwnOldestCopies)
     const QStringList left = ListGbkFiles(backupDir());
     EXPECT_EQ(left.size(), 22 - 1);
     EXPECT_TRUE(left.contains("ANOTE.gbk"));
-    EXPECT_FALSE(left.contains("DL20000101000000.gbk"));
+    EXPECT_FALSE(QFile::exists(backupDir() + "DL20000101000000.GBK"));
     EXPECT_TRUE(left.contains("DL20000101000001.gbk"));
     ASSERT_EQ(window.lvList->topLevelItemCount(), 21);
     // Oldest first, the new copy last.

@@ -354,12 +354,13 @@ TEST_F(SpecialDays, ListAddEditAndDelete)
         EXPECT_FALSE(w->vbtn[3]->Enabled());
         w->vbtn_Click(1);
     });
-    list.vbtn_Click(2);
+    QTest::keyClick(list.lvList, Qt::Key_C, Qt::AltModifier);  // "수정 (&C)"
+    EXPECT_EQ(Windows::UnansweredModals(), 0);
 
     // Delete: No keeps, Yes removes the row and the record.
     list.lvList->setCurrentItem(list.lvList->topLevelItem(0));
     MsgBoxScript boxes{vbNo, vbYes};
-    list.vbtn_Click(3);
+    QTest::keyClick(list.lvList, Qt::Key_D, Qt::AltModifier);  // "삭제 (&D)"
     EXPECT_EQ(list.lvList->topLevelItemCount(), 3);
     list.vbtn_Click(3);
     ASSERT_EQ(boxes.count(), 2);
