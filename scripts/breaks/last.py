@@ -28,8 +28,9 @@ BREAKS = [
     # A restore from a file named otherwise shows when the file was written.
     dict(rule="A backup chosen under another name gives its moment from the file's last-modified time",
          file="maintenance/BackupStore.cpp",
-         find="    if (!IsBackupFileName(fileName))",
-         into="    if (false)",
+         find="""    if (!IsBackupFileName(fileName) || !QDate::fromString(digits.left(8), QStringLiteral("yyyyMMdd")).isValid() ||
+        !QTime::fromString(digits.mid(8), QStringLiteral("HHmmss")).isValid())""",
+         into="""    if (false)""",
          tests=["maintenance_tests"]),
     # Numbering: an empty table's first number is 1 (and a test that fails
     # on it ends at once: no window or box it leaves open waits for a person).
