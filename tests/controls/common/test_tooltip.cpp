@@ -114,11 +114,14 @@ TEST(VelToolTipTest, BodyLinesStandOneUnderTheOther)
     const QSize oneLine = one->size();
     const int lineHeight = one->fontMetrics().height();
     const int widest = one->fontMetrics().horizontalAdvance("a longer second");
+    const int first = one->fontMetrics().horizontalAdvance("first");
+    // Each tip made replaces the one before on the same handle: `one` is
+    // gone from here on.
     for (const QString& body : {QString("first\r\na longer second"), QString("first\na longer second")}) {
         VelToolTip* two = make(body);
         ASSERT_TRUE(two->showAt(f.owner->mapToGlobal(QPoint(3, 3))));
         EXPECT_EQ(two->height(), oneLine.height() + lineHeight);
-        EXPECT_EQ(two->width() - oneLine.width(), widest - one->fontMetrics().horizontalAdvance("first"));
+        EXPECT_EQ(two->width() - oneLine.width(), widest - first);
     }
 }
 
