@@ -45,6 +45,21 @@
 
 namespace {
 
+// The subject an editing window shows, whichever window it is.
+QString subjectShown(QDialog* dlg)
+{
+    if (auto* contact = qobject_cast<dl::contacts::frmContPop*>(dlg))
+        return contact->vtxtName->text();
+    if (auto* action = qobject_cast<dl::frmActionPop*>(dlg))
+        return action->vtxtSubject->Text();
+    if (auto* project = qobject_cast<dl::frmProjectPop*>(dlg))
+        return project->txtTitle->text();
+    for (const char* name : {"vtxtTitle", "vtxtSubject"})
+        if (QWidget* box = dlg->findChild<QWidget*>(QString::fromLatin1(name)))
+            return box->property("Text").toString();
+    return QStringLiteral("<no subject box>");
+}
+
 class Rules : public drive::WholeProgram {
 protected:
     static QAction* entry(const char* form, const char* name)
@@ -67,6 +82,22 @@ protected:
         ASSERT_TRUE(row);
         QTest::mouseDClick(lv->viewport(), Qt::LeftButton, Qt::NoModifier, lv->visualItemRect(row).center());
         settle();
+    }
+    // Right-clicks the row and chooses the entry of its menu: the window it
+    // opens (closed unsaved) and the subject that window starts with.
+    static std::pair<std::string, std::string> openFromRowMenu(const char* form, const char* list, const QString& key,
+                                                               const char* name)
+    {
+        clickRow(dl::ViewList(form, list), key, Qt::RightButton);
+        QString opened, subject;
+        dl::Windows::OnNextModal([&](QDialog* dlg) {
+            opened = dlg->objectName();
+            subject = subjectShown(dlg);
+            dlg->reject();
+        });
+        choose(entry(form, name));
+        dl::Windows::ClearModalAnswers();
+        return {opened.toStdString(), subject.toStdString()};
     }
     // Chooses the entry of the box as the user does: the box's activation.
     static void pick(QComboBox* box, const QString& text)
@@ -127,21 +158,6 @@ protected:
 
 namespace {
 
-// The subject an editing window shows, whichever window it is.
-QString subjectShown(QDialog* dlg)
-{
-    if (auto* contact = qobject_cast<dl::contacts::frmContPop*>(dlg))
-        return contact->vtxtName->text();
-    if (auto* action = qobject_cast<dl::frmActionPop*>(dlg))
-        return action->vtxtSubject->Text();
-    if (auto* project = qobject_cast<dl::frmProjectPop*>(dlg))
-        return project->txtTitle->text();
-    for (const char* name : {"vtxtTitle", "vtxtSubject"})
-        if (QWidget* box = dlg->findChild<QWidget*>(QString::fromLatin1(name)))
-            return box->property("Text").toString();
-    return QStringLiteral("<no subject box>");
-}
-
 struct ListMenuCase {
     const char* command;  // the View menu entry that shows the list
     const char* form;
@@ -198,16 +214,9 @@ TEST_F(Rules, EveryEntryOfTheCollectionMenusOpensItsWindowOnTheRowClicked)
         SCOPED_TRACE(::testing::PrintToString(c));
         show(c.command);
         // The right button shows the menu with the row clicked current.
-        clickRow(dl::ViewList(c.form, "lvList"), "ID2", Qt::RightButton);
-        QString opened, subject;
-        dl::Windows::OnNextModal([&](QDialog* dlg) {
-            opened = dlg->objectName();
-            subject = subjectShown(dlg);
-            dlg->reject();
-        });
-        choose(entry(c.form, c.entry));
-        EXPECT_EQ(opened.toStdString(), c.window);
-        EXPECT_EQ(subject.toStdString(), c.subject);
+        const auto [opened, subject] = openFromRowMenu(c.form, "lvList", "ID2", c.entry);
+        EXPECT_EQ(opened, c.window);
+        EXPECT_EQ(subject, c.subject);
         EXPECT_EQ(dl::ViewList(c.form, "lvList")->topLevelItemCount(), 2);
     }
     EXPECT_EQ(boxes->count(), 0);
@@ -243,17 +252,9 @@ TEST_F(Rules, TheEditEntriesOfTheContactAndProjectMenusOpenTheRowClicked)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
         show(c.command);
-        clickRow(dl::ViewList(c.form, c.list), c.key, Qt::RightButton);
-        QString opened, subject;
-        dl::Windows::OnNextModal([&](QDialog* dlg) {
-            opened = dlg->objectName();
-            subject = subjectShown(dlg);
-            dlg->reject();
-        });
-        choose(entry(c.form, c.entry));
-        dl::Windows::ClearModalAnswers();
-        EXPECT_EQ(opened.toStdString(), c.window);
-        EXPECT_EQ(subject.toStdString(), c.subject);
+        const auto [opened, subject] = openFromRowMenu(c.form, c.list, c.key, c.entry);
+        EXPECT_EQ(opened, c.window);
+        EXPECT_EQ(subject, c.subject);
     }
     EXPECT_EQ(boxes->count(), 0);
 }
