@@ -91,7 +91,7 @@ VelCheckButton::VelCheckButton(QWidget* parent)
         toolTip_ = nullptr;
     });
     InitProperties();
-    // The hover check runs from creation.
+    // The hover check is allowed from creation; it runs once the mouse comes.
     hoverCheck_.start();
 }
 

@@ -125,6 +125,8 @@ public:
 
     // State flags (for windows that need to know, and for tests).
     bool isHovered() const { return hoverCheck_.hovered(); }
+    // Whether the hover check runs now (only while the mouse can be over it).
+    bool isHoverCheckRunning() const { return hoverCheck_.running(); }
     bool isPressed() const { return pressed_; }
     // The box's top row B and the caption's top, as last drawn.
     int boxTop() const;

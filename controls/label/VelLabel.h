@@ -82,6 +82,8 @@ public:
     void SetEnabled(bool v);
 
     bool isHovered() const { return hoverCheck_.hovered(); }
+    // Whether the hover check runs now (only while the mouse can be over it).
+    bool isHoverCheckRunning() const { return hoverCheck_.running(); }
     QSize iconSize() const { return QSize(iconW_, iconH_); }
 
 signals:

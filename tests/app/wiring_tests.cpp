@@ -15,9 +15,12 @@
 #include "ProjectsEdit.h"
 #include "CategoryStore.h"
 #include "RowKeys.h"
+#include "VelCheckButton.h"
+#include "VelLabel.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QComboBox>
 #include <QDialog>
 #include <QTest>
@@ -237,4 +240,50 @@ TEST_F(WholeProgramTest, TheContextFiltersFollowTheToolsMenusCategoryWindow)
             EXPECT_EQ(rows.contains("ID102"), *renamed != 0);
         }
     }
+}
+
+// Left alone, the program checks the mouse nowhere: no control of any view,
+// shown or behind another tab, runs its hover check while the mouse is away
+// from the window; with the mouse resting on a control, that control alone
+// follows it, until the mouse leaves.
+TEST_F(WholeProgramTest, AtRestOnlyTheControlUnderTheMouseChecksIt)
+{
+    ASSERT_EQ(dl::Main(), dl::StartResult::Running);
+    QWidget* main = dl::frmMain::Instance();
+    const QPoint away = main->frameGeometry().bottomRight() + QPoint(40, 40);
+    QCursor::setPos(away);
+    settle();
+    const auto running = [main] {
+        QStringList names;
+        for (const auto* c : main->findChildren<VelCheckButton*>())
+            if (c->isHoverCheckRunning())
+                names << c->objectName();
+        for (const auto* l : main->findChildren<VelLabel*>())
+            if (l->isHoverCheckRunning())
+                names << l->objectName();
+        return names;
+    };
+    auto* tabs = main->findChild<QTabBar*>();
+    ASSERT_TRUE(tabs);
+    VelCheckButton* rest = nullptr;
+    for (int i = 0; i < tabs->count(); ++i) {
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(i).center());
+        QCursor::setPos(away);
+        settle();
+        EXPECT_EQ(running(), QStringList()) << "tab " << i;
+        for (auto* c : main->findChildren<VelCheckButton*>())
+            if (!rest && c->isVisible() && c->isEnabled())
+                rest = c;
+        if (rest)
+            break;
+    }
+    ASSERT_TRUE(rest) << "a view shows a check button";
+    EXPECT_GE(main->findChildren<VelCheckButton*>().size() + main->findChildren<VelLabel*>().size(), 10U);
+
+    QCursor::setPos(rest->mapToGlobal(rest->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([rest] { return rest->isHovered(); }, 2000));
+    EXPECT_EQ(running(), QStringList({rest->objectName()}));
+    QCursor::setPos(away);
+    ASSERT_TRUE(QTest::qWaitFor([rest] { return !rest->isHovered(); }, 2000));
+    EXPECT_EQ(running(), QStringList());
 }

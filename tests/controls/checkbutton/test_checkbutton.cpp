@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QPainter>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -523,9 +524,13 @@ TEST(VelCheckButtonTest, HoverRingFollowsTheMouse)
     f.show();
     QSignalSpy over(c, &VelCheckButton::MouseOver);
     QSignalSpy out(c, &VelCheckButton::MouseOut);
+    // Shown, with the mouse elsewhere, nothing runs.
+    QTest::qWait(30);
+    EXPECT_FALSE(c->isHoverCheckRunning());
     QCursor::setPos(c->mapToGlobal(QPoint(50, 10)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return over.count() == 1; }, 2000));
     EXPECT_TRUE(c->isHovered());
+    EXPECT_TRUE(c->isHoverCheckRunning()) << "it follows the mouse until it leaves";
     // Ring rows from CbOverColor1 towards CbOverColor2: the top row (V = 5)
     // in colour 1, the side of the next rows.
     EXPECT_EQ(PixelAt(c, 6, 5), RGBColor(254, 223, 156));
@@ -548,6 +553,57 @@ TEST(VelCheckButtonTest, HoverRingFollowsTheMouse)
     EXPECT_EQ(over.count(), 1);
     EXPECT_FALSE(c->isHovered());
     EXPECT_NE(FromQColor(c->grab().toImage().pixelColor(6, 5)), RGBColor(0, 0, 255));
+    EXPECT_FALSE(c->isHoverCheckRunning()) << "the mouse gone, the check stops";
+}
+
+// The check runs only while the mouse can be over the control: not for a
+// control that is not shown, and from a drag that reaches it with the left
+// button held down it shows the pressed look at once.
+TEST(VelCheckButtonTest, HoverCheckRunsOnlyWhileTheMouseCanBeOverIt)
+{
+    Form f;
+    auto* page = new QWidget(&f.dialog);
+    page->setGeometry(0, 0, 200, 100);
+    VelCheckButton* hidden = f.make(page, 120, 21);
+    hidden->move(40, 40);
+    auto* other = new QWidget(&f.dialog);
+    other->setGeometry(0, 150, 200, 100);
+    VelCheckButton* c = f.make(other, 120, 21);
+    c->move(40, 40);
+    f.show();
+    page->hide();
+    QSignalSpy over(c, &VelCheckButton::MouseOver);
+    QSignalSpy out(c, &VelCheckButton::MouseOut);
+
+    // A control not shown stays still with the mouse where it would be.
+    QCursor::setPos(page->mapToGlobal(QPoint(60, 50)));
+    QTest::qWait(30);
+    EXPECT_FALSE(hidden->isHoverCheckRunning());
+    EXPECT_FALSE(hidden->isHovered());
+
+    // Pressed on the other widget and dragged onto the control (through the
+    // window, as the pointer's own events come).
+    QWindow* window = f.dialog.windowHandle();
+    const QPoint pressAt = other->mapTo(&f.dialog, QPoint(5, 5));
+    QTest::mousePress(window, Qt::LeftButton, {}, pressAt);
+    QCursor::setPos(c->mapToGlobal(QPoint(50, 10)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return over.count() == 1; }, 2000));
+    EXPECT_TRUE(c->isPressed()) << "entered with the left button down";
+    EXPECT_EQ(PixelAt(c, 6, 5), RGBColor(254, 223, 156)) << "the hover ring";
+    QCursor::setPos(other->mapToGlobal(QPoint(5, 5)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return out.count() == 1; }, 2000));
+    EXPECT_FALSE(c->isPressed());
+    QTest::mouseRelease(window, Qt::LeftButton, {}, pressAt);
+    EXPECT_FALSE(c->isHoverCheckRunning());
+
+    // Hidden while the mouse is over it: it reports the mouse gone and stops.
+    QCursor::setPos(c->mapToGlobal(QPoint(50, 10)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return over.count() == 2; }, 2000));
+    other->hide();
+    EXPECT_EQ(out.count(), 2);
+    EXPECT_FALSE(c->isHovered());
+    EXPECT_FALSE(c->isHoverCheckRunning());
+    QCursor::setPos(5, 5);
 }
 
 TEST(VelCheckButtonTest, FocusFrameAroundTheCaption)

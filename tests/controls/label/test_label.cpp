@@ -317,12 +317,16 @@ TEST(VelLabelTest, HoverReportsOnceEachWayAndNotWhenDisabledAtShow)
     f.show();
     QSignalSpy over(l, &VelLabel::MouseOver), out(l, &VelLabel::MouseOut);
     QSignalSpy offOver(off, &VelLabel::MouseOver);
+    QTest::qWait(30);
+    EXPECT_FALSE(l->isHoverCheckRunning()) << "nothing runs while the mouse is elsewhere";
     QCursor::setPos(l->mapToGlobal(QPoint(30, 10)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return over.count() == 1; }, 2000));
     QTest::qWait(50);
     EXPECT_EQ(over.count(), 1);
+    EXPECT_TRUE(l->isHoverCheckRunning());
     QCursor::setPos(5, 5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return out.count() == 1; }, 2000));
+    EXPECT_FALSE(l->isHoverCheckRunning());
     // A label disabled when shown never reports, even after enabling.
     off->SetEnabled(true);
     QCursor::setPos(off->mapToGlobal(QPoint(30, 10)));
