@@ -438,10 +438,10 @@ void frmMain::buildStatusBar()
     timeText_->setObjectName("sbrTime");
     bar->addPermanentWidget(dateText_);
     bar->addPermanentWidget(timeText_);
+    clockTimer_ = new QTimer(this);
+    clockTimer_->setSingleShot(true);
+    connect(clockTimer_, &QTimer::timeout, this, &frmMain::updateClock);
     updateClock();
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, &frmMain::updateClock);
-    timer->start(1000);
 }
 
 void frmMain::updateClock()
@@ -450,6 +450,9 @@ void frmMain::updateClock()
     const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
     dateText_->setText(now.date().toString("yyyy-MM-dd"));
     timeText_->setText(korean.toString(now.time(), "AP h:mm"));
+    // The panels show the minute: they look again as the next one begins.
+    const int intoMinute = now.time().second() * 1000 + now.time().msec();
+    clockTimer_->start(60000 - intoMinute + 50);
 }
 
 // ---- views ----------------------------------------------------------------------

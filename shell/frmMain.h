@@ -22,6 +22,7 @@
 
 class QAction;
 class QLabel;
+class QTimer;
 class QMenu;
 class QStackedWidget;
 class QTabBar;
@@ -122,6 +123,7 @@ private:
     QLabel* privateText_ = nullptr;
     QLabel* dateText_ = nullptr;
     QLabel* timeText_ = nullptr;
+    QTimer* clockTimer_ = nullptr;
     QString privateIconKey_;
     QHash<QString, QPointer<QWidget>> views_;
     QHash<QString, QAction*> entries_;

@@ -385,6 +385,22 @@ TEST_F(MainWindowTest, StatusBarShowsDateAndTime)
     dl::SetClockForTests(QDateTime());
 }
 
+// The panels look at the clock as each minute begins, the day's change
+// included.
+TEST_F(MainWindowTest, StatusBarClockFollowsTheMinuteAndTheDay)
+{
+    dl::SetClockForTests(QDateTime(QDate(2024, 3, 9), QTime(23, 59, 59, 800)));
+    dl::frmMain* main = start({"frmHome"});
+    auto* date = main->statusBar()->findChild<QLabel*>("sbrDate");
+    auto* time = main->statusBar()->findChild<QLabel*>("sbrTime");
+    ASSERT_TRUE(date && time);
+    EXPECT_EQ(time->text(), "오후 11:59");
+    dl::SetClockForTests(QDateTime(QDate(2024, 3, 10), QTime(0, 0, 0, 100)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return time->text() == "오전 12:00"; }, 2000)) << time->text().toStdString();
+    EXPECT_EQ(date->text(), "2024-03-10");
+    dl::SetClockForTests(QDateTime());
+}
+
 TEST_F(MainWindowTest, MinimumSizeInTheNormalState)
 {
     dl::frmMain* main = start({"frmHome"});
