@@ -671,7 +671,8 @@ TEST_F(LazyFill, AfterTheDamageWasToldAnOpenAndASaveEachShowTheirOwnBox)
 
 
 // A tick the data file cannot take is told, and afterwards the row shows what
-// the file holds, not the tick: in every list whose tick writes an action.
+// the file holds, not the tick, and takes the next tick as it took the first:
+// in every list whose tick writes an action.
 TEST_F(LazyFill, ATickThatCannotBeStoredIsDrawnBackAfterItsBox)
 {
     ASSERT_NO_FATAL_FAILURE(startWithTheActionIndexDamagedAndTold());
@@ -718,6 +719,17 @@ TEST_F(LazyFill, ATickThatCannotBeStoredIsDrawnBackAfterItsBox)
                       .Field(0)
                       .toString(),
                   "2:0 1:0");
+        // The row drawn back takes the next tick as the first: the file
+        // refuses it again, and says so again.
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        settle();
+        ASSERT_EQ(boxes->count(), before + 2) << boxes->texts().join(" | ").toStdString();
+        EXPECT_TRUE(boxes->last().text.startsWith(QString::number(dl::db::kErrDamaged)))
+            << boxes->last().text.toStdString();
+        row = dl::FindRowByKey(list, "ID1");
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->checkState(0), Qt::Unchecked);
     }
 }
 

@@ -241,6 +241,37 @@ TEST_F(PrefTest, ChangedValuesRoundTripThroughTheFileTheInfoRowAndTheWindow)
     EXPECT_EQ(again.Combo4->currentText(), QStringLiteral("40"));
 }
 
+// "보안항목 감추기" is the choice stored for the start-up, not whether this
+// run hides private items (the main menu turns that for the run alone): the
+// window shows the stored choice, and a save of another change keeps both.
+TEST_F(PrefTest, TheHideChoiceShowsTheStoredStartUpChoiceNotThisRunsState)
+{
+    struct Case {
+        int stored;
+        int thisRun;
+    } const cases[] = {{3, 1}, {1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        exec("UPDATE DBInfoTable SET PrivateChk = ?1 WHERE DBNo = 1", {c.stored});
+        LoadDBInfo();
+        PrivateView = c.thisRun;
+        {
+            frmPref window;
+            window.show();
+            EXPECT_EQ(ControlValue(window.VelCheckButton4), c.stored == 3);
+            click(window.vChkTime24);
+            click(window.vbtn[0]);
+            EXPECT_FALSE(window.isVisible());
+        }
+        EXPECT_EQ(number("SELECT PrivateChk FROM DBInfoTable WHERE DBNo = 1"), c.stored);
+        EXPECT_EQ(PrivateDefault, c.stored);
+        EXPECT_EQ(PrivateView, c.thisRun);
+        // The next start hides or shows private items as stored.
+        LoadDBInfo();
+        EXPECT_EQ(PrivateView, c.stored);
+    }
+}
+
 // The user meets a colour sample by the caption beside it: each caption's
 // sample sets that caption's colour.
 TEST_F(PrefTest, EachColourSampleSetsTheColourOfTheCaptionBesideIt)

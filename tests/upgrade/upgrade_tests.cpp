@@ -317,6 +317,32 @@ INSTANTIATE_TEST_SUITE_P(
         UpgradeCase{"V20", Layout::V20, kDone20, {1, "2.1", 0, "", "", "", "", 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// "Ask for the password" as older files hold it: 0 is no, any other value
+// yes (the preferences window writes -1, some files hold 1); it is carried
+// in the form the preferences window writes.
+TEST_F(StoreliftTest, ASignInChoiceOtherThanZeroCarriesAsYes)
+{
+    struct Case {
+        Layout layout;
+        int stored;
+        int carried;
+    } const cases[] = {
+        {Layout::V11, 0, 0}, {Layout::V11, 1, -1}, {Layout::V11, -1, -1}, {Layout::V20, -1, -1}, {Layout::V20, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.layout == Layout::V11 ? "1.1 " : "2.0 ") << c.stored);
+        ASSERT_TRUE(!QFile::exists(data("DLData.gmd")) || QFile::remove(data("DLData.gmd")));
+        OlderFileLayout s = fileOf(c.layout);
+        s.info->DBPassChk = c.stored;
+        writeOlder(s);
+        const Press p = press();
+        ASSERT_EQ(p.boxes.size(), 1u);
+        EXPECT_EQ(p.boxes[0].call.text, c.layout == Layout::V11 ? kDone11 : kDone20);
+        auto db = dl::db::Database::Open(data("DLData.gmd"), password);
+        EXPECT_EQ(db->OpenRecordset("SELECT DBPassChk FROM DBInfoTable WHERE DBNo = 1").Field(0).toInt(), c.carried);
+    }
+}
+
 // Both files: only DLData.gmd is read and converted. Its empty tables copy
 // nothing, the conversions pass them by, and the progress still moves on.
 TEST_F(StoreliftTest, BothFilesPresentConvertsOnlyDLDataGmd)

@@ -9,6 +9,7 @@
 #include "Preferences.h"
 #include "ItemPop.h"
 #include "MemoPop.h"
+#include "MemoView.h"
 #include "MsgBox.h"
 #include "OpenRequest.h"
 #include "SharedState.h"
@@ -454,7 +455,9 @@ TEST_F(ListTest, ProcessingClosedWithoutSavingLeavesTheItem)
 
 TEST_F(ListTest, ProcessingIntoAMemoAndACalendarEntry)
 {
-    addInbox(1, "메모로", "내용", 1, "2026-03-01", 1);
+    // A private item whose number is not its kind's: the flag is read by
+    // the kind and the number, each in its place.
+    addInbox(5, "메모로", "내용", 1, "2026-03-01", 1);
     addInbox(2, "달력으로", "날", 2, "2026-03-02");
     auto v = open(Kind::Inbox);
     dl::CurView = dl::kViewInbox;
@@ -474,6 +477,19 @@ TEST_F(ListTest, ProcessingIntoAMemoAndACalendarEntry)
     EXPECT_EQ(memo.Long("NtCat"), 26);
     EXPECT_EQ(memo.Long("NtPrivateChk"), 1);
     EXPECT_EQ(rowTitles(v->lvList), QStringList{"달력으로"});
+    {
+        // The memo pad shows it as private, and not while private items are hidden.
+        MemoView pad;
+        pad.show();
+        QApplication::processEvents();
+        ASSERT_EQ(rowTitles(pad.lvList), QStringList{"메모로"});
+        EXPECT_FALSE(pad.lvList->topLevelItem(0)->icon(1).isNull());
+        dl::PrivateView = 3;
+        pad.vbtnFilter_Click();
+        EXPECT_TRUE(rowTitles(pad.lvList).isEmpty());
+        EXPECT_EQ(pad.lblTitle->text(), " 메모 ( 0 )");
+        dl::PrivateView = 1;
+    }
 
     // The calendar-entry window: with the week module in the build it opens
     // modally and its save removes the item; otherwise it is asked for by
