@@ -4,6 +4,7 @@
 #include "VelError.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -111,10 +112,17 @@ void HoverCheck::stop()
     timer_.stop();
 }
 
+// Checks in a row that find the cursor where it was and the answer the same
+// before the mouse counts as resting: 100 milliseconds.
+constexpr int kRestingChecks = 10;
+
 void HoverCheck::poll()
 {
+    const bool was = hovered_;
+    QPoint pos;
     try {
-        const bool over = IsMouseOver(control_);
+        pos = QCursor::pos();
+        const bool over = IsMouseOverAt(control_, pos);
         if (over != hovered_) {
             hovered_ = over;
             changed_(over);
@@ -123,7 +131,14 @@ void HoverCheck::poll()
         ReportError(e);
     }
     // The mouse gone: nothing to follow until it comes back.
-    if (!hovered_ && !MayBeUnderMouse(control_))
+    if (!hovered_ && !MayBeUnderMouse(control_)) {
+        timer_.stop();
+        return;
+    }
+    // The mouse resting: from here on the events say what changes.
+    stillChecks_ = (pos == lastPos_ && hovered_ == was) ? stillChecks_ + 1 : 0;
+    lastPos_ = pos;
+    if (stillChecks_ >= kRestingChecks)
         timer_.stop();
 }
 
@@ -131,6 +146,7 @@ void HoverCheck::pollAndFollow()
 {
     if (!allowed_)
         return;
+    stillChecks_ = 0;
     if (!timer_.isActive())
         timer_.start();
     poll();
@@ -138,8 +154,12 @@ void HoverCheck::pollAndFollow()
 
 bool HoverCheck::reachedByDrag(const QPoint& global) const
 {
-    return allowed_ && !timer_.isActive() && control_->isVisible() &&
-        QRect(control_->mapToGlobal(QPoint(0, 0)), control_->size()).contains(global);
+    if (!allowed_ || timer_.isActive())
+        return false;
+    // Hovered and resting, it gets no leave while another widget has the
+    // mouse: the move may be the one that leaves it.
+    return hovered_ ||
+        (control_->isVisible() && QRect(control_->mapToGlobal(QPoint(0, 0)), control_->size()).contains(global));
 }
 
 void HoverCheck::startForDrag()
@@ -151,14 +171,29 @@ bool HoverCheck::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == control_) {
         switch (event->type()) {
+        case QEvent::MouseMove:
+            // Moves over the control come one after the other: the running
+            // check follows them, a resting one starts again.
+            if (!timer_.isActive())
+                pollAndFollow();
+            else
+                stillChecks_ = 0;
+            break;
         case QEvent::Enter:
+            pollAndFollow();
+            break;
         case QEvent::Leave:
         case QEvent::EnabledChange:
-            pollAndFollow();
+        case QEvent::Move:
+        case QEvent::Resize:
+            // Only where the answer can change: the mouse over the control,
+            // or Qt having it there.
+            if (hovered_ || MayBeUnderMouse(control_))
+                pollAndFollow();
             break;
         case QEvent::Hide:
             // Hidden, the control is over nothing: the last check tells so.
-            if (timer_.isActive())
+            if (hovered_ || timer_.isActive())
                 poll();
             break;
         default:

@@ -13,12 +13,13 @@ namespace vel {
 // with hovered() already holding the new state. A failure inside the report
 // goes to ReportError.
 //
-// The check runs only while the mouse can be over the control: from the
-// moment the mouse enters it (its enter event, or a move with a button held
-// down that reaches it while another widget has the mouse) until a check
-// finds the mouse gone and the control no longer under it. A leave, a hide
-// or a change of the enabled state is checked at once. Left alone, with the
-// mouse elsewhere or the control not shown, nothing runs.
+// The check runs only while the mouse can be over the control and moves:
+// from the moment the mouse enters it (its enter event, or a move with a
+// button held down that reaches it while another widget has the mouse) until
+// a check finds the mouse gone, or finds it resting where the last checks
+// found it. Any event that can change the answer starts it again at once: a
+// move over the control, a leave, a hide, a move or resize of the control, a
+// change of its enabled state. Left alone, nothing runs.
 //
 // start() allows the check and stop() ends it; it is stopped until start().
 class HoverCheck : public QObject {
@@ -32,8 +33,9 @@ public:
     // Whether the 10-millisecond check is running now.
     bool running() const { return timer_.isActive(); }
 
-    // For a move made with a button held down, at `global`: whether it
-    // reaches the control while its check is not running, and the start.
+    // For a move made with a button held down, at `global`: whether the
+    // control's check, not running, must look (the move reaches the control,
+    // or the control is hovered), and the start of that check.
     bool reachedByDrag(const QPoint& global) const;
     void startForDrag();
 
@@ -49,6 +51,8 @@ private:
     QTimer timer_;
     bool allowed_ = false;
     bool hovered_ = false;
+    QPoint lastPos_;   // where the last check found the cursor
+    int stillChecks_ = 0;  // checks in a row that found nothing changed
 };
 
 } // namespace vel

@@ -328,9 +328,13 @@ void DrawTextAt(QPainter& dc, qint32 textColour, int x, int y, const QString& te
 
 bool IsMouseOver(QWidget* window)
 {
+    return IsMouseOverAt(window, QCursor::pos());
+}
+
+bool IsMouseOverAt(QWidget* window, const QPoint& global)
+{
     if (!window || !window->isVisible() || !window->isEnabled())
         return false;
-    const QPoint global = QCursor::pos();
     if (QApplication::widgetAt(global) != window)
         return false;
     const QPoint local = window->mapFromGlobal(global);

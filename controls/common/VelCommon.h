@@ -131,6 +131,8 @@ void DrawTextAt(QPainter& dc, qint32 textColour, int x, int y, const QString& te
 // never a hidden or disabled widget) and the cursor lies in its rectangle,
 // edges included.
 bool IsMouseOver(QWidget* window);
+// The same for the cursor at `global` (screen coordinates).
+bool IsMouseOverAt(QWidget* window, const QPoint& global);
 // The class name of the widget (the registered control class name when the
 // widget has the "velClassName" property, else its C++ class name), with NUL
 // characters removed and cut to 99 characters.

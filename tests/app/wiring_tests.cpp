@@ -244,9 +244,9 @@ TEST_F(WholeProgramTest, TheContextFiltersFollowTheToolsMenusCategoryWindow)
 
 // Left alone, the program checks the mouse nowhere: no control of any view,
 // shown or behind another tab, runs its hover check while the mouse is away
-// from the window; with the mouse resting on a control, that control alone
-// follows it, until the mouse leaves.
-TEST_F(WholeProgramTest, AtRestOnlyTheControlUnderTheMouseChecksIt)
+// from the window, nor while it rests on a control, which stays hovered
+// until the mouse leaves.
+TEST_F(WholeProgramTest, AtRestNoControlChecksTheMouse)
 {
     ASSERT_EQ(dl::Main(), dl::StartResult::Running);
     QWidget* main = dl::frmMain::Instance();
@@ -282,7 +282,9 @@ TEST_F(WholeProgramTest, AtRestOnlyTheControlUnderTheMouseChecksIt)
 
     QCursor::setPos(rest->mapToGlobal(rest->rect().center()));
     ASSERT_TRUE(QTest::qWaitFor([rest] { return rest->isHovered(); }, 2000));
-    EXPECT_EQ(running(), QStringList({rest->objectName()}));
+    // The mouse resting on it, its check too ends; the hover stays.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return running().isEmpty(); }, 2000)) << running().join(' ').toStdString();
+    EXPECT_TRUE(rest->isHovered());
     QCursor::setPos(away);
     ASSERT_TRUE(QTest::qWaitFor([rest] { return !rest->isHovered(); }, 2000));
     EXPECT_EQ(running(), QStringList());

@@ -530,7 +530,9 @@ TEST(VelCheckButtonTest, HoverRingFollowsTheMouse)
     QCursor::setPos(c->mapToGlobal(QPoint(50, 10)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return over.count() == 1; }, 2000));
     EXPECT_TRUE(c->isHovered());
-    EXPECT_TRUE(c->isHoverCheckRunning()) << "it follows the mouse until it leaves";
+    // The mouse resting on it, the check stops and the ring stays.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c->isHoverCheckRunning(); }, 2000));
+    EXPECT_TRUE(c->isHovered());
     // Ring rows from CbOverColor1 towards CbOverColor2: the top row (V = 5)
     // in colour 1, the side of the next rows.
     EXPECT_EQ(PixelAt(c, 6, 5), RGBColor(254, 223, 156));
@@ -581,6 +583,19 @@ TEST(VelCheckButtonTest, HoverCheckRunsOnlyWhileTheMouseCanBeOverIt)
     EXPECT_FALSE(hidden->isHoverCheckRunning());
     EXPECT_FALSE(hidden->isHovered());
 
+    // A move over the control, while the check is running or resting, keeps
+    // the hover.
+    QCursor::setPos(c->mapToGlobal(QPoint(50, 10)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return over.count() == 1 && !c->isHoverCheckRunning(); }, 2000));
+    QCursor::setPos(c->mapToGlobal(QPoint(52, 11)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c->isHoverCheckRunning(); }, 2000)) << "a move starts it again";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c->isHoverCheckRunning(); }, 2000));
+    EXPECT_TRUE(c->isHovered());
+    QCursor::setPos(5, 5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return out.count() == 1; }, 2000)) << "the leave is seen at once";
+    over.clear();
+    out.clear();
+
     // Pressed on the other widget and dragged onto the control (through the
     // window, as the pointer's own events come).
     QWindow* window = f.dialog.windowHandle();
@@ -590,15 +605,20 @@ TEST(VelCheckButtonTest, HoverCheckRunsOnlyWhileTheMouseCanBeOverIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return over.count() == 1; }, 2000));
     EXPECT_TRUE(c->isPressed()) << "entered with the left button down";
     EXPECT_EQ(PixelAt(c, 6, 5), RGBColor(254, 223, 156)) << "the hover ring";
+    // Resting there, then dragged off: no leave comes while the other widget
+    // has the mouse, yet the move away is seen.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c->isHoverCheckRunning(); }, 2000));
     QCursor::setPos(other->mapToGlobal(QPoint(5, 5)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return out.count() == 1; }, 2000));
     EXPECT_FALSE(c->isPressed());
     QTest::mouseRelease(window, Qt::LeftButton, {}, pressAt);
-    EXPECT_FALSE(c->isHoverCheckRunning());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !c->isHoverCheckRunning(); }, 2000));
+    EXPECT_FALSE(c->isHovered());
 
-    // Hidden while the mouse is over it: it reports the mouse gone and stops.
+    // Hidden while the mouse rests on it: it reports the mouse gone.
     QCursor::setPos(c->mapToGlobal(QPoint(50, 10)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return over.count() == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c->isHoverCheckRunning(); }, 2000));
     other->hide();
     EXPECT_EQ(out.count(), 2);
     EXPECT_FALSE(c->isHovered());

@@ -323,7 +323,8 @@ TEST(VelLabelTest, HoverReportsOnceEachWayAndNotWhenDisabledAtShow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return over.count() == 1; }, 2000));
     QTest::qWait(50);
     EXPECT_EQ(over.count(), 1);
-    EXPECT_TRUE(l->isHoverCheckRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !l->isHoverCheckRunning(); }, 2000)) << "resting, the check stops";
+    EXPECT_TRUE(l->isHovered());
     QCursor::setPos(5, 5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return out.count() == 1; }, 2000));
     EXPECT_FALSE(l->isHoverCheckRunning());
