@@ -23,4 +23,9 @@ BREAKS = [
          find="""                vchkPrivate->SetValue(CollectedItemPrivate(FromFRMID, FromItemNo));""",
          into="""                vchkPrivate->SetValue(CollectedItemPrivate(FromItemNo, FromFRMID));""",
          tests=["collect_tests"], filter="ListTest.*"),
+    dict(rule="A private inbox item processed into a someday/maybe or review-later item makes a private item, read by the item's kind and number",
+         file="views/collect/ItemPop.cpp",
+         find="""                vchkPrivate->SetValue(CollectedItemPrivate(FromFRMID, FromItemNo));""",
+         into="""                vchkPrivate->SetValue(CollectedItemPrivate(FromItemNo, FromFRMID));""",
+         tests=["collect_tests"], filter="ListTest.*"),
 ]

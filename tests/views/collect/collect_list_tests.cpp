@@ -392,6 +392,16 @@ TEST_F(ListTest, ProcessingIntoASomedayItemCarriesTitleMemoCategoryAndPrivateFla
     EXPECT_EQ(sm.Text("SmTitle"), "원래 제목");
     EXPECT_EQ(sm.Long("SmCat"), 1);
     EXPECT_EQ(sm.Long("SmPrivateChk"), 1);
+
+    // The someday/maybe list shows it as private, and not while private items are hidden.
+    auto smList = open(Kind::SM);
+    ASSERT_EQ(rowTitles(smList->lvList), QStringList{"원래 제목"});
+    EXPECT_FALSE(smList->lvList->topLevelItem(0)->icon(3).isNull());
+    dl::PrivateView = 3;
+    smList->SetList();
+    EXPECT_TRUE(rowTitles(smList->lvList).isEmpty());
+    EXPECT_EQ(smList->lblTitle->text(), " 언젠가/어쩌면 ( 0 )");
+    dl::PrivateView = 1;
 }
 
 TEST_F(ListTest, ProcessingAfterMovingWithHomeEndOrPageKeysHandsOverTheRowMovedTo)
