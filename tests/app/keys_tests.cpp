@@ -182,6 +182,48 @@ TEST_F(KeysWhereTheFocusIs, F10ShowsTheReviewLaterViewAndGoesNoFurther)
     }
 }
 
+// The memo pad brought to the front takes the keyboard in its search box,
+// its text selected for the next search, wherever the focus was before.
+TEST_F(KeysWhereTheFocusIs, TheMemoPadBroughtToTheFrontHasTheFocusInItsSearchBox)
+{
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    auto* search = view("frmMemo")->findChild<QLineEdit*>("txtSearch");
+    ASSERT_TRUE(search);
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(5).center());
+    settle();
+    clickControl(search);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("milk"));
+    ASSERT_EQ(search->text(), QStringLiteral("milk"));
+    enum class Front { Tab, FKey, MenuEntry };
+    for (Front front : {Front::Tab, Front::FKey, Front::MenuEntry}) {
+        SCOPED_TRACE(front == Front::Tab ? "its tab" : front == Front::FKey ? "F6" : "the View menu's entry");
+        // The user works in the next-action list first.
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
+        settle();
+        QTreeWidget* actions = dl::ViewList("frmAction", "lvList");
+        ASSERT_TRUE(actions && actions->topLevelItem(0));
+        QTest::mouseClick(actions->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          actions->visualItemRect(actions->topLevelItem(0)).center());
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), actions);
+        switch (front) {
+        case Front::Tab:
+            QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(5).center());
+            settle();
+            break;
+        case Front::FKey: typeToFocus(Qt::Key_F6); break;
+        case Front::MenuEntry:
+            main->MenuEntry(QStringLiteral("mnuView_Memo"))->trigger();
+            settle();
+            break;
+        }
+        ASSERT_EQ(dl::CurView, dl::kViewMemo);
+        EXPECT_EQ(QApplication::focusWidget(), search);
+        EXPECT_EQ(search->selectedText(), QStringLiteral("milk"));
+    }
+}
+
 TEST_F(KeysWhereTheFocusIs, MenuAccessLettersOpenTheirMenusInEveryView)
 {
     const std::pair<Qt::Key, const char*> menus[] = {

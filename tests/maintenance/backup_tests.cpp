@@ -492,24 +492,46 @@ TEST_F(RestoreTest, WrongPasswordOrNoLeavesTheDataFileAsItWas)
     EXPECT_EQ(viewLoads, 0);
 }
 
-TEST_F(RestoreTest, ABackupOfAnotherVersionIsRestoredAndEndsTheProgram)
+// A backup of a version Storelift brings up to date (1.1, 2.0) is restored
+// and the program ends for the upgrade; one of the version in use is
+// restored and the program goes on with it.
+TEST_F(RestoreTest, ABackupOfAnOlderVersionIsRestoredAndEndsTheProgramForTheUpgrade)
 {
-    addInbox(1);
-    makeBackup("2.0");
-    addInbox(2);
-    MsgBoxScript boxes{vbYes};
-    QString label4;
-    answerRestore("pw", &label4);
-    RunCommand("mnuFile_DBRestore");
-    EXPECT_EQ(label4, QStringLiteral("Ver 2.0 (복구후, 데이터 업그레이드가 필요합니다.)"));
-    ASSERT_EQ(boxes.calls().size(), 2u);
-    EXPECT_EQ(boxes.calls()[1].text, QStringLiteral("복구가 완료되었습니다. DB 업그레이드후, Dayloom를 다시 실행해 주세요."));
-    EXPECT_TRUE(ended);
-    EXPECT_TRUE(MyDB == nullptr || !MyDB->IsOpen());
-    EXPECT_EQ(viewLoads, 0);
-    OpenDataFileOrThrow();
-    EXPECT_EQ(text("SELECT DBVer FROM DBInfoTable WHERE DBNo = 1"), QStringLiteral("2.0"));
-    EXPECT_EQ(number("SELECT count(*) FROM TInboxTable"), 1);
+    const struct {
+        const char* version;
+        bool ends;
+    } cases[] = {{"1.1", true}, {"2.0", true}, {"2.1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        const QString version = QString::fromLatin1(c.version);
+        exec("DELETE FROM TInboxTable");
+        addInbox(1);
+        makeBackup(version);
+        addInbox(2);
+        ended = false;
+        viewLoads = 0;
+        MsgBoxScript boxes{vbYes};
+        QString label4;
+        answerRestore("pw", &label4);
+        RunCommand("mnuFile_DBRestore");
+        EXPECT_EQ(Windows::UnansweredModals(), 0);
+        EXPECT_EQ(label4, QStringLiteral("Ver ") + version +
+                              (c.ends ? QStringLiteral(" (복구후, 데이터 업그레이드가 필요합니다.)") : QString()));
+        ASSERT_EQ(boxes.calls().size(), 2u);
+        EXPECT_EQ(boxes.calls()[1].text,
+                  c.ends ? QStringLiteral("복구가 완료되었습니다. DB 업그레이드후, Dayloom를 다시 실행해 주세요.")
+                         : QStringLiteral("2008년 02월 02일 01시 30분 55초 에 백업된 데이터로 복구가 완료되었습니다."));
+        EXPECT_EQ(ended, c.ends);
+        EXPECT_EQ(viewLoads, c.ends ? 0 : 1);
+        if (c.ends) {
+            EXPECT_TRUE(MyDB == nullptr || !MyDB->IsOpen());
+            OpenDataFileOrThrow();
+        }
+        ASSERT_TRUE(MyDB && MyDB->IsOpen());
+        EXPECT_EQ(text("SELECT DBVer FROM DBInfoTable WHERE DBNo = 1"), version);
+        EXPECT_EQ(number("SELECT count(*) FROM TInboxTable"), 1);
+        exec("UPDATE DBInfoTable SET DBVer = '2.1' WHERE DBNo = 1");
+    }
 }
 
 TEST_F(RestoreTest, ABackupDayloomCannotUseIsRefusedAndTheDataFileStays)
@@ -525,6 +547,7 @@ TEST_F(RestoreTest, ABackupDayloomCannotUseIsRefusedAndTheDataFileStays)
         {"no information row", "DELETE FROM DBInfoTable", "에는 데이터 정보가 없어 복구할 수 없습니다."},
         {"no information table", "DROP TABLE DBInfoTable", "에는 데이터 정보가 없어 복구할 수 없습니다."},
         {"version 1.0", "UPDATE DBInfoTable SET DBVer = '1.0'", "의 DB 버전(1.0)은 Dayloom도 Storelift도 쓸 수 없어"},
+        {"version 2.2", "UPDATE DBInfoTable SET DBVer = '2.2'", "의 DB 버전(2.2)은 Dayloom도 Storelift도 쓸 수 없어"},
         {"version 3.0", "UPDATE DBInfoTable SET DBVer = '3.0'", "의 DB 버전(3.0)은 Dayloom도 Storelift도 쓸 수 없어"},
         {"no version", "UPDATE DBInfoTable SET DBVer = NULL", "의 DB 버전()은 Dayloom도 Storelift도 쓸 수 없어"},
     };

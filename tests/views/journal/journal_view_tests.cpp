@@ -362,6 +362,19 @@ TEST_F(JournalViewTest, WrongPasswordKeepsTheLockAndSelectsTheEntry)
     EXPECT_TRUE(view->Locked());
     EXPECT_EQ(view->txtPassword->selectedText(), "wrong");
     EXPECT_FALSE(JnalUnlocked);
+    // The same with "잠금해제" clicked: the button takes the focus, and the
+    // box gets it back with its text selected, ready for the next try.
+    {
+        MsgBoxScript boxes;
+        QTest::keyClicks(view->txtPassword, "again");
+        QTest::mouseClick(view->cmdOK, Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, "암호를 확인하세요.");
+    }
+    EXPECT_TRUE(view->Locked());
+    EXPECT_EQ(QApplication::focusWidget(), view->txtPassword);
+    EXPECT_EQ(view->txtPassword->selectedText(), "again");
+    EXPECT_FALSE(JnalUnlocked);
     view->txtPassword->selectAll();
     QTest::keyClicks(view->txtPassword, " right ");
     QTest::keyClick(view->txtPassword, Qt::Key_Return);

@@ -58,6 +58,8 @@ TEST_F(WeekView, LoadShowsTheWeekOfToday)
 {
     sday(1, "휴일", "12-25", 0, 1);
     action(1, "오늘일", "2008-12-18");
+    // Only the second anniversary falls in the week: it shows on its day.
+    contact(2, "친구", "1970-03-01", 0, "생일", "1995-12-16", 0, "결혼");
     auto w = open();
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(w->ListDate(i), QDate(2008, 12, 14).addDays(i).toString("yyyy-MM-dd"));
@@ -69,6 +71,8 @@ TEST_F(WeekView, LoadShowsTheWeekOfToday)
     EXPECT_EQ(w->lblLun->text(), "2008/11/21 (음력)");
     EXPECT_EQ(w->SelectedDate(), "2008-12-18");
     EXPECT_EQ(keys(w->lvWeek[4]), QStringList({"ID1"}));
+    ASSERT_EQ(keys(w->lvWeek[2]), QStringList({"NC22"}));
+    EXPECT_EQ(w->lvWeek[2]->topLevelItem(0)->text(0), "결혼 [친구]");
     EXPECT_EQ(w->vtxtYear->Text(), "2008");
     EXPECT_EQ(w->cmbMonth->currentText(), "12");
     EXPECT_EQ(w->lvWeek[0]->palette().color(QPalette::Base), ColorFromWin(15263231));
