@@ -11,6 +11,10 @@
 #     Xvfb started here; xvfb and xdotool are installed when missing and
 #     apt-get can) and watching for its main window from outside (N runs);
 #   - the peak resident memory of those starts;
+#   - the real executable at rest (bench/atrest.py): the CPU time of the
+#     program and of the X server over 10 s of no input in each of the ten
+#     views, with the mouse outside the main window and resting over a
+#     control (hundredths of a second; at most 10, 1 % of a core);
 #   - what a user waits for with every view loaded (bench_speed): the turns
 #     of the event loop while the views have their first fill, rebuilding
 #     every view, switching tabs, the catch-up of the views behind other tabs
@@ -206,6 +210,27 @@ if [ -n "$xdisplay" ]; then
         -- env QT_QPA_PLATFORM=xcb DISPLAY="$xdisplay" XDG_RUNTIME_DIR="$tmp/x-run" "$bin/bench_speed" "$tmp/x1" --catch-up
 fi
 [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=""; }
+
+# ---- at rest: the real executable left alone -------------------------------------
+# Its own X server, window manager and session bus (bench/atrest.py).
+say "at rest: the real executable in each view, the mouse outside and over a control…"
+atrest_missing=()
+have Xvfb || atrest_missing+=(xvfb)
+have openbox || atrest_missing+=(openbox)
+have xdotool || atrest_missing+=(xdotool)
+have dbus-launch || atrest_missing+=(dbus-x11)
+[ -x /usr/libexec/at-spi-bus-launcher ] || atrest_missing+=(at-spi2-core)
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || atrest_missing+=(python3-pyatspi)
+[ ${#atrest_missing[@]} -gt 0 ] && install_tools "${atrest_missing[@]}"
+atrest_rows=()
+for key in F1 F2 F3 F4 F5 F6 F7 F8 F9 F10; do
+    for place in "mouse outside the window" "mouse resting over a control"; do
+        for who in Dayloom "X server"; do
+            atrest_rows+=("at rest, $key view, $place: $who=≤ 10 cs")
+        done
+    done
+done
+run_bench 900 atrest "${atrest_rows[@]}" -- /usr/bin/python3 "$repo/bench/atrest.py" "$bin" "$tmp/x1"
 
 # ---- with every view loaded ----------------------------------------------------------
 say "with every view loaded, on the ten-year file…"

@@ -600,6 +600,8 @@ TEST(VelCheckButtonTest, HoverCheckRunsOnlyWhileTheMouseCanBeOverIt)
     // window, as the pointer's own events come).
     QWindow* window = f.dialog.windowHandle();
     const QPoint pressAt = other->mapTo(&f.dialog, QPoint(5, 5));
+    QCursor::setPos(other->mapToGlobal(QPoint(5, 5)));
+    QTest::qWait(20);
     QTest::mousePress(window, Qt::LeftButton, {}, pressAt);
     QCursor::setPos(c->mapToGlobal(QPoint(50, 10)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return over.count() == 1; }, 2000));
