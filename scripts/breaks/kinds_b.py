@@ -34,4 +34,29 @@ BREAKS = [
         txtTitle->setFocus();""",
          into="""        txtTitle->clear();""",
          tests=["week_tests"]),
+    dict(rule="A contact's date box left by a click with no date in it takes the focus back",
+         file="views/contacts/frmContPop.cpp",
+         find="""    MsgBox(QStringLiteral("날짜를 정확히 입력하세요"), vbOKOnly);
+    box->setFocus();""",
+         into="""    MsgBox(QStringLiteral("날짜를 정확히 입력하세요"), vbOKOnly);""",
+         tests=["contacts_tests"], filter="ContactsWidgetTest.*"),
+    dict(rule="A contact's date box left by a click with no date in it has its whole text selected",
+         file="views/contacts/frmContPop.cpp",
+         find="""    QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    checkingDate_ = false;""",
+         into="""    checkingDate_ = false;""",
+         tests=["contacts_tests"], filter="ContactsWidgetTest.*"),
+    dict(rule="A contact window deleted while its focused date box holds no date asks only its delete question",
+         file="views/contacts/frmContPop.cpp",
+         find="""isVisible() && !closing_)""",
+         into="""isVisible())""",
+         tests=["contacts_tests"], filter="ContactsWidgetTest.*"),
+    dict(rule="The sign-in window opens with the focus in its password box",
+         file="shell/PasswordWindows.cpp",
+         find="""            move(screen->availableGeometry().center() - rect().center());
+    }
+    txtPassword()->setFocus();""",
+         into="""            move(screen->availableGeometry().center() - rect().center());
+    }""",
+         tests=["app_tests"], filter="StartupTest.*"),
 ]
