@@ -317,6 +317,7 @@ TEST_F(ContactsWidgetTest, EditingWindowDeleteAndBadDate)
         // takes the focus back to the date, its text selected to be typed over.
         dl::MsgBoxScript boxes;
         click(pop.vtxtSDate2);
+        QCoreApplication::processEvents();  // what the click itself leaves to do is done before the typing
         QTest::keyClicks(pop.vtxtSDate2, QStringLiteral("2008-13-01"));
         click(pop.vtxtName);
         QCoreApplication::processEvents();
