@@ -402,10 +402,12 @@ TEST_F(StartupTest, SignInWithClearPasswordAcceptsBlanksAndStoresTheDigest)
     enableViews({"frmHome"});
     execOnDataFile("UPDATE DBInfoTable SET DBPassChk = -1, DBPass = 'tiger' WHERE DBNo = 1");
 
-    // First a wrong entry: refused, the window stays with the entry selected.
+    // The window opens with the focus in its box, where the typing goes. A
+    // wrong entry first: refused, the window stays with the entry selected.
     dl::Windows::OnNextModal([](QDialog* dlg) {
         auto* box = dlg->findChild<QLineEdit*>("txtPassword");
-        QTest::keyClicks(box, "lion");
+        ASSERT_EQ(dlg->focusWidget(), box);
+        QTest::keyClicks(dlg->focusWidget(), "lion");
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_TRUE(dlg->isVisible());
         EXPECT_EQ(box->selectedText(), "lion");

@@ -422,10 +422,12 @@ TEST_F(RestoreTest, RestoreBringsBackEveryRowOfTheBackup)
 {
     for (int i = 1; i <= 3; ++i)
         addInbox(i);
-    // The backup locks the journal every time and hides private items at start-up.
-    exec("UPDATE DBInfoTable SET JnalPassChk = 2, PrivateChk = 3 WHERE DBNo = 1");
+    // The backup asks for the password at start-up (-1, as the preferences
+    // window stores yes), locks the journal every time and hides private items.
+    exec("UPDATE DBInfoTable SET DBPassChk = -1, JnalPassChk = 2, PrivateChk = 3 WHERE DBNo = 1");
     makeBackup();
-    exec("UPDATE DBInfoTable SET JnalPassChk = 0, PrivateChk = 1 WHERE DBNo = 1");
+    exec("UPDATE DBInfoTable SET DBPassChk = 0, JnalPassChk = 0, PrivateChk = 1 WHERE DBNo = 1");
+    DBPassChk = false;
     JnalPassChk = 0;
     PrivateDefault = 1;
     PrivateView = 1;
@@ -445,6 +447,7 @@ TEST_F(RestoreTest, RestoreBringsBackEveryRowOfTheBackup)
     EXPECT_EQ(number("SELECT count(*) FROM TInboxTable WHERE IbNo = 1"), 1);
     EXPECT_EQ(viewLoads, 1);
     EXPECT_TRUE(CheckPassword("pw", DBPass));  // the shared copies follow the restored file
+    EXPECT_TRUE(DBPassChk);
     EXPECT_EQ(JnalPassChk, 2);
     EXPECT_EQ(PrivateDefault, 3);
     EXPECT_EQ(PrivateView, 1);  // this run's private items stay shown

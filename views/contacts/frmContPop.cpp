@@ -305,6 +305,9 @@ bool frmContPop::dateLostFocus(QLineEdit* box)
     MsgBox(QStringLiteral("날짜를 정확히 입력하세요"), vbOKOnly);
     box->setFocus();
     box->selectAll();
+    // Left by a click elsewhere, the box's own focus-out is still to come and
+    // drops the selection: select again once it has run.
+    QTimer::singleShot(0, box, [box] { box->selectAll(); });
     checkingDate_ = false;
     return false;
 }
@@ -440,8 +443,15 @@ void frmContPop::PopDelete()
 
 void frmContPop::showEvent(QShowEvent* event)
 {
+    closing_ = false;
     QDialog::showEvent(event);
     vtxtName->setFocus();
+}
+
+void frmContPop::done(int r)
+{
+    closing_ = true;
+    QDialog::done(r);
 }
 
 void frmContPop::keyPressEvent(QKeyEvent* event)
@@ -484,7 +494,7 @@ bool frmContPop::eventFilter(QObject* watched, QEvent* event)
             rebuildLook(vtxtName, vtxtComp);
         else if (watched == vtxtComp)
             rebuildLook(vtxtComp, vtxtName);
-        else if ((watched == vtxtSDate1 || watched == vtxtSDate2) && isVisible())
+        else if ((watched == vtxtSDate1 || watched == vtxtSDate2) && isVisible() && !closing_)
             dateLostFocus(static_cast<QLineEdit*>(watched));
     } else if (event->type() == QEvent::MouseButtonPress &&
                (watched == vtxtSDate1 || watched == vtxtSDate2 || watched == vtxtSdayName1 ||

@@ -56,6 +56,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
+public:
+    void done(int r) override;
+
 private:
     void SetAllClear();
     bool SetEditData();
@@ -65,6 +68,7 @@ private:
     void dateKeyPress(QLineEdit* box, const QString& typed);
     bool dateLostFocus(QLineEdit* box);
     bool checkingDate_ = false;
+    bool closing_ = false;  // the window is going: a date box it leaves is not checked
 };
 
 } // namespace dl::contacts

@@ -310,12 +310,21 @@ TEST_F(ContactsWidgetTest, EditingWindowDeleteAndBadDate)
     pop.IngContID = kim;
     pop.Load();
     pop.show();
+    pop.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pop));
     {
+        // Typed into the date box, then a click into the name: the refusal
+        // takes the focus back to the date, its text selected to be typed over.
         dl::MsgBoxScript boxes;
-        pop.vtxtSDate2->setText(QStringLiteral("2008-13-01"));
-        leave(pop.vtxtSDate2);
+        click(pop.vtxtSDate2);
+        QCoreApplication::processEvents();  // what the click itself leaves to do is done before the typing
+        QTest::keyClicks(pop.vtxtSDate2, QStringLiteral("2008-13-01"));
+        click(pop.vtxtName);
+        QCoreApplication::processEvents();
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, QStringLiteral("날짜를 정확히 입력하세요"));
+        EXPECT_EQ(pop.focusWidget(), pop.vtxtSDate2);
+        EXPECT_EQ(pop.vtxtSDate2->selectedText(), QStringLiteral("2008-13-01"));
     }
     // Typing character by character enables the checks only on a date.
     pop.vtxtSDate2->clear();
@@ -326,8 +335,11 @@ TEST_F(ContactsWidgetTest, EditingWindowDeleteAndBadDate)
     QTest::keyClick(pop.vtxtSDate2, Qt::Key_Backspace);
     EXPECT_FALSE(ControlEnabled(pop.vchkT2));
 
+    // Deleted while the date box, which has the focus, holds a half-typed
+    // date: the window goes without a word on that date.
+    ASSERT_EQ(pop.focusWidget(), pop.vtxtSDate2);
     dl::MsgBoxScript answers{dl::vbYes};
-    QTest::keyClick(pop.vtxtName, Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(pop.vtxtSDate2, Qt::Key_D, Qt::AltModifier);
     EXPECT_EQ(answers.count(), 1);  // no linked actions: one question
     EXPECT_FALSE(LoadContact(kim).has_value());
     EXPECT_EQ(pop.result(), QDialog::Accepted);

@@ -332,10 +332,13 @@ TEST_P(JournalLockTest, ActivationsLockByTheMode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, JournalLockTest,
+                         // A stored number out of 0 to 2 locks nothing, as the preferences
+                         // window shows it: its lock unticked.
                          ::testing::Values(LockCase{0, false, false}, LockCase{1, true, false},
-                                           LockCase{2, true, true}),
+                                           LockCase{2, true, true}, LockCase{3, false, false}),
                          ([](const auto& info) {
-                             static const char* const modes[] = {"NoLock", "LockOncePerRun", "LockEveryActivation"};
+                             static const char* const modes[] = {"NoLock", "LockOncePerRun", "LockEveryActivation",
+                                                                 "OutOfRangeLocksNothing"};
                              return std::string(modes[info.param.mode]);
                          }));
 

@@ -303,10 +303,13 @@ TEST_F(ProjectViewTest, SelectFromOutsideShowsCompletedProjectsAndTheAction)
     EXPECT_EQ(view->lblPT->text(), "끝남");
     EXPECT_EQ(view->focusWidget(), view->lvPrj);
     EXPECT_EQ(shown, 1);
+    // With an action, from the project list that has the focus now: the
+    // keyboard moves to the action's row.
     ASSERT_TRUE(PrjSelectFromOutside(1, 2));
     EXPECT_FALSE(ControlValue(view->vchkDone));
     EXPECT_EQ(view->lvPrj->currentItem(), prj(1));
     EXPECT_EQ(RowKey(view->lvAct->currentItem()), "ID2");
+    EXPECT_EQ(view->focusWidget(), view->lvAct);
     EXPECT_EQ(view->lblSubject->text(), "b");
     RegisterCommand("mnuView_Prj", [] {});
 }

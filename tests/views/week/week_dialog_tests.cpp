@@ -122,9 +122,15 @@ TEST_F(CalInfoWindow, NewEntryTakesTheWeekDateAndFilterAndSaves)
     EXPECT_EQ(boxes.calls()[0].text, "Subject를 입력하세요.");
     EXPECT_EQ(w.vtxtSubject->Text(), "");
     EXPECT_EQ(count("SELECT COUNT(*) FROM TCalInfoTable"), 0);
+    // From the button, which the click gives the focus: the refusal puts it back into the subject.
+    w.vtxtSubject->SetText("  ");
+    QTest::mouseClick(w.vbtn[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.calls()[1].text, "Subject를 입력하세요.");
+    EXPECT_TRUE(w.focusWidget() && (w.focusWidget() == w.vtxtSubject || w.vtxtSubject->isAncestorOf(w.focusWidget())));
 
     QTest::keyClick(w.vtxtSubject, Qt::Key_D, Qt::AltModifier);  // delete is off for a new entry
-    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.count(), 2);
 
     w.vtxtSubject->SetText(" 회의 ");
     w.optTime[0]->click();
@@ -446,8 +452,9 @@ TEST_F(SpecialDays, TheWindowsTitleBoxAndItsDelete)
         EXPECT_EQ(w->focusWidget(), w->txtTitle);
         MsgBoxScript boxes{vbOK, vbNo, vbYes};
         w->txtTitle->setText("   ");
-        w->vbtn_Click(0);
+        QTest::mouseClick(w->vbtn[0], Qt::LeftButton);  // the click takes the focus to the button
         EXPECT_EQ(w->txtTitle->text(), "");
+        EXPECT_EQ(w->focusWidget(), w->txtTitle);  // and the refusal gives it back to the title
         w->vbtn_Click(3);
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(count("SELECT COUNT(*) FROM TSpecialDayTable"), 1);
