@@ -104,7 +104,7 @@ TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
     auto v = open();
 
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"NCS15", "NCS16", "NC15", "CI3", "ID1", "ID2"}));
+    ASSERT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"NCS15", "NCS16", "NC15", "CI3", "ID1", "ID2"}));
     EXPECT_EQ(v->lblTNA->text(), " 시간이 있는 다음행동 ( 3 )");  // the hidden private one counts
     const QTreeWidgetItem* act = dl::FindRowByKey(v->lvTNA, "ID1");
     EXPECT_EQ(act->text(kTitle), "02:30 pm [아주 긴 프로젝트 이름이 여기..] 전화하기");
@@ -121,16 +121,17 @@ TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
     EXPECT_EQ(dl::FindRowByKey(v->lvTNA, "ID2")->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrFur));
     EXPECT_EQ(CellIcon(dl::FindRowByKey(v->lvTNA, "ID2"), kTitle), "icoTAction2");
 
-    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID4"}));
+    ASSERT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID4"}));
     EXPECT_EQ(CellIcon(v->lvNA->topLevelItem(0), kTitle), "icoAction2");
     EXPECT_EQ(v->lvNA->topLevelItem(0)->text(kTitle), "장보기");  // no time in this list
     EXPECT_EQ(v->lvNA->topLevelItem(0)->foreground(kTitle).color(), dl::ColorFromWin(dl::Pref.ActClrToday));
     EXPECT_EQ(v->lblNA->text(), " 다음행동 ( 1 )");
-    EXPECT_EQ(dl::test::RowKeys(v->lvWF), QStringList({"ID5"}));  // not the private one
+    ASSERT_EQ(dl::test::RowKeys(v->lvWF), QStringList({"ID5"}));  // not the private one
     EXPECT_EQ(v->lvWF->topLevelItem(0)->text(0), " 답장 기다림");
     EXPECT_EQ(CellIcon(v->lvWF->topLevelItem(0), kTitle), "icoWAction2");
     EXPECT_EQ(v->lblWF->text(), " 대기중항목 -Waiting For ( 1 )");
     EXPECT_EQ(v->lblReview->text(), "추후확인 ( 1 )");
+    ASSERT_EQ(v->lvReview->topLevelItemCount(), 1);
     EXPECT_EQ(v->lvReview->topLevelItem(0)->text(2), "05-15");
     EXPECT_EQ(v->lvReview->topLevelItem(0)->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrToday));
     EXPECT_EQ(Text(v->vbtnIB), "수집함 - 총 2 항목");
@@ -838,7 +839,7 @@ TEST_F(HomeViewTest, ProjectPanelShowsTheSelectedActionsProject)
                       v->lvNA->visualItemRect(dl::FindRowByKey(v->lvNA, "ID1")).center());
     EXPECT_EQ(Text(v->vlblPrj), "[대기중] 집수리");
     EXPECT_EQ(v->PrjLabelTag(), "1");
-    EXPECT_EQ(dl::test::RowKeys(v->lvActByPrj), QStringList({"ID2", "ID1"}));  // undated first
+    ASSERT_EQ(dl::test::RowKeys(v->lvActByPrj), QStringList({"ID2", "ID1"}));  // undated first
     EXPECT_EQ(v->lvActByPrj->topLevelItem(0)->text(0), "09:00 도배");
     EXPECT_EQ(CellIcon(v->lvActByPrj->topLevelItem(0), 0), "icoTel");
     EXPECT_EQ(v->lvActByPrj->topLevelItem(0)->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrDone));
@@ -976,7 +977,7 @@ TEST_F(HomeViewTest, ManualOrderMovesRowsAndExchangesOrders)
     EXPECT_EQ(v->lblPrj->text(), " 프로젝트 리스트 ( 2 )");
     select(v->lvPrj, "ID2");
     QTest::mouseClick(v->vbtnP[0], Qt::LeftButton);
-    EXPECT_EQ(dl::test::RowKeys(v->lvPrj), QStringList({"ID2", "ID1"}));
+    ASSERT_EQ(dl::test::RowKeys(v->lvPrj), QStringList({"ID2", "ID1"}));
     EXPECT_EQ(Field("SELECT PrjOrder FROM TProjectTable WHERE PrjNo = 2"), 5);
     // Each row keeps the colour of its project.
     EXPECT_EQ(v->lvPrj->topLevelItem(1)->foreground(0).color(), dl::ColorFromWin(255));
