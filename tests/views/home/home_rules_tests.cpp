@@ -202,6 +202,7 @@ protected:
     // The row's check box changed as a click on it changes it; the handler runs after.
     static void tick(QTreeWidgetItem* row)
     {
+        ASSERT_NE(row, nullptr) << "no row to tick";
         row->setCheckState(0, Qt::Checked);
         QApplication::processEvents();
     }
