@@ -34,8 +34,9 @@ BREAKS = [
          into="""    args.PopMode = prjNo;
     args.IngPrjID = 1;""",
          tests=["app_rules_tests"], filter="Rules.SearchHitsOpenTheWindowOfTheirKind"),
-    # A contact's linked actions read by the action's own number once left the
-    # list short, and the read of its fourth row crashed the program.
+    # A contact's linked actions chosen by the action's number in place of its
+    # contact link once left the list short, and the read of its rows past the
+    # end crashed the program.
     dict(rule="A contact's linked actions are the actions linked to that contact",
          file="views/contacts/ContactStore.cpp",
          find='"WHERE a.NaContLinkNo = ?1 ORDER BY a.NaStartDueDate DESC"',
