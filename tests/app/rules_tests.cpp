@@ -588,52 +588,56 @@ TEST_F(Rules, ContactPickedInTheSearchOfANewActionIsTheOneLinked)
 }
 
 // A double-click on a next action of the journal's day list opens that
-// action in the next-action window.
+// action in the next-action window. The action's number is not 1, the
+// number of the window's edit mode, so the two cannot stand for each other.
 TEST_F(Rules, ActionDoubleClickedInTheJournalsDayListOpensIt)
 {
     execOnDataFile("INSERT INTO TNextActionTable (NaNo, NaTitle, NaPrjLinkNo, NaContLinkNo, NaCat, NaPlace, "
                    "NaCompleteChk, NaDatedChk, NaStartDueDate, NaTimedChk, NaPrivateChk, NaOrder) VALUES "
-                   "(1, '장보기', 0, 0, 21, 17, 0, 1, ?1, 0, 0, 1)",
+                   "(3, '장보기', 0, 0, 21, 17, 0, 1, ?1, 0, 0, 3)",
                    {today});
     start();
     show("mnuView_Journal");
     QTreeWidget* day = dl::ViewList("frmJournal", "lvAct");
     ASSERT_TRUE(day);
-    ASSERT_TRUE(dl::FindRowByKey(day, "ID1"));
+    ASSERT_TRUE(dl::FindRowByKey(day, "ID3"));
     QString opened, subject;
     dl::Windows::OnNextModal([&](QDialog* dlg) {
         opened = dlg->objectName();
         subject = subjectShown(dlg);
         dlg->reject();
     });
-    doubleClickRow(day, "ID1");
+    doubleClickRow(day, "ID3");
     EXPECT_EQ(opened.toStdString(), "frmActionPop");
     EXPECT_EQ(subject.toStdString(), "장보기");
 }
 
 // Each hit of the search window opened from the Tools menu opens the
-// editing window of its own kind on its own record.
+// editing window of its own kind on its own record. Every record has a number
+// of its own (none is 1, the number of the windows' edit mode), and the
+// action's project is not numbered as the action, so a hit that opened
+// another table's record, or a number taken for another, would show.
 TEST_F(Rules, SearchHitsOpenTheWindowOfTheirKind)
 {
     execOnDataFile("INSERT INTO TProjectTable (PrjNo, PrjTitle, PrjStatus, PrjCat, PrjStartDate, PrjEndDate, "
-                   "PrjColor, PrjPrivateChk, PrjOrder) VALUES (1, '이사 준비', '진행중', 21, '2026-12-01', "
-                   "'2026-12-31', -1, 0, 1)");
+                   "PrjColor, PrjPrivateChk, PrjOrder) VALUES (2, '이사 준비', '진행중', 21, '2026-12-01', "
+                   "'2026-12-31', -1, 0, 2)");
     execOnDataFile("INSERT INTO TNextActionTable (NaNo, NaTitle, NaPrjLinkNo, NaContLinkNo, NaCat, NaPlace, "
                    "NaCompleteChk, NaDatedChk, NaStartDueDate, NaTimedChk, NaPrivateChk, NaOrder) VALUES "
-                   "(1, '이사 견적 받기', 1, 0, 21, 17, 0, 1, ?1, 0, 0, 1)",
+                   "(3, '이사 견적 받기', 2, 0, 21, 17, 0, 1, ?1, 0, 0, 3)",
                    {today});
     execOnDataFile("INSERT INTO TInboxTable (IbNo, IbTitle, IbCat, IbInputDate, IbPrivateChk) "
-                   "VALUES (1, '이사 업체 목록', 21, '2026-12-01', 0)");
+                   "VALUES (4, '이사 업체 목록', 21, '2026-12-01', 0)");
     execOnDataFile("INSERT INTO TContactTable (ContNo, ContName, ContLook, ContCat, ContPrivateChk) "
-                   "VALUES (1, '이사 도우미', '도우미', 20, 0)");
+                   "VALUES (5, '이사 도우미', '도우미', 20, 0)");
     execOnDataFile("INSERT INTO TCalInfoTable (CiNo, CiTitle, CiCat, CiStartDate, CiPrivateChk) "
-                   "VALUES (1, '이사 날', 21, '2026-12-05', 0)");
+                   "VALUES (6, '이사 날', 21, '2026-12-05', 0)");
     execOnDataFile("INSERT INTO TSmTable (SmNo, SmTitle, SmCat, SmInputDate, SmPrivateChk) "
-                   "VALUES (1, '이사 갈 동네', 21, '2026-12-01', 0)");
+                   "VALUES (7, '이사 갈 동네', 21, '2026-12-01', 0)");
     execOnDataFile("INSERT INTO TFReviewTable (FrNo, FrTitle, FrCat, FrInputDate, FrReviewDate, FrPrivateChk) "
-                   "VALUES (1, '이사 비용 확인', 21, '2026-12-01', '2026-12-20', 0)");
+                   "VALUES (8, '이사 비용 확인', 21, '2026-12-01', '2026-12-20', 0)");
     execOnDataFile("INSERT INTO TNoteTable (NtNo, NtTitle, NtMemo, NtCat, NtDate, NtPrivateChk) "
-                   "VALUES (1, '이사 짐 목록', '', 26, '2026-12-01', 0)");
+                   "VALUES (9, '이사 짐 목록', '', 26, '2026-12-01', 0)");
     start();
     std::vector<std::pair<std::string, std::string>> seen;  // window, subject
     dl::Windows::OnNextModal([&](QDialog* dlg) {

@@ -555,7 +555,7 @@ TEST_F(ViewsAgree, AfterCompactionAndRestoreTheTabStripMarksTheHomeViewInFront)
         main->MenuEntry(QString::fromLatin1(way.entry))->trigger();
         settle();
         EXPECT_EQ(dl::Windows::UnansweredModals(), 0);
-        EXPECT_FALSE(boxes->texts().isEmpty());
+        ASSERT_FALSE(boxes->texts().isEmpty());
         EXPECT_TRUE(boxes->texts().last().contains(QStringLiteral("완료되었습니다"))) << boxes->texts().join('\n').toStdString();
         EXPECT_EQ(main->FrontView(), "frmHome");
         EXPECT_EQ(dl::CurView, dl::kViewHome);

@@ -309,7 +309,7 @@ TEST(VelCheckButtonTest, ValueByCodeRaisesChangeBeforeStoringAndNeverClick)
     EXPECT_EQ(log.names, (QStringList{"Change(seen false)"}));
     c->SetValue(true);
     EXPECT_EQ(log.names.size(), 1) << "same value: nothing raised";
-    EXPECT_EQ(changed.count(), 2) << "every assignment is reported to the host";
+    ASSERT_EQ(changed.count(), 2) << "every assignment is reported to the host";
     EXPECT_EQ(changed.at(0).at(0).toString(), "Value");
     // Disabled controls still take Value from the host, and take no clicks.
     c->SetEnabled(false);

@@ -399,7 +399,7 @@ TEST(VelLabelTest, StoredSettingsRoundTripAndMissingKeysAreBlank)
     l.SetFocusFrame(true);
     QSignalSpy changed(&l, &VelLabel::PropertyChanged);
     l.SetBackColor(RGBColor(1, 2, 3));
-    EXPECT_EQ(changed.count(), 1);
+    ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).toString(), "BackColor");
     PropertyBag bag;
     l.WriteProperties(bag);

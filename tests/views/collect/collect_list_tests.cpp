@@ -309,6 +309,7 @@ TEST_F(ListTest, ContextMenuEnablesEntriesByRows)
     addReview(1, "가", "2026-03-12");
     addReview(2, "나", "2026-03-13");
     v->SetList();
+    ASSERT_EQ(v->lvList->topLevelItemCount(), 2);
     const QRect second = v->lvList->visualItemRect(v->lvList->topLevelItem(1));
     QTest::mousePress(v->lvList->viewport(), Qt::RightButton, {}, second.center());
     QTest::mouseRelease(v->lvList->viewport(), Qt::RightButton, {}, second.center());

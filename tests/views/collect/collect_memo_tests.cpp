@@ -103,11 +103,11 @@ TEST_F(MemoTest, SearchSortAndPrivateRows)
     addMemo(2, "가계부", "우유 값", 26, "2026-03-05", 1);
     addMemo(3, "메모", "다른", 26, "2026-03-03");
     auto v = open();
-    EXPECT_EQ(rowTitles(v->lvList), (QStringList{"가계부", "메모", "장보기"}));
+    ASSERT_EQ(rowTitles(v->lvList), (QStringList{"가계부", "메모", "장보기"}));
     EXPECT_FALSE(v->lvList->topLevelItem(0)->icon(1).isNull());
     v->cmbSort->setCurrentIndex(1);
     emit v->cmbSort->activated(1);
-    EXPECT_EQ(rowTitles(v->lvList), (QStringList{"가계부", "메모", "장보기"}));
+    ASSERT_EQ(rowTitles(v->lvList), (QStringList{"가계부", "메모", "장보기"}));
     EXPECT_EQ(v->lvList->topLevelItem(0)->text(2), "26-03-05");
 
     QTest::keyClicks(v->txtSearch, "'");

@@ -174,7 +174,7 @@ TEST_F(ContactStoreTest, LinkedActionsLeaveOutButCount)
     EXPECT_EQ(titles(shown), QStringList({"late", "of secret", "private", "held done", "early", "undated"}));
     const LinkedActions hidden = LoadLinkedActions(a, true);
     EXPECT_EQ(hidden.count, 7);
-    EXPECT_EQ(titles(hidden), QStringList({"late", "held done", "early", "undated"}));
+    ASSERT_EQ(titles(hidden), QStringList({"late", "held done", "early", "undated"}));
     EXPECT_EQ(LinkedActionIcon(hidden.rows[0]), QStringLiteral("icoTel"));
     EXPECT_EQ(LinkedActionIcon(hidden.rows[2]), QStringLiteral("icoTAction2"));
     EXPECT_EQ(LinkedActionIcon(hidden.rows[3]), QStringLiteral("icoAction2"));

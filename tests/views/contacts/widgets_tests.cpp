@@ -142,7 +142,7 @@ TEST_F(ContactsWidgetTest, ViewListsCaptionDetailAndLinkedActions)
     view.show();
     EXPECT_EQ(dl::CurView, dl::kViewContact);
     EXPECT_EQ(view.lblTitle->text(), QStringLiteral(" 연락처 ( 1 )"));
-    EXPECT_EQ(column(view.lvList, 2), QStringList({"철수"}));
+    ASSERT_EQ(column(view.lvList, 2), QStringList({"철수"}));
     EXPECT_FALSE(view.lvList->topLevelItem(0)->icon(3).isNull());  // 철수 has a memo
     EXPECT_EQ(view.lblLook->text(), QStringLiteral("철수"));
     EXPECT_EQ(view.lblCat->text(), QStringLiteral("친구"));
@@ -156,6 +156,7 @@ TEST_F(ContactsWidgetTest, ViewListsCaptionDetailAndLinkedActions)
     dl::PrivateView = 1;
     ASSERT_TRUE(dl::CallViewProc("frmCont", "SetContList"));
     EXPECT_EQ(view.lblTitle->text(), QStringLiteral(" 연락처 ( 2 )"));
+    ASSERT_EQ(view.lvList->topLevelItemCount(), 2);
     EXPECT_FALSE(view.lvList->topLevelItem(1)->icon(4).isNull());
     EXPECT_TRUE(view.lvList->topLevelItem(1)->icon(3).isNull());  // 영희 has none
 
@@ -451,6 +452,7 @@ TEST_F(ContactsWidgetTest, ExportThenImportThroughTheWindows)
     frmContIO_In in;
     click(in.VelButton3);
     EXPECT_EQ(in.lblCount->text(), QStringLiteral("총 2 항목"));
+    ASSERT_EQ(in.lvList->topLevelItemCount(), 2);
     EXPECT_EQ(in.lvList->topLevelItem(0)->text(1), QStringLiteral("쉼표, \"따옴표\""));
     in.Option1[0]->setChecked(true);
     dl::MsgBoxScript answers{dl::vbYes};
@@ -784,7 +786,7 @@ TEST_F(ContactsWidgetTest, LinkedActionCaptionCountsTheActionsLeftOutOfTheList)
     ASSERT_EQ(view.lblLook->text(), QStringLiteral("철수"));
     // The open action of a held project and the hidden private one are left
     // out, but the caption counts every action linked to the contact.
-    EXPECT_EQ(column(view.lvContH, 0), QStringList({" 끝난 보류"}));
+    ASSERT_EQ(column(view.lvContH, 0), QStringList({" 끝난 보류"}));
     EXPECT_EQ(view.lvContH->topLevelItem(0)->text(1), QStringLiteral("2024-02-02"));
     EXPECT_FALSE(view.lvContH->topLevelItem(0)->icon(3).isNull());  // of a project
     EXPECT_EQ(view.lblContH->text(), QStringLiteral(" 연락처 관련기록 ( 3 )"));
@@ -793,7 +795,7 @@ TEST_F(ContactsWidgetTest, LinkedActionCaptionCountsTheActionsLeftOutOfTheList)
     QTest::mouseClick(view.lvList->viewport(), Qt::LeftButton, {},
                       view.lvList->visualItemRect(view.lvList->topLevelItem(1)).center());
     EXPECT_EQ(view.lblLook->text(), QStringLiteral("영희"));
-    EXPECT_EQ(column(view.lvContH, 0), QStringList({" 영희 일"}));
+    ASSERT_EQ(column(view.lvContH, 0), QStringList({" 영희 일"}));
     EXPECT_TRUE(view.lvContH->topLevelItem(0)->icon(3).isNull());
     EXPECT_EQ(view.lblContH->text(), QStringLiteral(" 연락처 관련기록 ( 1 )"));
 }

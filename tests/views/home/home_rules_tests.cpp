@@ -202,6 +202,7 @@ protected:
     // The row's check box changed as a click on it changes it; the handler runs after.
     static void tick(QTreeWidgetItem* row)
     {
+        ASSERT_NE(row, nullptr) << "no row to tick";
         row->setCheckState(0, Qt::Checked);
         QApplication::processEvents();
     }
@@ -226,7 +227,7 @@ TEST_F(HomeUse, WaitingForLooksAheadByItsOwnDaysAndKeepsItsSections)
     AddAct({7, "G 지난 완료", day(-1), 1, 0, 30});
     AddAct({8, "다른 실행환경", day(0)});
     auto v = open();
-    EXPECT_EQ(dl::test::RowKeys(v->lvWF), QStringList({"ID1", "ID2", "ID3", "ID5"}));
+    ASSERT_EQ(dl::test::RowKeys(v->lvWF), QStringList({"ID1", "ID2", "ID3", "ID5"}));
     EXPECT_EQ(v->lblWF->text(), " 대기중항목 -Waiting For ( 4 )");
     EXPECT_EQ(dl::FindRowByKey(v->lvWF, "ID2")->checkState(0), Qt::Checked);
     // Each row in the colour of its date and tick.
@@ -293,7 +294,7 @@ TEST_F(HomeUse, ATickOnASpecialDayOrAnniversaryClearsAndCompletesNothing)
     }
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(Field("SELECT COUNT(*) FROM TNextActionTable WHERE NaCompleteChk = 1"), 0);
-    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID8", "ID15"}));
+    ASSERT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID8", "ID15"}));
     EXPECT_EQ(dl::FindRowByKey(v->lvNA, "ID15")->checkState(0), Qt::Unchecked);
 }
 

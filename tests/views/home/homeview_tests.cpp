@@ -70,8 +70,10 @@ protected:
         return menu->findChild<QAction*>(QString::fromLatin1(name));
     }
     // Ticks a row as the list's check box does, and lets the handler run.
+    // Fails the calling step when the row is missing; call it in ASSERT_NO_FATAL_FAILURE.
     static void tick(QTreeWidgetItem* row, bool on)
     {
+        ASSERT_NE(row, nullptr) << "no row to tick";
         row->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
         QApplication::processEvents();
     }
@@ -104,7 +106,7 @@ TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
     auto v = open();
 
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"NCS15", "NCS16", "NC15", "CI3", "ID1", "ID2"}));
+    ASSERT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"NCS15", "NCS16", "NC15", "CI3", "ID1", "ID2"}));
     EXPECT_EQ(v->lblTNA->text(), " 시간이 있는 다음행동 ( 3 )");  // the hidden private one counts
     const QTreeWidgetItem* act = dl::FindRowByKey(v->lvTNA, "ID1");
     EXPECT_EQ(act->text(kTitle), "02:30 pm [아주 긴 프로젝트 이름이 여기..] 전화하기");
@@ -121,16 +123,17 @@ TEST_F(HomeViewTest, TodayFillsEveryListWithItsRowsAndCaptions)
     EXPECT_EQ(dl::FindRowByKey(v->lvTNA, "ID2")->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrFur));
     EXPECT_EQ(CellIcon(dl::FindRowByKey(v->lvTNA, "ID2"), kTitle), "icoTAction2");
 
-    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID4"}));
+    ASSERT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID4"}));
     EXPECT_EQ(CellIcon(v->lvNA->topLevelItem(0), kTitle), "icoAction2");
     EXPECT_EQ(v->lvNA->topLevelItem(0)->text(kTitle), "장보기");  // no time in this list
     EXPECT_EQ(v->lvNA->topLevelItem(0)->foreground(kTitle).color(), dl::ColorFromWin(dl::Pref.ActClrToday));
     EXPECT_EQ(v->lblNA->text(), " 다음행동 ( 1 )");
-    EXPECT_EQ(dl::test::RowKeys(v->lvWF), QStringList({"ID5"}));  // not the private one
+    ASSERT_EQ(dl::test::RowKeys(v->lvWF), QStringList({"ID5"}));  // not the private one
     EXPECT_EQ(v->lvWF->topLevelItem(0)->text(0), " 답장 기다림");
     EXPECT_EQ(CellIcon(v->lvWF->topLevelItem(0), kTitle), "icoWAction2");
     EXPECT_EQ(v->lblWF->text(), " 대기중항목 -Waiting For ( 1 )");
     EXPECT_EQ(v->lblReview->text(), "추후확인 ( 1 )");
+    ASSERT_EQ(v->lvReview->topLevelItemCount(), 1);
     EXPECT_EQ(v->lvReview->topLevelItem(0)->text(2), "05-15");
     EXPECT_EQ(v->lvReview->topLevelItem(0)->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrToday));
     EXPECT_EQ(Text(v->vbtnIB), "수집함 - 총 2 항목");
@@ -465,7 +468,7 @@ TEST_F(HomeViewTest, TickingTheLastOpenActionOffersToCompleteItsProject)
     auto v = open();
     {
         dl::MsgBoxScript boxes{dl::vbYes};
-        tick(dl::FindRowByKey(v->lvNA, "ID1"), true);
+        ASSERT_NO_FATAL_FAILURE(tick(dl::FindRowByKey(v->lvNA, "ID1"), true));
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, "프로젝트에 포함된 다음행동이 모두 완료되었습니다.\r\n\r\n해당 프로젝트를 [완료]처리 하시겠습니까?");
         EXPECT_EQ(boxes.last().title, "입력확인");
@@ -480,16 +483,18 @@ TEST_F(HomeViewTest, TickingTheLastOpenActionOffersToCompleteItsProject)
     // Clearing the tick asks nothing and colours by date.
     {
         dl::MsgBoxScript boxes;
-        tick(dl::FindRowByKey(v->lvNA, "ID1"), false);
+        ASSERT_NO_FATAL_FAILURE(tick(dl::FindRowByKey(v->lvNA, "ID1"), false));
         EXPECT_EQ(boxes.count(), 0);
     }
     EXPECT_EQ(Field("SELECT NaCompleteChk FROM TNextActionTable WHERE NaNo = 1"), 0);
-    EXPECT_EQ(dl::FindRowByKey(v->lvNA, "ID1")->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrToday));
+    row = dl::FindRowByKey(v->lvNA, "ID1");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrToday));
 
     // A calendar entry refuses the tick; nothing is written.
     dl::MsgBoxScript boxes;
     QTreeWidgetItem* ci = dl::FindRowByKey(v->lvTNA, "CI3");
-    tick(ci, true);
+    ASSERT_NO_FATAL_FAILURE(tick(ci, true));
     EXPECT_EQ(ci->checkState(0), Qt::Unchecked);
     EXPECT_EQ(v->lvTNA->currentItem(), ci);
     EXPECT_EQ(boxes.count(), 0);
@@ -524,12 +529,12 @@ TEST_F(HomeViewTest, ATickColoursTheRowByItsDateOrAsDone)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.key);
-        tick(dl::FindRowByKey(r.list, r.key), true);
+        ASSERT_NO_FATAL_FAILURE(tick(dl::FindRowByKey(r.list, r.key), true));
         EXPECT_EQ(colours(dl::FindRowByKey(r.list, r.key)), both(dl::Pref.ActClrDone));
-        tick(dl::FindRowByKey(r.list, r.key), false);
+        ASSERT_NO_FATAL_FAILURE(tick(dl::FindRowByKey(r.list, r.key), false));
         EXPECT_EQ(colours(dl::FindRowByKey(r.list, r.key)), both(r.cleared));
     }
-    tick(dl::FindRowByKey(v->lvNA, "ID4"), false);
+    ASSERT_NO_FATAL_FAILURE(tick(dl::FindRowByKey(v->lvNA, "ID4"), false));
     EXPECT_EQ(colours(dl::FindRowByKey(v->lvNA, "ID4")), both(dl::Pref.ActClrNoTime));
 }
 
@@ -548,7 +553,7 @@ TEST_F(HomeViewTest, ATickThatCannotBeStoredNamesItsListsHandler)
     for (const auto& [list, handler] : lists) {
         SCOPED_TRACE(handler.toStdString());
         dl::MsgBoxScript boxes;
-        tick(list->topLevelItem(0), true);
+        ASSERT_NO_FATAL_FAILURE(tick(list->topLevelItem(0), true));
         ASSERT_EQ(boxes.count(), 1);
         const QRegularExpression form("^\\d+: " + QRegularExpression::escape(handler) + ": \\S");
         EXPECT_TRUE(form.match(boxes.last().text).hasMatch()) << boxes.last().text.toStdString();
@@ -562,7 +567,7 @@ TEST_F(HomeViewTest, TickingAnUndatedActionDatesItAndRebuildsTheList)
     dl::RegisterViewProc("frmHome", "SetNextAction", [&v] { v->SetNextAction(); });
     QTreeWidgetItem* row = dl::FindRowByKey(v->lvNA, "ID1");
     EXPECT_EQ(row->text(kDateAll), "");
-    tick(row, true);
+    ASSERT_NO_FATAL_FAILURE(tick(row, true));
     EXPECT_EQ(Field("SELECT NaDatedChk FROM TNextActionTable WHERE NaNo = 1"), 1);
     row = dl::FindRowByKey(v->lvNA, "ID1");
     ASSERT_NE(row, nullptr);
@@ -739,7 +744,7 @@ TEST_F(HomeViewTest, TheTimedListsMoveAllLooksAtEveryRowAndLeavesTheTicked)
     AddAct({2, "그제 회의", day(-2), 0, 1, 17, 0, 0, "09:00"});
     auto v = open();
     ASSERT_EQ(dl::test::RowKeys(v->lvTNA), QStringList({"NCS8", "ID2", "ID1"}));
-    tick(dl::FindRowByKey(v->lvTNA, "ID2"), true);
+    ASSERT_NO_FATAL_FAILURE(tick(dl::FindRowByKey(v->lvTNA, "ID2"), true));
     rightClick(v->lvTNA, "ID1");
     QAction* all = action(v->mnuTTNAPop, "mnuTTNA_AllMoveToToday");
     EXPECT_TRUE(all->isEnabled());
@@ -838,7 +843,7 @@ TEST_F(HomeViewTest, ProjectPanelShowsTheSelectedActionsProject)
                       v->lvNA->visualItemRect(dl::FindRowByKey(v->lvNA, "ID1")).center());
     EXPECT_EQ(Text(v->vlblPrj), "[대기중] 집수리");
     EXPECT_EQ(v->PrjLabelTag(), "1");
-    EXPECT_EQ(dl::test::RowKeys(v->lvActByPrj), QStringList({"ID2", "ID1"}));  // undated first
+    ASSERT_EQ(dl::test::RowKeys(v->lvActByPrj), QStringList({"ID2", "ID1"}));  // undated first
     EXPECT_EQ(v->lvActByPrj->topLevelItem(0)->text(0), "09:00 도배");
     EXPECT_EQ(CellIcon(v->lvActByPrj->topLevelItem(0), 0), "icoTel");
     EXPECT_EQ(v->lvActByPrj->topLevelItem(0)->foreground(0).color(), dl::ColorFromWin(dl::Pref.ActClrDone));
@@ -976,7 +981,7 @@ TEST_F(HomeViewTest, ManualOrderMovesRowsAndExchangesOrders)
     EXPECT_EQ(v->lblPrj->text(), " 프로젝트 리스트 ( 2 )");
     select(v->lvPrj, "ID2");
     QTest::mouseClick(v->vbtnP[0], Qt::LeftButton);
-    EXPECT_EQ(dl::test::RowKeys(v->lvPrj), QStringList({"ID2", "ID1"}));
+    ASSERT_EQ(dl::test::RowKeys(v->lvPrj), QStringList({"ID2", "ID1"}));
     EXPECT_EQ(Field("SELECT PrjOrder FROM TProjectTable WHERE PrjNo = 2"), 5);
     // Each row keeps the colour of its project.
     EXPECT_EQ(v->lvPrj->topLevelItem(1)->foreground(0).color(), dl::ColorFromWin(255));
@@ -995,7 +1000,7 @@ TEST_F(HomeViewTest, ContextFilterRestoresItsStoredChoiceAndNarrowsTheLists)
     EXPECT_EQ(v->cmbAt->itemText(0), "모두");
     EXPECT_EQ(v->cmbAt->itemText(v->cmbAt->count() - 1), "범주편집...");
     EXPECT_EQ(v->cmbAt->findText("@대기"), -1);
-    EXPECT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID1"}));
+    ASSERT_EQ(dl::test::RowKeys(v->lvNA), QStringList({"ID1"}));
     EXPECT_EQ(CellIcon(v->lvNA->topLevelItem(0), 0), "icoTel");
     EXPECT_EQ(dl::CmbSetFlag, 0);
     // "범주편집..." goes back to the choice the view started on when no editor answers.

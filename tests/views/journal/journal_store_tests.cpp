@@ -193,7 +193,7 @@ TEST_F(DayItemsTest, OrderTextsAndIconsOfEveryKind)
     QStringList k;
     for (const auto& it : items)
         k << it.key;
-    EXPECT_EQ(k, (QStringList{"NCS2", "NCS1", "NCS3", "NC11", "NC41", "CI4", "ID7", "ID6", "ID8", "ID5"}));
+    ASSERT_EQ(k, (QStringList{"NCS2", "NCS1", "NCS3", "NC11", "NC41", "CI4", "ID7", "ID6", "ID8", "ID5"}));
     EXPECT_EQ(items[2].text, "추석(음력)");
     EXPECT_EQ(items[3].text, "생일 [김과장]");
     EXPECT_EQ(items[4].text, "제사 (음력 08-15)  [김과장]");

@@ -126,7 +126,7 @@ TEST_F(SearchViewTest, KoreanWordFindsItsRecordsAndIsKeptForTheRun)
     open();
     typeKorean("회의");
     enter();
-    EXPECT_EQ(keys(), (QStringList{"비밀 회의", "주간 회의 준비", "장보기", "회의"}));
+    ASSERT_EQ(keys(), (QStringList{"비밀 회의", "주간 회의 준비", "장보기", "회의"}));
     EXPECT_EQ(search->lvList->topLevelItem(1)->text(1), "다음행동");
     EXPECT_EQ(search->lvList->topLevelItem(1)->text(2), "2024-05-20");
     EXPECT_EQ(search->lvList->topLevelItem(0)->text(2), "");

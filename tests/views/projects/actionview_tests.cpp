@@ -80,7 +80,7 @@ TEST_F(ActionViewTest, ListsRowsWithTagTimeIconsAndCount)
     load();
     EXPECT_EQ(CurView, kViewAction);
     EXPECT_EQ(view->focusWidget(), view->lvList);
-    EXPECT_EQ(keys(), (QStringList{"ID1", "ID3", "ID4", "ID6", "ID7", "ID5"}));
+    ASSERT_EQ(keys(), (QStringList{"ID1", "ID3", "ID4", "ID6", "ID7", "ID5"}));
     EXPECT_EQ(view->lblCount->text(), "( 6 )");
     EXPECT_EQ(row(1)->text(0), " [큰일] last open");
     EXPECT_EQ(row(4)->text(0), "02:00 pm call");
@@ -230,6 +230,7 @@ TEST_F(ActionViewTest, TickingTheLastOpenActionOffersToCompleteTheProject)
         QCoreApplication::processEvents();
     EXPECT_EQ(none.count(), 0);
     EXPECT_EQ(field("SELECT NaCompleteChk FROM TNextActionTable WHERE NaNo = ?1", 1), 0);
+    ASSERT_NE(row(1), nullptr);
     EXPECT_EQ(WinFromColor(row(1)->foreground(0).color()), Pref.ActClrPast);
 }
 
@@ -374,6 +375,7 @@ TEST_F(ActionViewTest, ContextMenuEnablesByRowAndMovesAllPastRowsToToday)
     EXPECT_EQ(text("SELECT NaStartDueDate FROM TNextActionTable WHERE NaNo = ?1", 3), day(0));
     EXPECT_EQ(text("SELECT NaStartDueDate FROM TNextActionTable WHERE NaNo = ?1", 5), "");
     // The walk selects again the row it started from.
+    ASSERT_NE(row(1), nullptr);
     EXPECT_EQ(view->lvList->currentItem(), row(1));
     EXPECT_EQ(row(1)->text(1), "24-05-15");
 }

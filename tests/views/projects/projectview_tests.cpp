@@ -89,12 +89,12 @@ TEST_F(ProjectViewTest, ListsProjectsWithTheirActionsContactsAndColours)
     addAction({.no = 7, .title = "f", .date = day(1), .prj = 2, .place = 30});
     load();
     EXPECT_EQ(CurView, kViewProject);
-    EXPECT_EQ(keysOf(view->lvPrj), (QStringList{"ID1", "ID3", "ID2"}));  // by status, then order
+    ASSERT_EQ(keysOf(view->lvPrj), (QStringList{"ID1", "ID3", "ID2"}));  // by status, then order
     EXPECT_EQ(view->lblPrjCount->text(), "( 3 )");
     EXPECT_EQ(WinFromColor(prj(2)->foreground(0).color()), 255);
     EXPECT_EQ(WinFromColor(prj(2)->foreground(2).color()), 255);
     EXPECT_EQ(view->lblPT->text(), "첫째");
-    EXPECT_EQ(keysOf(view->lvAct), (QStringList{"ID3", "ID1", "ID2"}));
+    ASSERT_EQ(keysOf(view->lvAct), (QStringList{"ID3", "ID1", "ID2"}));
     EXPECT_EQ(view->lblNaCount->text(), "( 3 )");
     // The actions take the colours of their dates and ticks.
     const auto actionColour = [&](const char* key) {
@@ -114,7 +114,7 @@ TEST_F(ProjectViewTest, ListsProjectsWithTheirActionsContactsAndColours)
     EXPECT_EQ(view->lblPT->palette().color(QPalette::WindowText), ColorFromWin(255));  // its own colour
     EXPECT_EQ(view->lblPCat->text(), "업무");
     EXPECT_EQ(view->txtPMemo->toPlainText(), "둘째 메모");
-    EXPECT_EQ(keysOf(view->lvAct), (QStringList{"ID4", "ID6", "ID7"}));
+    ASSERT_EQ(keysOf(view->lvAct), (QStringList{"ID4", "ID6", "ID7"}));
     QTreeWidgetItem* call = FindRowByKey(view->lvAct, "ID6");
     EXPECT_EQ(call->text(0), "14:00 e");  // the time as stored, whatever the clock setting
     EXPECT_EQ(call->text(3), "@전화");
@@ -151,7 +151,7 @@ TEST_F(ProjectViewTest, PrivateItemsHiddenAndShownAgain)
     EXPECT_EQ(prj(3), nullptr);
     EXPECT_EQ(view->lblPrjCount->text(), "( 2 )");
     EXPECT_EQ(keysOf(view->lvAct), (QStringList{"ID3", "ID1", "ID2"}));
-    EXPECT_EQ(keysOf(view->lvCont), (QStringList{"ID2", "ID1"}));
+    ASSERT_EQ(keysOf(view->lvCont), (QStringList{"ID2", "ID1"}));
     EXPECT_EQ(view->lvCont->topLevelItem(0)->text(0), "[보안설정된 연락처]");
     QTest::mouseClick(view->lvAct->viewport(), Qt::LeftButton, {},
                       view->lvAct->visualItemRect(view->lvAct->topLevelItem(0)).center());
@@ -163,6 +163,7 @@ TEST_F(ProjectViewTest, PrivateItemsHiddenAndShownAgain)
     view->SetActionList();
     EXPECT_NE(prj(3), nullptr);
     EXPECT_EQ(keysOf(view->lvAct), (QStringList{"ID3", "ID1", "ID2", "ID8"}));
+    ASSERT_GT(view->lvCont->topLevelItemCount(), 0);
     EXPECT_EQ(view->lvCont->topLevelItem(0)->text(0), "숨은이");
 }
 
@@ -288,7 +289,9 @@ TEST_F(ProjectViewTest, TickingTheLastOpenActionInTheProjectViewOffersCompletion
     QCoreApplication::processEvents();
     EXPECT_EQ(none.count(), 0);
     EXPECT_EQ(field("SELECT NaCompleteChk FROM TNextActionTable WHERE NaNo = ?1", 3), 0);
-    EXPECT_EQ(WinFromColor(FindRowByKey(view->lvAct, "ID3")->foreground(0).color()), Pref.ActClrPast);
+    done = FindRowByKey(view->lvAct, "ID3");
+    ASSERT_TRUE(done);
+    EXPECT_EQ(WinFromColor(done->foreground(0).color()), Pref.ActClrPast);
 }
 
 TEST_F(ProjectViewTest, SelectFromOutsideShowsCompletedProjectsAndTheAction)

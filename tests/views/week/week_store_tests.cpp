@@ -40,7 +40,7 @@ TEST_F(WeekStore, DayRowsComeInKindOrder)
     action(7, "보통", "2008-12-18");
     action(8, "전화", "2008-12-18", 1, "14:30");
     const DayFill f = LoadDayRows(QDate(2008, 12, 18), "모두");
-    EXPECT_EQ(keys(f.rows), QStringList({"NCS1", "NCS2", "NC15", "NC45", "CI3", "ID8", "ID7"}));
+    ASSERT_EQ(keys(f.rows), QStringList({"NCS1", "NCS2", "NC15", "NC45", "CI3", "ID8", "ID7"}));
     EXPECT_EQ(texts(f.rows), QStringList({"양력기념", "음력기념(음력)", "생일 [홍길동]", "결혼 (음력 11-21)  [홍길동]",
                                           "회의", "02:30 pm 전화", "보통"}));
     EXPECT_FALSE(f.holiday);
@@ -190,7 +190,7 @@ TEST_F(WeekStore, UndatedListHasOpenBeforeDoneAndNoDates)
     action(4, "날짜있음", "2008-12-18");
     action(5, "기다림", "", 0, "", 0, 0, 0, 21, 30);  // @대기: the plain icon in this list
     const auto rows = LoadUndatedRows("모두");
-    EXPECT_EQ(keys(rows), QStringList({"ID2", "ID3", "ID5", "ID1"}));
+    ASSERT_EQ(keys(rows), QStringList({"ID2", "ID3", "ID5", "ID1"}));
     EXPECT_EQ(rows[1].icon, "icoTel");
     EXPECT_EQ(rows[2].icon, "icoAction2");
     EXPECT_TRUE(rows[0].date.isEmpty());

@@ -156,6 +156,7 @@ TEST_F(WeekView, TheRowsShowTheirTicksColoursAndMarks)
     }
     const QTreeWidgetItem* marked = FindRowByKey(w->lvWeek[4], "ID3");
     const QTreeWidgetItem* plain = FindRowByKey(w->lvWeek[4], "ID4");
+    ASSERT_TRUE(marked && plain);
     for (int mark : {2, 4, 6}) {
         EXPECT_FALSE(marked->icon(mark).isNull()) << mark;
         EXPECT_TRUE(plain->icon(mark).isNull()) << mark;
@@ -466,7 +467,9 @@ TEST_F(WeekView, AClearedTickColoursByDateAndTheOfferCountsTheTickedActionOpen)
     action(8, "내일", "2008-12-19", 0, "", 0, 1);
     auto w = open();
     MsgBoxScript boxes;
-    FindRowByKey(w->lvWeek[4], "ID5")->setCheckState(0, Qt::Checked);
+    QTreeWidgetItem* ticked = FindRowByKey(w->lvWeek[4], "ID5");
+    ASSERT_TRUE(ticked);
+    ticked->setCheckState(0, Qt::Checked);
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(count("SELECT NaCompleteChk FROM TNextActionTable WHERE NaNo = 5"), 1);
