@@ -703,16 +703,21 @@ TEST_F(LazyFill, ATickThatCannotBeStoredIsDrawnBackAfterItsBox)
                            list->visualItemRect(row).center().y());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, title);
         settle();
+        // Space on the focused row: the file refuses the tick, its box
+        // shows, and the row is drawn back unticked.
+        const auto tickIsRefused = [&](int boxesBefore) {
+            ASSERT_EQ(QApplication::focusWidget(), list);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            settle();
+            ASSERT_EQ(boxes->count(), boxesBefore + 1) << boxes->texts().join(" | ").toStdString();
+            EXPECT_TRUE(boxes->last().text.startsWith(QString::number(dl::db::kErrDamaged)))
+                << boxes->last().text.toStdString();
+            QTreeWidgetItem* drawnBack = dl::FindRowByKey(list, "ID1");
+            ASSERT_TRUE(drawnBack);
+            EXPECT_EQ(drawnBack->checkState(0), Qt::Unchecked);
+        };
         const int before = boxes->count();
-        ASSERT_EQ(QApplication::focusWidget(), list);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        settle();
-        ASSERT_EQ(boxes->count(), before + 1) << boxes->texts().join(" | ").toStdString();
-        EXPECT_TRUE(boxes->last().text.startsWith(QString::number(dl::db::kErrDamaged)))
-            << boxes->last().text.toStdString();
-        row = dl::FindRowByKey(list, "ID1");
-        ASSERT_TRUE(row);
-        EXPECT_EQ(row->checkState(0), Qt::Unchecked);
+        ASSERT_NO_FATAL_FAILURE(tickIsRefused(before));
         // The list's scan of the table, which the damaged index does not hold up.
         EXPECT_EQ(dl::DB().OpenRecordset("SELECT group_concat(NaNo || ':' || NaCompleteChk, ' ') FROM "
                                          "(SELECT NaNo, NaCompleteChk FROM TNextActionTable ORDER BY NaStartDueDate)")
@@ -721,15 +726,7 @@ TEST_F(LazyFill, ATickThatCannotBeStoredIsDrawnBackAfterItsBox)
                   "2:0 1:0");
         // The row drawn back takes the next tick as the first: the file
         // refuses it again, and says so again.
-        ASSERT_EQ(QApplication::focusWidget(), list);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        settle();
-        ASSERT_EQ(boxes->count(), before + 2) << boxes->texts().join(" | ").toStdString();
-        EXPECT_TRUE(boxes->last().text.startsWith(QString::number(dl::db::kErrDamaged)))
-            << boxes->last().text.toStdString();
-        row = dl::FindRowByKey(list, "ID1");
-        ASSERT_TRUE(row);
-        EXPECT_EQ(row->checkState(0), Qt::Unchecked);
+        ASSERT_NO_FATAL_FAILURE(tickIsRefused(before + 1));
     }
 }
 
